@@ -1,0 +1,155 @@
+#include "form.h"
+
+namespace game {
+
+const char* const kVersionText = "ぽてりん Ver0.00β\u30002010.05.22 ぽてりん工房";
+
+namespace {
+
+ControlSpec picture(std::string name, int left, int top, int width, int height,
+                    std::string pictureName, void (Game::*onClick)() = nullptr) {
+    ControlSpec spec;
+    spec.name = std::move(name);
+    spec.left = left;
+    spec.top = top;
+    spec.width = width;
+    spec.height = height;
+    spec.picture = std::move(pictureName);
+    spec.onClick = onClick;
+    return spec;
+}
+
+ControlSpec icon(std::string name, int left, std::string pictureName, void (Game::*onClick)()) {
+    // The icon row shows the 80-pixel fruit pictures at half size.
+    ControlSpec spec = picture(std::move(name), left, 709, 40, 40, std::move(pictureName), onClick);
+    spec.stretched = true;
+    return spec;
+}
+
+ControlSpec label(std::string name, int left, int top, FontRole font, std::string caption,
+                  bool visible = true) {
+    ControlSpec spec;
+    spec.name = std::move(name);
+    spec.kind = ControlKind::Label;
+    spec.left = left;
+    spec.top = top;
+    spec.font = font;
+    spec.caption = std::move(caption);
+    spec.visible = visible;
+    return spec;
+}
+
+ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)()) {
+    ControlSpec spec;
+    spec.name = std::move(name);
+    spec.kind = ControlKind::RadioButton;
+    spec.left = 1199;
+    spec.top = top;
+    spec.width = 17;
+    spec.height = 17;
+    spec.font = FontRole::Caption;
+    spec.checked = checked;
+    spec.onClick = onClick;
+    return spec;
+}
+
+void addPlates(std::vector<ControlSpec>& controls, const PlateGroup& group) {
+    for (int k = 1; k <= group.plateCount; ++k) {
+        const Offset at = group.plates[k - 1];
+        ControlSpec spec = picture("sImage" + std::to_string(group.divisor) + std::to_string(k),
+                                   at.x, at.y, group.width, group.height,
+                                   "plate" + std::to_string(group.divisor));
+        spec.stretched = true;
+        spec.visible = false;
+        controls.push_back(std::move(spec));
+    }
+}
+
+std::vector<ControlSpec> buildForm() {
+    std::vector<ControlSpec> controls;
+
+    // The fruit pool starts lowest, under the plates; the scatter and the judge raise what they
+    // move. Its place in the form is of no account until the scatter gives it one.
+    for (int n = 1; n <= kFruitCount; ++n) {
+        ControlSpec spec = picture("Image" + std::to_string(n), 0, 0, 76, 80, "apple");
+        spec.stretched = true;
+        spec.visible = false;
+        controls.push_back(std::move(spec));
+    }
+
+    for (ControlSpec& spec : std::vector<ControlSpec>{
+             icon("Image65", 1170, "strawberry", &Game::Image65Click),
+             icon("Image66", 1032, "pastry", &Game::Image66Click),
+             icon("Image67", 986, "apple", &Game::Image67Click),
+             icon("Image68", 940, "doughnut", &Game::Image68Click),
+             icon("Image69", 1078, "persimmon", &Game::Image69Click),
+             icon("Image70", 1124, "riceball", &Game::Image70Click),
+             icon("Image71", 1216, "parfait", &Game::Image71Click),
+         }) {
+        controls.push_back(std::move(spec));
+    }
+
+    addPlates(controls, *plateGroup(9));
+
+    // The problem-and-answer row: Label2 stays empty and shows; the others wait for a problem.
+    for (auto [number, left] : std::vector<std::pair<int, int>>{
+             {2, 16}, {3, 31}, {4, 54}, {5, 87}, {6, 120}, {7, 150}, {8, 190}, {9, 220}, {10, 300}}) {
+        controls.push_back(
+            label("Label" + std::to_string(number), left, 11, FontRole::Answer, "", number == 2));
+    }
+
+    for (int divisor : {8, 7, 6, 5, 4, 3}) addPlates(controls, *plateGroup(divisor));
+
+    for (ControlSpec& spec : std::vector<ControlSpec>{
+             picture("Image72", 1105, 8, 73, 73, "easy", &Game::Image72Click),
+             picture("Image73", 1105, 87, 73, 73, "normal", &Game::Image73Click),
+             picture("Image74", 1105, 166, 73, 73, "hard", &Game::Image74Click),
+             label("Label11", 1199, 166, FontRole::Caption, "あまり"),
+             label("Label12", 1217, 188, FontRole::Caption, "なし"),
+             label("Label13", 1217, 210, FontRole::Caption, "あり"),
+             icon("Image75", 893, "sandwich", &Game::Image75Click),
+             label("Label14", 998, 753, FontRole::Version, kVersionText),
+             picture("Image76", 1184, 15, 73, 30, "blank"),
+             picture("Image78", 1184, 51, 73, 30, "blank"),
+             picture("Image77", 1184, 94, 73, 30, "equation-shown", &Game::Image77Click),
+             picture("Image79", 1184, 130, 73, 30, "equation-hidden", &Game::Image79Click),
+             icon("Image80", 848, "", nullptr),
+             // The window's own controls lie over every picture and label.
+             radio("RadioButton1", 187, true, &Game::RadioButton1Click),
+             radio("RadioButton2", 210, false, &Game::RadioButton2Click),
+         }) {
+        controls.push_back(std::move(spec));
+    }
+    return controls;
+}
+
+std::vector<PictureSpec> buildPictures() {
+    std::vector<PictureSpec> list;
+    for (const char* fruit : {"strawberry", "pastry", "apple", "doughnut", "persimmon", "riceball",
+                              "parfait", "sandwich"}) {
+        list.push_back({fruit, kFruitSize, kFruitSize, true});
+    }
+    for (const PlateGroup& group : PlateLayout) {
+        list.push_back({"plate" + std::to_string(group.divisor), group.pictureWidth,
+                        group.pictureHeight, true});
+    }
+    for (const char* face : {"easy", "normal", "hard"}) list.push_back({face, 73, 73, false});
+    list.push_back({"equation-shown", 73, 30, false});
+    list.push_back({"equation-hidden", 73, 30, false});
+    list.push_back({"blank", 73, 30, true});
+    return list;
+}
+
+}  // namespace
+
+const std::vector<ControlSpec>& formControls() {
+    static const std::vector<ControlSpec> controls = buildForm();
+    return controls;
+}
+
+const std::vector<PictureSpec>& pictures() {
+    static const std::vector<PictureSpec> list = buildPictures();
+    return list;
+}
+
+}  // namespace game

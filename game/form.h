@@ -1,0 +1,56 @@
+// The window's controls as data: every control a child can see, with its place, size, picture, font
+// and caption, listed in stacking order (lowest first). The Qt window and the tests' fake window are
+// both built from this one table. Controls that are never shown (the hidden buttons, check boxes and
+// spin edits) are plain values of the game state instead.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game.h"
+
+namespace game {
+
+enum class ControlKind { Picture, Label, RadioButton };
+
+enum class FontRole {
+    Window,   // Gothic 12 px, navy
+    Answer,   // Tahoma 29 px, white: the problem-and-answer row
+    Caption,  // Gothic 16 px, white: the remainder choice
+    Version,  // Gothic 11 px, yellow: the version line
+};
+
+struct ControlSpec {
+    std::string name;
+    ControlKind kind = ControlKind::Picture;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    std::string picture;     // a picture name ("apple", "plate9"); empty for none
+    bool stretched = false;  // the picture fills the control, else it is drawn at its own size
+    FontRole font = FontRole::Window;
+    std::string caption;
+    void (Game::*onClick)() = nullptr;  // for a radio button: when it becomes checked
+    bool checked = false;               // radio buttons only
+};
+
+// "ぽてりん Ver0.00β　2010.05.22" and the credit: the window caption and the version line.
+extern const char* const kVersionText;
+
+// Every control of the window, lowest in the stacking order first.
+const std::vector<ControlSpec>& formControls();
+
+// A picture, its pixel size and whether it carries an alpha channel.
+struct PictureSpec {
+    std::string name;
+    int width;
+    int height;
+    bool alpha;
+};
+
+// Every picture the window shows.
+const std::vector<PictureSpec>& pictures();
+
+}  // namespace game

@@ -1,0 +1,321 @@
+#include "game.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace game {
+
+std::string controlKey(std::string_view name) {
+    std::string key(name);
+    // Control names are ASCII; only those letters fold.
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
+}
+
+namespace {
+
+constexpr std::array<int, 9> kIconSet = {65, 66, 67, 68, 69, 70, 71, 75, 80};
+
+std::string numbered(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
+
+}  // namespace
+
+Game::Game(Window& window, RandomSource& random) : m_window(window), m_random(random) {}
+
+Control& Game::find(std::string_view name) {
+    Control* control = m_window.findControl(name);
+    // Every name the game builds belongs to the window; a miss is a fault in the form table.
+    if (control == nullptr) std::abort();
+    return *control;
+}
+
+Control& Game::image(int number) { return find(numbered("image", number)); }
+
+void Game::FormCreate() {
+    const Control& apple = image(67);
+    for (int n = 1; n <= kFruitCount; ++n) {
+        Control& fruit = image(n);
+        BerryImages[n] = &fruit;
+        fruit.setSize(kFruitSize, kFruitSize);
+        fruit.copyPictureFrom(apple);
+        fruit.setVisible(false);
+    }
+    BerryState = {};
+    PlateSlots = {};
+
+    for (std::size_t i = 0; i < kIconSet.size(); ++i) m_iconSet[i] = &image(kIconSet[i]);
+    for (int n = 2; n <= 10; ++n) m_labels[n] = &find(numbered("label", n));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drag
+
+void Game::PressFruit(int fruit) {
+    Dragging = 1;
+    DragIndex = fruit;
+    // A fruit on a plate stays put, but it still becomes the fruit the judge looks at.
+    if (BerryState[fruit].Locked == 1) Dragging = 0;
+}
+
+void Game::MoveFruit(int fruit, int x, int y) {
+    if (Dragging != 1) return;
+    Control& picture = *BerryImages[fruit];
+    // The picture jumps so that the pointer sits at the anchor, whatever spot was pressed.
+    picture.setLeft(picture.left() + x - kDragAnchor);
+    picture.setTop(picture.top() + y - kDragAnchor);
+    DragX = picture.left();
+    DragY = picture.top();
+    BitBtn9Click();
+}
+
+void Game::ReleaseFruit(int fruit) {
+    Dragging = 0;
+    // A fruit let go past the window's edge would be out of a child's reach for good, and the
+    // problem could never be finished: it comes back inside, still free to be dragged.
+    keepInsideWindow(*BerryImages[fruit]);
+}
+
+void Game::keepInsideWindow(Control& picture) {
+    const int left = std::clamp(picture.left(), 0, kClientWidth - kFruitSize);
+    const int top = std::clamp(picture.top(), 0, kClientHeight - kFruitSize);
+    if (left != picture.left()) picture.setLeft(left);
+    if (top != picture.top()) picture.setTop(top);
+}
+
+void Game::BitBtn9Click() {
+    const int fruit = DragIndex;
+    const int plate = CurrentPlate;
+    const int fruitCount = kosuu;
+    Control& picture = *BerryImages[fruit];
+    picture.bringToFront();
+
+    // The scan runs on to the end of the plate: the fruit comes to rest on the highest-numbered
+    // free place within reach, and the places it passed through are free again after the count.
+    for (int k = 1; k <= Divisor; ++k) {
+        SlotRecord& slot = PlateSlots[plate][k];
+        if (std::abs(DragX - slot.X) + std::abs(DragY - slot.Y) >= kReach) continue;
+        if (slot.Occupied != 0) continue;
+
+        picture.setLeft(slot.X);
+        picture.setTop(slot.Y - kPlaceOffset);
+        Dragging = 0;
+        BerryState[fruit] = {slot.X, slot.Y, 1, 1};
+        slot.Occupant = fruit;
+        BitBtn11Click();
+
+        // Each place's fruit lies over the fruit of the lower-numbered places.
+        for (int j = 2; j <= Divisor; ++j) {
+            const SlotRecord& other = PlateSlots[CurrentPlate][j];
+            if (other.Occupied == 1) BerryImages[other.Occupant]->bringToFront();
+        }
+
+        const int quotient = fruitCount / Divisor;
+        if (quotient > CurrentPlate && FilledCount == Divisor) {
+            ++CurrentPlate;
+            PlateImages[CurrentPlate]->setVisible(true);
+            FilledCount = 0;
+        }
+        if (quotient == CurrentPlate && FilledCount == Divisor) showAnswer();
+    }
+}
+
+void Game::BitBtn11Click() {
+    const int plate = CurrentPlate;
+    int filled = 0;
+    for (int k = 1; k <= Divisor; ++k) {
+        SlotRecord& slot = PlateSlots[plate][k];
+        // A place is taken exactly when some fruit picture stands on it.
+        slot.Occupied = 0;
+        for (int n = 1; n <= kosuu; ++n) {
+            const Control& fruit = *BerryImages[n];
+            if (fruit.left() == slot.X && fruit.top() == slot.Y - kPlaceOffset) slot.Occupied = 1;
+        }
+        filled += slot.Occupied;
+    }
+    FilledCount = filled;
+}
+
+void Game::showAnswer() {
+    m_labels[2]->setVisible(false);
+    m_labels[7]->setCaption("＝");
+    m_labels[7]->setVisible(true);
+    m_labels[8]->setCaption(std::to_string(CurrentPlate));
+    m_labels[8]->setVisible(true);
+    if (CheckBox2 == cbChecked) {
+        m_labels[9]->setCaption("あまり");
+        m_labels[9]->setVisible(true);
+        m_labels[10]->setCaption(std::to_string(kosuu % Divisor));
+        m_labels[10]->setVisible(true);
+    }
+    // Written but hidden: the equation picture can show the whole equation later.
+    if (ShowEquation == 0) {
+        for (int n = 7; n <= 10; ++n) m_labels[n]->setVisible(false);
+    }
+    for (int n = 1; n <= 8; ++n) BitBtnEnabled[n] = true;
+    Button2Enabled = true;
+    showIconSet(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Problems
+
+void Game::BitBtn10Click() {
+    const PlateGroup* group = plateGroup(Divisor);
+    if (group == nullptr) return;  // before the first set-up there is nothing to hide
+    for (int k = 1; k <= group->plateCount; ++k) PlateImages[k]->setVisible(false);
+}
+
+void Game::SetUpDivisor(int divisor) {
+    const PlateGroup* group = plateGroup(divisor);
+    if (group == nullptr) return;
+
+    BitBtn10Click();
+    PlateSlots = {};
+    Divisor = divisor;
+    MaxQuotient = group->plateCount;
+    CurrentPlate = 1;
+    FilledCount = 0;
+
+    for (int k = 1; k <= group->plateCount; ++k) {
+        PlateImages[k] = &find(numbered(group->namePrefix, k));
+    }
+    for (int k = 2; k <= group->plateCount; ++k) PlateImages[k]->setVisible(false);
+    PlateImages[1]->setVisible(true);
+
+    // The slots follow wherever the plates stand.
+    for (int k = 1; k <= group->plateCount; ++k) {
+        const int left = PlateImages[k]->left();
+        const int top = PlateImages[k]->top();
+        for (int j = 1; j <= divisor; ++j) {
+            const Offset offset = group->slots[j - 1];
+            PlateSlots[k][j] = {left + offset.x, top + offset.y, 0, 0};
+        }
+    }
+
+    int least = 2;
+    if (CheckBox3 == cbChecked) MaxQuotient = 5;
+    if (CheckBox4 == cbChecked) least = 4;
+    // With a remainder the largest N is q × D + D - 1; ÷8 with q = 8 would need up to 71 fruit,
+    // more pictures than the game has, so the greatest quotient comes down to what fits.
+    if (CheckBox2 == cbChecked) {
+        MaxQuotient = std::min(MaxQuotient, (kMaxFruit - (divisor - 1)) / divisor);
+    }
+
+    const int quotient = least + m_random.Random(MaxQuotient - least + 1);
+    int fruitCount = quotient * divisor;
+    if (CheckBox2 == cbChecked) fruitCount += 1 + m_random.Random(divisor - 1);
+    kosuu = fruitCount;
+
+    for (int n = 1; n <= 8; ++n) BitBtnEnabled[n] = false;
+}
+
+void Game::Button2Click() {
+    MinGap = 0;
+    ScatterHeight = 0;
+    ScatterWidth = 0;
+    Dragging = 0;
+    DragX = 0;
+    DragY = 0;
+    DragIndex = 0;
+    CurrentPlate = 1;
+    FilledCount = 0;
+    for (int n = 1; n <= kFruitCount; ++n) BerryState[n] = {};
+    ShowEquation = 0;
+
+    showEquationRow(false);
+    for (int n = 3; n <= 10; ++n) m_labels[n]->setCaption("");
+    showIconSet(false);
+
+    const int fruitCount = kosuu;
+    if (fruitCount > 9) m_labels[3]->setCaption(std::to_string(fruitCount / 10));
+    m_labels[4]->setCaption(std::to_string(fruitCount % 10));
+    m_labels[5]->setCaption("÷");
+    m_labels[6]->setCaption(std::to_string(Divisor));
+
+    for (int n = 1; n <= kFruitCount; ++n) BerryImages[n]->setVisible(false);
+
+    m_random.reseedFromClock();
+    ScatterHeight = 200;
+    ScatterWidth = 1000;
+    const std::int32_t startGap = dstspin;
+
+    for (int k = 1; k <= fruitCount; ++k) {
+        MinGap = startGap;
+        int tries = 0;
+        int left = 0;
+        int top = 0;
+        bool passed = false;
+        while (!passed) {
+            ++tries;
+            top = kScatterTop + m_random.Random(ScatterHeight);
+            left = kScatterLeft + m_random.Random(ScatterWidth);
+            const std::int64_t gap = MinGap;
+            passed = true;
+            for (int j = 1; j < k && passed; ++j) {
+                const std::int64_t dx = BerryState[j].X - left;
+                const std::int64_t dy = BerryState[j].Y - top;
+                passed = dx * dx + dy * dy >= gap * gap;
+            }
+            // The band holds far fewer than 64 fruit at the start spacing: a fruit that finds no
+            // place relaxes its spacing by a pixel after tries 100, 150, 200, … until it fits.
+            if (tries > 50 && tries % 50 == 0) --MinGap;
+        }
+        Control& picture = *BerryImages[k];
+        picture.setLeft(left);
+        picture.setTop(top);
+        picture.setVisible(true);
+        picture.bringToFront();
+        BerryState[k] = {left, top, 0, 0};
+    }
+
+    Button2Enabled = false;
+}
+
+void Game::startDifficulty(const Difficulty& difficulty) {
+    CheckBox3 = difficulty.quotientCap;
+    CheckBox4 = difficulty.quotientFloor;
+    SetUpDivisor(difficulty.divisors[m_random.Random(difficulty.divisorCount)]);
+    Button2Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display options
+
+void Game::showIconSet(bool visible) {
+    for (Control* icon : m_iconSet) icon->setVisible(visible);
+}
+
+void Game::showEquationRow(bool visible) {
+    for (int n = 3; n <= 10; ++n) m_labels[n]->setVisible(visible);
+}
+
+void Game::chooseFruitPicture(int iconNumber) {
+    const Control& icon = image(iconNumber);
+    for (int n = 1; n <= kFruitCount; ++n) BerryImages[n]->copyPictureFrom(icon);
+    showIconSet(false);
+}
+
+void Game::Image77Click() {
+    ShowEquation = 1;
+    showEquationRow(true);
+}
+
+void Game::Image79Click() {
+    ShowEquation = 0;
+    showEquationRow(false);
+}
+
+void Game::setCheckBox2(std::int32_t state) {
+    if (CheckBox2 == state) return;
+    CheckBox2 = state;
+    CheckBox2Click();
+}
+
+void Game::CheckBox2Click() { showIconSet(false); }
+
+}  // namespace game

@@ -1,0 +1,65 @@
+// A plain window for the rules' tests: every control of the form as a record of the properties the
+// game reads and changes, with the stacking kept as a number that grows with every raise.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../form.h"
+#include "../window_interface.h"
+
+namespace game::testing {
+
+class FakeControl final : public Control {
+public:
+    explicit FakeControl(const ControlSpec& spec, std::int64_t* stackTop);
+
+    int left() const override { return m_left; }
+    int top() const override { return m_top; }
+    void setLeft(int left) override { m_left = left; }
+    void setTop(int top) override { m_top = top; }
+    void setSize(int width, int height) override;
+    bool visible() const override { return m_visible; }
+    void setVisible(bool visible) override { m_visible = visible; }
+    bool enabled() const override { return m_enabled; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    void bringToFront() override;
+    std::string caption() const override { return m_caption; }
+    void setCaption(const std::string& caption) override { m_caption = caption; }
+    void copyPictureFrom(const Control& source) override;
+
+    const std::string& name() const { return m_name; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    const std::string& picture() const { return m_picture; }
+    std::int64_t stacking() const { return m_stacking; }  // higher lies over lower
+
+private:
+    std::string m_name;
+    int m_left, m_top, m_width, m_height;
+    bool m_visible;
+    bool m_enabled = true;
+    std::string m_caption;
+    std::string m_picture;
+    std::int64_t* m_stackTop;
+    std::int64_t m_stacking;
+};
+
+class FakeWindow final : public Window {
+public:
+    FakeWindow();
+
+    Control* findControl(std::string_view name) override;
+    FakeControl& operator[](std::string_view name);  // aborts on an unknown name
+    const std::vector<std::unique_ptr<FakeControl>>& controls() const { return m_controls; }
+
+private:
+    std::int64_t m_stackTop = 0;
+    std::vector<std::unique_ptr<FakeControl>> m_controls;
+    std::map<std::string, FakeControl*, std::less<>> m_byKey;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,47 @@
+// The game's view of the window: a control found by name, with the few properties the rules read and
+// change. The Qt window implements it for its scene items; the tests use a plain fake.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class Control {
+public:
+    virtual ~Control() = default;
+
+    virtual int left() const = 0;
+    virtual int top() const = 0;
+    virtual void setLeft(int left) = 0;
+    virtual void setTop(int top) = 0;
+    virtual void setSize(int width, int height) = 0;
+
+    virtual bool visible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual bool enabled() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+
+    // Puts the control over every other picture and label.
+    virtual void bringToFront() = 0;
+
+    virtual std::string caption() const = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+
+    // The control shows the same picture as `source` from now on.
+    virtual void copyPictureFrom(const Control& source) = 0;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    // Finds a control by name, letter case ignored ("IMAGE64", "image64" and "Image64" are one
+    // control); nullptr when there is no such control.
+    virtual Control* findControl(std::string_view name) = 0;
+};
+
+// The key both windows file their controls under, so that lookups ignore letter case.
+std::string controlKey(std::string_view name);
+
+}  // namespace game
