@@ -55,7 +55,7 @@ ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)
 
 void addPlates(std::vector<ControlSpec>& controls, const PlateGroup& group) {
     for (int k = 1; k <= group.plateCount; ++k) {
-        const Offset at = group.plates[k - 1];
+        const Offset at = group.platePositions[k - 1];
         ControlSpec spec = picture("sImage" + std::to_string(group.divisor) + std::to_string(k),
                                    at.x, at.y, group.width, group.height,
                                    "plate" + std::to_string(group.divisor));

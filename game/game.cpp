@@ -192,7 +192,7 @@ void Game::SetUpDivisor(int divisor) {
         const int left = PlateImages[k]->left();
         const int top = PlateImages[k]->top();
         for (int j = 1; j <= divisor; ++j) {
-            const Offset offset = group->slots[j - 1];
+            const Offset offset = group->slotOffsets[j - 1];
             PlateSlots[k][j] = {left + offset.x, top + offset.y, 0, 0};
         }
     }

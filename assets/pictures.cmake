@@ -1,0 +1,83 @@
+# The pictures: vector sources rendered to PNG at build time (and at twice the size for high-density
+# screens), then compiled into the program. The plates are drawn from the game's own layout table.
+# Included by the window's CMakeLists, whose library carries the resources:
+# poterin_add_pictures(TARGET).
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(art ${CMAKE_CURRENT_LIST_DIR})
+set(out ${CMAKE_CURRENT_BINARY_DIR}/art)
+
+add_executable(plate_svg ${art}/tools/plate_svg.cpp)
+target_link_libraries(plate_svg PRIVATE poterin_game)
+add_executable(png_opaque ${art}/tools/png_opaque.cpp)
+target_link_libraries(png_opaque PRIVATE Qt6::Gui)
+
+set(picture_files)
+set(icon_files)
+
+# render(NAME SVG WIDTH HEIGHT OPAQUE DIR): DIR/NAME.png and DIR/NAME@2x.png.
+function(render name svg width height opaque dir)
+    foreach(scale 1 2)
+        math(EXPR w "${width} * ${scale}")
+        math(EXPR h "${height} * ${scale}")
+        set(suffix "")
+        if(scale EQUAL 2)
+            set(suffix "@2x")
+        endif()
+        set(png ${out}/${dir}/${name}${suffix}.png)
+        if(opaque)
+            add_custom_command(OUTPUT ${png}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
+                COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}.rgba
+                COMMAND png_opaque ${png}.rgba ${png}
+                DEPENDS ${svg} png_opaque VERBATIM)
+        else()
+            add_custom_command(OUTPUT ${png}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
+                COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}
+                DEPENDS ${svg} VERBATIM)
+        endif()
+        if(dir STREQUAL "pictures")
+            set(picture_files ${picture_files} ${png} PARENT_SCOPE)
+        elseif(scale EQUAL 1)
+            set(icon_files ${icon_files} ${png} PARENT_SCOPE)
+        endif()
+    endforeach()
+endfunction()
+
+foreach(fruit strawberry pastry apple doughnut persimmon riceball parfait sandwich)
+    render(${fruit} ${art}/fruit/${fruit}.svg 80 80 OFF pictures)
+endforeach()
+
+# name, picture width, height, for each divisor: the plate pictures are stretched narrower.
+foreach(plate "9;400;200" "8;289;189" "7;284;176" "6;259;174" "5;251;158" "4;250;142" "3;215;120")
+    list(GET plate 0 d)
+    list(GET plate 1 w)
+    list(GET plate 2 h)
+    set(svg ${out}/plates/plate${d}.svg)
+    add_custom_command(OUTPUT ${svg}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/plates
+        COMMAND sh -c "\"$0\" ${d} > \"$1\"" $<TARGET_FILE:plate_svg> ${svg}
+        DEPENDS plate_svg VERBATIM)
+    render(plate${d} ${svg} ${w} ${h} OFF pictures)
+endforeach()
+
+foreach(face easy normal hard)
+    render(${face} ${art}/faces/${face}.svg 73 73 ON pictures)
+endforeach()
+render(equation-shown ${art}/faces/equation-shown.svg 73 30 ON pictures)
+render(equation-hidden ${art}/faces/equation-hidden.svg 73 30 ON pictures)
+render(blank ${art}/faces/blank.svg 73 30 OFF pictures)
+
+# The small icons come from a simpler, bolder drawing that still reads at 16 pixels.
+foreach(size 128 64 48)
+    render(tart-${size} ${art}/icon/tart.svg ${size} ${size} OFF icons)
+endforeach()
+foreach(size 32 24 16)
+    render(tart-${size} ${art}/icon/tart-small.svg ${size} ${size} OFF icons)
+endforeach()
+
+function(poterin_add_pictures target)
+    qt_add_resources(${target} pictures PREFIX /pictures BASE ${out}/pictures FILES ${picture_files})
+    qt_add_resources(${target} icons PREFIX /icons BASE ${out}/icons FILES ${icon_files})
+endfunction()
+set(POTERIN_ICON_DIR ${out}/icons)

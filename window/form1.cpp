@@ -1,0 +1,126 @@
+#include "form1.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include "pictures.h"
+
+namespace window {
+
+const QColor Form1::kBackground(25, 25, 112);
+
+Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent) {
+    setWindowTitle(QString::fromUtf8(game::kVersionText));
+    setWindowIcon(applicationIcon());
+
+    m_scene.setSceneRect(0, 0, game::kClientWidth, game::kClientHeight);
+    m_scene.setBackgroundBrush(kBackground);
+    // Items stand still between moves and there are few of them: no index to keep up.
+    m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(&m_scene);
+    setBackgroundBrush(kBackground);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+
+    for (const game::ControlSpec& spec : game::formControls()) buildControl(spec);
+
+    m_game = std::make_unique<game::Game>(*this, random);
+    m_game->FormCreate();
+    for (int n = 1; n <= game::kFruitCount; ++n) {
+        bindFruit(static_cast<PictureItem&>(*item("Image" + std::to_string(n))), n);
+    }
+
+    resize(game::kClientWidth, game::kClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
+}
+
+Form1::~Form1() {
+    // The items go with the scene; the game must not outlive what it points to.
+    m_game.reset();
+}
+
+game::Control* Form1::findControl(std::string_view name) { return item(name); }
+
+ControlItem* Form1::item(std::string_view name) {
+    auto it = m_controls.find(game::controlKey(name));
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+void Form1::buildControl(const game::ControlSpec& spec) {
+    ControlItem* control = nullptr;
+    switch (spec.kind) {
+        case game::ControlKind::Picture: {
+            auto* picture = new PictureItem(m_stacking, spec.width, spec.height, spec.stretched);
+            if (!spec.picture.empty()) picture->setPicture(window::picture(QString::fromStdString(spec.picture)));
+            if (spec.onClick != nullptr) {
+                picture->onClick = [this, handler = spec.onClick] { (m_game.get()->*handler)(); };
+                picture->setCursor(Qt::PointingHandCursor);
+            }
+            control = picture;
+            break;
+        }
+        case game::ControlKind::Label: {
+            auto* label = new LabelItem(m_stacking, fontFor(spec.font), colourFor(spec.font));
+            label->setCaption(spec.caption);
+            control = label;
+            break;
+        }
+        case game::ControlKind::RadioButton: {
+            // A real radio button that takes the keyboard focus; the two form one exclusive
+            // group, so choosing one clears the other and a click on the checked one does nothing.
+            auto* button = new QRadioButton;
+            button->setObjectName(QString::fromStdString(spec.name));
+            button->setFixedSize(spec.width, spec.height);
+            button->setChecked(spec.checked);
+            button->setAttribute(Qt::WA_NoSystemBackground);
+            m_radioGroup.addButton(button);
+            QGraphicsProxyWidget* proxy = m_scene.addWidget(button);
+            proxy->setPos(spec.left, spec.top);
+            proxy->setZValue(kAboveEverything);
+            (m_radio1 == nullptr ? m_radio1 : m_radio2) = button;
+            QObject::connect(button, &QRadioButton::toggled,
+                             [this, handler = spec.onClick](bool checked) {
+                                 if (checked) (m_game.get()->*handler)();
+                             });
+            return;
+        }
+    }
+    control->setPos(spec.left, spec.top);
+    control->QGraphicsItem::setVisible(spec.visible);
+    m_scene.addItem(control);
+    m_controls[game::controlKey(spec.name)] = control;
+}
+
+void Form1::bindFruit(PictureItem& fruit, int number) {
+    fruit.onPress = [this, number] { m_game->PressFruit(number); };
+    fruit.onMove = [this, number](int x, int y) { m_game->MoveFruit(number, x, y); };
+    fruit.onRelease = [this, number] { m_game->ReleaseFruit(number); };
+    fruit.setCursor(Qt::OpenHandCursor);
+}
+
+QPoint Form1::viewPointOf(QPointF scenePoint) const { return mapFromScene(scenePoint); }
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    // 1:1 at the opening size; otherwise the whole scene scales evenly to fit, centred, with the
+    // background around it.
+    const QSize size = viewport()->size();
+    const qreal scale = std::min(size.width() / qreal(game::kClientWidth),
+                                 size.height() / qreal(game::kClientHeight));
+    const bool oneToOne = size == QSize(game::kClientWidth, game::kClientHeight);
+    setTransform(oneToOne ? QTransform() : QTransform::fromScale(scale, scale));
+    setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
+    setRenderHint(QPainter::Antialiasing, !oneToOne);
+}
+
+}  // namespace window

@@ -1,0 +1,55 @@
+// The one window: a graphics view whose scene is the game's client area, 1264 × 762 pixels, drawn
+// 1:1 at the opening size and scaled evenly when the window is resized. It is built from the form
+// table and hands every click and drag to the game as one call.
+#pragma once
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "form.h"
+#include "game.h"
+#include "items.h"
+
+namespace window {
+
+class Form1 final : public QGraphicsView, public game::Window {
+public:
+    explicit Form1(game::RandomSource& random, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    game::Control* findControl(std::string_view name) override;
+
+    game::Game& game() { return *m_game; }
+    QGraphicsScene& scene() { return m_scene; }
+    ControlItem* item(std::string_view name);
+    QRadioButton* radioButton(int number) { return number == 1 ? m_radio1 : m_radio2; }
+
+    // The scene's pixel under a point of the view, and back.
+    QPoint viewPointOf(QPointF scenePoint) const;
+
+    static const QColor kBackground;
+    // The window's own controls lie over every picture, however often the pictures are raised.
+    static constexpr qreal kAboveEverything = 1e15;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControl(const game::ControlSpec& spec);
+    void bindFruit(PictureItem& fruit, int number);
+
+    QGraphicsScene m_scene;
+    Stacking m_stacking;
+    std::unordered_map<std::string, ControlItem*> m_controls;
+    QButtonGroup m_radioGroup;
+    QRadioButton* m_radio1 = nullptr;
+    QRadioButton* m_radio2 = nullptr;
+    std::unique_ptr<game::Game> m_game;
+};
+
+}  // namespace window

@@ -1,0 +1,59 @@
+#include "pictures.h"
+
+#include <QColor>
+
+namespace window {
+
+QPixmap picture(const QString& name) {
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+}
+
+namespace {
+
+// The window's faces where the system has them, then a Japanese Gothic face at the same pixel
+// heights. They are named in the family list: the per-glyph fallback alone would draw the digits
+// in another face than the kana.
+QFont face(const QStringList& families, int pixelHeight, bool bold = false) {
+    QFont font;
+    font.setFamilies(families + QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                                            QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+const QStringList kGothic = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic")};
+const QStringList kTahoma = {QStringLiteral("Tahoma")};
+
+}  // namespace
+
+QFont fontFor(game::FontRole role) {
+    switch (role) {
+        case game::FontRole::Answer: return face(kTahoma, 29);
+        case game::FontRole::Caption: return face(kGothic, 16);
+        case game::FontRole::Version: return face(kGothic, 11);
+        case game::FontRole::Window: break;
+    }
+    return face(kGothic, 12);
+}
+
+QColor colourFor(game::FontRole role) {
+    switch (role) {
+        case game::FontRole::Answer:
+        case game::FontRole::Caption: return QColor(255, 255, 255);
+        case game::FontRole::Version: return QColor(255, 255, 0);
+        case game::FontRole::Window: break;
+    }
+    return QColor(0, 0, 128);
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icons/tart-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace window

@@ -1,0 +1,171 @@
+// The window as it opens: every control of the form table in the scene at its place, and the start
+// screen a child sees.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRadioButton>
+
+#include "form1.h"
+#include "pictures.h"
+#include "testing/scripted_random.h"
+
+namespace {
+
+using game::ControlKind;
+using window::Form1;
+
+class FormTest : public ::testing::Test {
+protected:
+    game::testing::ScriptedRandom random;
+    Form1 form{random};
+};
+
+TEST_F(FormTest, EveryControlOfTheTableStandsInTheSceneAsListed) {
+    for (const game::ControlSpec& spec : game::formControls()) {
+        SCOPED_TRACE(spec.name);
+        if (spec.kind == ControlKind::RadioButton) continue;
+        window::ControlItem* item = form.item(spec.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->left(), spec.left);
+        EXPECT_EQ(item->top(), spec.top);
+        if (spec.kind == ControlKind::Picture) {
+            // The fruit become 80 × 80 when the window is created.
+            const bool fruit = spec.name.size() <= 7 && spec.picture == "apple" && !spec.visible;
+            EXPECT_EQ(item->width(), fruit ? 80 : spec.width);
+            EXPECT_EQ(item->height(), fruit ? 80 : spec.height);
+        } else {
+            auto* label = static_cast<window::LabelItem*>(item);
+            EXPECT_EQ(label->font().pixelSize(), window::fontFor(spec.font).pixelSize());
+            EXPECT_EQ(label->colour(), window::colourFor(spec.font));
+            EXPECT_EQ(label->caption(), spec.caption);
+        }
+        EXPECT_EQ(item->visible(), spec.visible);
+    }
+}
+
+TEST_F(FormTest, ControlsAreFoundWhateverTheLetterCase) {
+    EXPECT_EQ(form.findControl("IMAGE64"), form.findControl("image64"));
+    EXPECT_EQ(form.findControl("Image64"), form.findControl("image64"));
+    EXPECT_NE(form.findControl("image64"), nullptr);
+    EXPECT_EQ(form.findControl("simage39"), form.item("sImage39"));
+    EXPECT_NE(form.findControl("simage39"), nullptr);
+    EXPECT_EQ(form.findControl("image81"), nullptr);
+}
+
+TEST_F(FormTest, EveryFruitStartsAsAHiddenAppleSharingOnePicture) {
+    const auto* apple = static_cast<window::PictureItem*>(form.item("Image67"));
+    for (int n = 1; n <= game::kFruitCount; ++n) {
+        SCOPED_TRACE(n);
+        const auto* fruit = static_cast<window::PictureItem*>(form.item("Image" + std::to_string(n)));
+        EXPECT_FALSE(fruit->isVisible());
+        EXPECT_EQ(fruit->width(), 80);
+        EXPECT_EQ(fruit->height(), 80);
+        EXPECT_EQ(fruit->picture().cacheKey(), apple->picture().cacheKey());
+    }
+}
+
+TEST_F(FormTest, TheWindowOpensWithItsTitleSizeAndRemainderChoice) {
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(game::kVersionText));
+    EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("ぽてりん Ver0.00β\u30002010.05.22 ")));
+    EXPECT_EQ(form.size(), QSize(1264, 762));
+    EXPECT_TRUE(form.radioButton(1)->isChecked());
+    EXPECT_FALSE(form.radioButton(2)->isChecked());
+    EXPECT_EQ(form.radioButton(1)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+}
+
+TEST_F(FormTest, PicturesLieInTheStackingOrderOfTheForm) {
+    // Fruit under the icons, the ÷9 plates under the answer row, the row under the other plates,
+    // the faces over all of them.
+    const auto z = [&](const char* name) { return form.item(name)->zValue(); };
+    EXPECT_LT(z("Image64"), z("Image65"));
+    EXPECT_LT(z("Image71"), z("sImage91"));
+    EXPECT_LT(z("sImage96"), z("Label2"));
+    EXPECT_LT(z("Label10"), z("sImage81"));
+    EXPECT_LT(z("sImage39"), z("Image72"));
+    EXPECT_LT(z("Image79"), z("Image80"));
+}
+
+// The start screen, grabbed from the window: only the background, the difficulty faces, the four
+// button faces, the remainder choice, the icon row with its empty place and the version line.
+class StartScreenTest : public FormTest {
+protected:
+    void SetUp() override { screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    bool showsOnlyBackground(QRect rect) const {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (screen.pixelColor(x, y) != Form1::kBackground) return false;
+            }
+        }
+        return true;
+    }
+
+    // How many pixels of `rect` differ from the picture drawn there.
+    int pixelsUnlike(QRect rect, const QImage& picture) const {
+        const QImage expected = picture.scaled(rect.size(), Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
+        QImage under(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        under.fill(Form1::kBackground);
+        QPainter painter(&under);
+        painter.drawImage(0, 0, expected);
+        painter.end();
+        int unlike = 0;
+        for (int y = 0; y < rect.height(); ++y) {
+            for (int x = 0; x < rect.width(); ++x) {
+                const QColor a = screen.pixelColor(rect.left() + x, rect.top() + y);
+                const QColor b = under.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) > 24) {
+                    ++unlike;
+                }
+            }
+        }
+        return unlike;
+    }
+
+    QImage screen;
+};
+
+TEST_F(StartScreenTest, ShowsTheBackgroundWhereNothingStands) {
+    ASSERT_EQ(screen.size(), QSize(1264, 762));
+    EXPECT_TRUE(showsOnlyBackground({0, 60, 1090, 640}));  // where fruit and plates will be
+    EXPECT_TRUE(showsOnlyBackground({1090, 250, 174, 440}));
+    EXPECT_TRUE(showsOnlyBackground({0, 705, 840, 57}));
+}
+
+TEST_F(StartScreenTest, ShowsTheFacesAndIconsWhereTheFormPutsThem) {
+    for (const auto& [name, picture] : std::vector<std::pair<const char*, const char*>>{
+             {"Image72", "easy"}, {"Image73", "normal"}, {"Image74", "hard"},
+             {"Image76", "blank"}, {"Image78", "blank"}, {"Image77", "equation-shown"},
+             {"Image79", "equation-hidden"}, {"Image75", "sandwich"}, {"Image68", "doughnut"},
+             {"Image67", "apple"}, {"Image66", "pastry"}, {"Image69", "persimmon"},
+             {"Image70", "riceball"}, {"Image65", "strawberry"}, {"Image71", "parfait"}}) {
+        SCOPED_TRACE(name);
+        const window::ControlItem* item = form.item(name);
+        const QRect rect(item->left(), item->top(), item->width(), item->height());
+        EXPECT_LE(pixelsUnlike(rect, window::picture(picture).toImage()), rect.width() * rect.height() / 50);
+        EXPECT_FALSE(showsOnlyBackground(rect));
+    }
+}
+
+TEST_F(StartScreenTest, LeavesTheEmptyPlaceAtTheLeftEndOfTheIconRow) {
+    EXPECT_TRUE(showsOnlyBackground({848, 709, 40, 40}));
+}
+
+TEST_F(StartScreenTest, WritesTheRemainderCaptionsAndTheVersionLine) {
+    for (QRect rect : {QRect(1199, 166, 48, 16), QRect(1217, 188, 32, 16), QRect(1217, 210, 32, 16),
+                       QRect(998, 752, 200, 10), QRect(1199, 187, 17, 17)}) {
+        EXPECT_FALSE(showsOnlyBackground(rect)) << rect.x() << "," << rect.y();
+    }
+    // The version line is yellow.
+    bool yellow = false;
+    for (int x = 998; x < 1200 && !yellow; ++x) {
+        for (int y = 753; y < 762 && !yellow; ++y) {
+            const QColor c = screen.pixelColor(x, y);
+            yellow = c.red() > 200 && c.green() > 200 && c.blue() < 80;
+        }
+    }
+    EXPECT_TRUE(yellow);
+}
+
+}  // namespace
