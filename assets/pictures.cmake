@@ -8,14 +8,14 @@ set(out ${CMAKE_CURRENT_BINARY_DIR}/art)
 
 add_executable(plate_svg ${art}/tools/plate_svg.cpp)
 target_link_libraries(plate_svg PRIVATE poterin_game)
-add_executable(png_opaque ${art}/tools/png_opaque.cpp)
-target_link_libraries(png_opaque PRIVATE Qt6::Gui)
+add_executable(png_channels ${art}/tools/png_channels.cpp)
+target_link_libraries(png_channels PRIVATE Qt6::Gui)
 
 set(picture_files)
 set(icon_files)
 
-# render(NAME SVG WIDTH HEIGHT OPAQUE DIR): DIR/NAME.png and DIR/NAME@2x.png.
-function(render name svg width height opaque dir)
+# render(NAME SVG WIDTH HEIGHT CHANNELS DIR): DIR/NAME.png and DIR/NAME@2x.png, CHANNELS rgb or rgba.
+function(render name svg width height channels dir)
     foreach(scale 1 2)
         math(EXPR w "${width} * ${scale}")
         math(EXPR h "${height} * ${scale}")
@@ -24,28 +24,23 @@ function(render name svg width height opaque dir)
             set(suffix "@2x")
         endif()
         set(png ${out}/${dir}/${name}${suffix}.png)
-        if(opaque)
-            add_custom_command(OUTPUT ${png}
-                COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
-                COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}.rgba
-                COMMAND png_opaque ${png}.rgba ${png}
-                DEPENDS ${svg} png_opaque VERBATIM)
-        else()
-            add_custom_command(OUTPUT ${png}
-                COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
-                COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}
-                DEPENDS ${svg} VERBATIM)
-        endif()
+        add_custom_command(OUTPUT ${png}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
+            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}.rendered
+            COMMAND png_channels ${channels} ${png}.rendered ${png}
+            DEPENDS ${svg} png_channels VERBATIM)
         if(dir STREQUAL "pictures")
-            set(picture_files ${picture_files} ${png} PARENT_SCOPE)
+            list(APPEND picture_files ${png})
         elseif(scale EQUAL 1)
-            set(icon_files ${icon_files} ${png} PARENT_SCOPE)
+            list(APPEND icon_files ${png})
         endif()
     endforeach()
+    set(picture_files ${picture_files} PARENT_SCOPE)
+    set(icon_files ${icon_files} PARENT_SCOPE)
 endfunction()
 
 foreach(fruit strawberry pastry apple doughnut persimmon riceball parfait sandwich)
-    render(${fruit} ${art}/fruit/${fruit}.svg 80 80 OFF pictures)
+    render(${fruit} ${art}/fruit/${fruit}.svg 80 80 rgba pictures)
 endforeach()
 
 # name, picture width, height, for each divisor: the plate pictures are stretched narrower.
@@ -58,22 +53,22 @@ foreach(plate "9;400;200" "8;289;189" "7;284;176" "6;259;174" "5;251;158" "4;250
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/plates
         COMMAND sh -c "\"$0\" ${d} > \"$1\"" $<TARGET_FILE:plate_svg> ${svg}
         DEPENDS plate_svg VERBATIM)
-    render(plate${d} ${svg} ${w} ${h} OFF pictures)
+    render(plate${d} ${svg} ${w} ${h} rgba pictures)
 endforeach()
 
 foreach(face easy normal hard)
-    render(${face} ${art}/faces/${face}.svg 73 73 ON pictures)
+    render(${face} ${art}/faces/${face}.svg 73 73 rgb pictures)
 endforeach()
-render(equation-shown ${art}/faces/equation-shown.svg 73 30 ON pictures)
-render(equation-hidden ${art}/faces/equation-hidden.svg 73 30 ON pictures)
-render(blank ${art}/faces/blank.svg 73 30 OFF pictures)
+render(equation-shown ${art}/faces/equation-shown.svg 73 30 rgb pictures)
+render(equation-hidden ${art}/faces/equation-hidden.svg 73 30 rgb pictures)
+render(blank ${art}/faces/blank.svg 73 30 rgba pictures)
 
 # The small icons come from a simpler, bolder drawing that still reads at 16 pixels.
 foreach(size 128 64 48)
-    render(tart-${size} ${art}/icon/tart.svg ${size} ${size} OFF icons)
+    render(tart-${size} ${art}/icon/tart.svg ${size} ${size} rgba icons)
 endforeach()
 foreach(size 32 24 16)
-    render(tart-${size} ${art}/icon/tart-small.svg ${size} ${size} OFF icons)
+    render(tart-${size} ${art}/icon/tart-small.svg ${size} ${size} rgba icons)
 endforeach()
 
 function(poterin_add_pictures target)
