@@ -56,9 +56,9 @@ ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)
 void addPlates(std::vector<ControlSpec>& controls, const PlateGroup& group) {
     for (int k = 1; k <= group.plateCount; ++k) {
         const Offset at = group.platePositions[k - 1];
-        ControlSpec spec = picture("sImage" + std::to_string(group.divisor) + std::to_string(k),
-                                   at.x, at.y, group.width, group.height,
-                                   "plate" + std::to_string(group.divisor));
+        ControlSpec spec =
+            picture("sImage" + std::to_string(group.divisor) + std::to_string(k), at.x, at.y,
+                    group.width, group.height, "plate" + std::to_string(group.divisor));
         spec.stretched = true;
         spec.visible = false;
         controls.push_back(std::move(spec));
@@ -92,8 +92,15 @@ std::vector<ControlSpec> buildForm() {
     addPlates(controls, *plateGroup(9));
 
     // The problem-and-answer row: Label2 stays empty and shows; the others wait for a problem.
-    for (auto [number, left] : std::vector<std::pair<int, int>>{
-             {2, 16}, {3, 31}, {4, 54}, {5, 87}, {6, 120}, {7, 150}, {8, 190}, {9, 220}, {10, 300}}) {
+    for (auto [number, left] : std::vector<std::pair<int, int>>{{2, 16},
+                                                                {3, 31},
+                                                                {4, 54},
+                                                                {5, 87},
+                                                                {6, 120},
+                                                                {7, 150},
+                                                                {8, 190},
+                                                                {9, 220},
+                                                                {10, 300}}) {
         controls.push_back(
             label("Label" + std::to_string(number), left, 11, FontRole::Answer, "", number == 2));
     }

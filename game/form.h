@@ -1,7 +1,7 @@
 // The window's controls as data: every control a child can see, with its place, size, picture, font
-// and caption, listed in stacking order (lowest first). The Qt window and the tests' fake window are
-// both built from this one table. Controls that are never shown (the hidden buttons, check boxes and
-// spin edits) are plain values of the game state instead.
+// and caption, listed in stacking order (lowest first). The Qt window and the tests' fake window
+// are both built from this one table. Controls that are never shown (the hidden buttons, check
+// boxes and spin edits) are plain values of the game state instead.
 #pragma once
 
 #include <string>

@@ -78,8 +78,8 @@ public:
     std::int32_t ScatterWidth = 0;
 
     // Values the window's hidden controls held; no widget is ever made for them.
-    std::int32_t kosuu = 56;    // N, the number of fruit of the problem
-    std::int32_t dstspin = 80;  // the start spacing of the scatter
+    std::int32_t kosuu = 56;               // N, the number of fruit of the problem
+    std::int32_t dstspin = 80;             // the start spacing of the scatter
     std::int32_t CheckBox2 = cbUnchecked;  // remainder mode
     std::int32_t CheckBox3 = cbUnchecked;  // quotient cap
     std::int32_t CheckBox4 = cbUnchecked;  // quotient floor
@@ -117,7 +117,8 @@ public:
     void Image74Click() { BitBtn14Click(); }
 
     // ---- display options ----
-    // Every fruit takes the picture of icon `Image<iconNumber>`; the icons hide until the next answer.
+    // Every fruit takes the picture of icon `Image<iconNumber>`; the icons hide until the next
+    // answer.
     void chooseFruitPicture(int iconNumber);
     void Image65Click() { chooseFruitPicture(65); }
     void Image66Click() { chooseFruitPicture(66); }
@@ -148,8 +149,8 @@ private:
 
     Window& m_window;
     RandomSource& m_random;
-    std::array<Control*, 9> m_iconSet{};       // Image65 … Image71, Image75, Image80
-    std::array<Control*, 11> m_labels{};       // Label2 … Label10 at their own numbers
+    std::array<Control*, 9> m_iconSet{};  // Image65 … Image71, Image75, Image80
+    std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -61,7 +62,8 @@ void Form1::buildControl(const game::ControlSpec& spec) {
     switch (spec.kind) {
         case game::ControlKind::Picture: {
             auto* picture = new PictureItem(m_stacking, spec.width, spec.height, spec.stretched);
-            if (!spec.picture.empty()) picture->setPicture(window::picture(QString::fromStdString(spec.picture)));
+            if (!spec.picture.empty())
+                picture->setPicture(window::picture(QString::fromStdString(spec.picture)));
             if (spec.onClick != nullptr) {
                 picture->onClick = [this, handler = spec.onClick] { (m_game.get()->*handler)(); };
                 picture->setCursor(Qt::PointingHandCursor);
@@ -88,6 +90,7 @@ void Form1::buildControl(const game::ControlSpec& spec) {
             proxy->setPos(spec.left, spec.top);
             proxy->setZValue(kAboveEverything);
             (m_radio1 == nullptr ? m_radio1 : m_radio2) = button;
+            button->installEventFilter(&m_radioKeys);
             QObject::connect(button, &QRadioButton::toggled,
                              [this, handler = spec.onClick](bool checked) {
                                  if (checked) (m_game.get()->*handler)();
@@ -106,6 +109,27 @@ void Form1::bindFruit(PictureItem& fruit, int number) {
     fruit.onMove = [this, number](int x, int y) { m_game->MoveFruit(number, x, y); };
     fruit.onRelease = [this, number] { m_game->ReleaseFruit(number); };
     fruit.setCursor(Qt::OpenHandCursor);
+}
+
+bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    // Each radio button lives in a scene item of its own, where the toolkit's arrow-key walk
+    // through a group does not reach: the arrows choose the other button here.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            for (QAbstractButton* button : m_group.buttons()) {
+                if (button == watched) continue;
+                button->setChecked(true);
+                button->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
 }
 
 QPoint Form1::viewPointOf(QPointF scenePoint) const { return mapFromScene(scenePoint); }

@@ -3,9 +3,9 @@
 // table and hands every click and drag to the game as one call.
 #pragma once
 
+#include <QButtonGroup>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <memory>
 #include <string>
@@ -16,6 +16,16 @@
 #include "items.h"
 
 namespace window {
+
+// The arrow keys move the choice between the two radio buttons.
+class RadioKeys final : public QObject {
+public:
+    explicit RadioKeys(QButtonGroup& group) : m_group(group) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QButtonGroup& m_group;
+};
 
 class Form1 final : public QGraphicsView, public game::Window {
 public:
@@ -47,6 +57,7 @@ private:
     Stacking m_stacking;
     std::unordered_map<std::string, ControlItem*> m_controls;
     QButtonGroup m_radioGroup;
+    RadioKeys m_radioKeys{m_radioGroup};
     QRadioButton* m_radio1 = nullptr;
     QRadioButton* m_radio2 = nullptr;
     std::unique_ptr<game::Game> m_game;

@@ -1,10 +1,10 @@
 #include "items.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QFontMetrics>
 #include <cmath>
 
 namespace window {
@@ -48,8 +48,8 @@ QPixmap PictureItem::displayed(qreal devicePixelRatio) const {
     const QSize size(qRound(m_width * devicePixelRatio), qRound(m_height * devicePixelRatio));
     if (m_picture.size() == size) return m_picture;
     // A stretched picture is scaled once to the size it is shown at, not at every paint.
-    const QString key = QStringLiteral("%1@%2x%3").arg(m_picture.cacheKey()).arg(size.width()).arg(
-        size.height());
+    const QString key =
+        QStringLiteral("%1@%2x%3").arg(m_picture.cacheKey()).arg(size.width()).arg(size.height());
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
         scaled = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -15,7 +15,8 @@ namespace {
 // in another face than the kana.
 QFont face(const QStringList& families, int pixelHeight, bool bold = false) {
     QFont font;
-    font.setFamilies(families + QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+    font.setFamilies(families + QStringList{QStringLiteral("IPAGothic"),
+                                            QStringLiteral("IPAPGothic"),
                                             QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
@@ -30,10 +31,14 @@ const QStringList kTahoma = {QStringLiteral("Tahoma")};
 
 QFont fontFor(game::FontRole role) {
     switch (role) {
-        case game::FontRole::Answer: return face(kTahoma, 29);
-        case game::FontRole::Caption: return face(kGothic, 16);
-        case game::FontRole::Version: return face(kGothic, 11);
-        case game::FontRole::Window: break;
+        case game::FontRole::Answer:
+            return face(kTahoma, 29);
+        case game::FontRole::Caption:
+            return face(kGothic, 16);
+        case game::FontRole::Version:
+            return face(kGothic, 11);
+        case game::FontRole::Window:
+            break;
     }
     return face(kGothic, 12);
 }
@@ -41,9 +46,12 @@ QFont fontFor(game::FontRole role) {
 QColor colourFor(game::FontRole role) {
     switch (role) {
         case game::FontRole::Answer:
-        case game::FontRole::Caption: return QColor(255, 255, 255);
-        case game::FontRole::Version: return QColor(255, 255, 0);
-        case game::FontRole::Window: break;
+        case game::FontRole::Caption:
+            return QColor(255, 255, 255);
+        case game::FontRole::Version:
+            return QColor(255, 255, 0);
+        case game::FontRole::Window:
+            break;
     }
     return QColor(0, 0, 128);
 }

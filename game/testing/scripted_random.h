@@ -24,7 +24,9 @@ public:
     }
     void reseedFromClock() override { reseeds.push_back(ranges.size()); }
 
-    void push(std::vector<int> values) { m_script.insert(m_script.end(), values.begin(), values.end()); }
+    void push(std::vector<int> values) {
+        m_script.insert(m_script.end(), values.begin(), values.end());
+    }
 
     std::vector<int> ranges;           // the n of every draw, in order
     std::vector<std::size_t> reseeds;  // how many draws had been made at each reseed

@@ -56,7 +56,8 @@ TEST_F(FormTest, EveryFruitStartsAsAHiddenAppleSharingOnePicture) {
     const auto* apple = static_cast<window::PictureItem*>(form.item("Image67"));
     for (int n = 1; n <= game::kFruitCount; ++n) {
         SCOPED_TRACE(n);
-        const auto* fruit = static_cast<window::PictureItem*>(form.item("Image" + std::to_string(n)));
+        const auto* fruit =
+            static_cast<window::PictureItem*>(form.item("Image" + std::to_string(n)));
         EXPECT_FALSE(fruit->isVisible());
         EXPECT_EQ(fruit->width(), 80);
         EXPECT_EQ(fruit->height(), 80);
@@ -66,7 +67,8 @@ TEST_F(FormTest, EveryFruitStartsAsAHiddenAppleSharingOnePicture) {
 
 TEST_F(FormTest, TheWindowOpensWithItsTitleSizeAndRemainderChoice) {
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(game::kVersionText));
-    EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("ぽてりん Ver0.00β\u30002010.05.22 ")));
+    EXPECT_TRUE(
+        form.windowTitle().startsWith(QStringLiteral("ぽてりん Ver0.00β\u30002010.05.22 ")));
     EXPECT_EQ(form.size(), QSize(1264, 762));
     EXPECT_TRUE(form.radioButton(1)->isChecked());
     EXPECT_FALSE(form.radioButton(2)->isChecked());
@@ -102,8 +104,8 @@ protected:
 
     // How many pixels of `rect` differ from the picture drawn there.
     int pixelsUnlike(QRect rect, const QImage& picture) const {
-        const QImage expected = picture.scaled(rect.size(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+        const QImage expected =
+            picture.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QImage under(rect.size(), QImage::Format_ARGB32_Premultiplied);
         under.fill(Form1::kBackground);
         QPainter painter(&under);
@@ -115,7 +117,8 @@ protected:
                 const QColor a = screen.pixelColor(rect.left() + x, rect.top() + y);
                 const QColor b = under.pixelColor(x, y);
                 if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                        std::abs(a.blue() - b.blue()) > 24) {
+                        std::abs(a.blue() - b.blue()) >
+                    24) {
                     ++unlike;
                 }
             }
@@ -134,16 +137,27 @@ TEST_F(StartScreenTest, ShowsTheBackgroundWhereNothingStands) {
 }
 
 TEST_F(StartScreenTest, ShowsTheFacesAndIconsWhereTheFormPutsThem) {
-    for (const auto& [name, picture] : std::vector<std::pair<const char*, const char*>>{
-             {"Image72", "easy"}, {"Image73", "normal"}, {"Image74", "hard"},
-             {"Image76", "blank"}, {"Image78", "blank"}, {"Image77", "equation-shown"},
-             {"Image79", "equation-hidden"}, {"Image75", "sandwich"}, {"Image68", "doughnut"},
-             {"Image67", "apple"}, {"Image66", "pastry"}, {"Image69", "persimmon"},
-             {"Image70", "riceball"}, {"Image65", "strawberry"}, {"Image71", "parfait"}}) {
+    for (const auto& [name, picture] :
+         std::vector<std::pair<const char*, const char*>>{{"Image72", "easy"},
+                                                          {"Image73", "normal"},
+                                                          {"Image74", "hard"},
+                                                          {"Image76", "blank"},
+                                                          {"Image78", "blank"},
+                                                          {"Image77", "equation-shown"},
+                                                          {"Image79", "equation-hidden"},
+                                                          {"Image75", "sandwich"},
+                                                          {"Image68", "doughnut"},
+                                                          {"Image67", "apple"},
+                                                          {"Image66", "pastry"},
+                                                          {"Image69", "persimmon"},
+                                                          {"Image70", "riceball"},
+                                                          {"Image65", "strawberry"},
+                                                          {"Image71", "parfait"}}) {
         SCOPED_TRACE(name);
         const window::ControlItem* item = form.item(name);
         const QRect rect(item->left(), item->top(), item->width(), item->height());
-        EXPECT_LE(pixelsUnlike(rect, window::picture(picture).toImage()), rect.width() * rect.height() / 50);
+        EXPECT_LE(pixelsUnlike(rect, window::picture(picture).toImage()),
+                  rect.width() * rect.height() / 50);
         EXPECT_FALSE(showsOnlyBackground(rect));
     }
 }

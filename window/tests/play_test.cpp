@@ -1,0 +1,199 @@
+// The game played in the real window on the offscreen platform, with mouse events that enter
+// through the window, so that Qt's own hit-testing and mouse grab decide which picture gets them.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include "form1.h"
+
+namespace {
+
+using window::Form1;
+
+class PlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QWindow* handle() { return form.windowHandle(); }
+    QPoint at(QPointF scenePoint) {
+        return form.viewport()->mapTo(&form, form.viewPointOf(scenePoint));
+    }
+
+    void click(const char* name) {
+        const window::ControlItem* item = form.item(name);
+        QTest::mouseClick(
+            handle(), Qt::LeftButton, {},
+            at(QPointF(item->left() + item->width() / 2, item->top() + item->height() / 2)));
+    }
+
+    // Presses the fruit at its middle, moves along a few points to `to` (a scene point for the
+    // pointer) and lets go.
+    void drag(int fruit, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint from = visiblePointOf(fruit);
+        QTest::mousePress(handle(), button, {}, at(from));
+        for (int step = 1; step <= 4; ++step) {
+            QTest::mouseMove(handle(), at(from + (to - from) * step / 4));
+        }
+        QTest::mouseRelease(handle(), button, {}, at(to));
+    }
+
+    // A point where the fruit lies on top, so that the press reaches it and not a fruit over it.
+    QPoint visiblePointOf(int fruit) {
+        const window::ControlItem* item = form.item("Image" + std::to_string(fruit));
+        for (int y = 40; y < 120; y += 8) {
+            for (int x = 40; x < 120; x += 8) {
+                const QPoint point(item->left() + x % 80, item->top() + y % 80);
+                if (form.scene().itemAt(point, QTransform()) == item) return point;
+            }
+        }
+        ADD_FAILURE() << "fruit " << fruit << " is covered";
+        return QPoint(item->left() + 40, item->top() + 40);
+    }
+
+    // Drags `fruit` so that its corner lands on the first free place of the open plate.
+    void dragOntoOpenPlate(int fruit) {
+        const game::Game& g = game();
+        for (int k = 1; k <= g.Divisor; ++k) {
+            const game::SlotRecord& slot = g.PlateSlots[g.CurrentPlate][k];
+            if (slot.Occupied == 0) {
+                drag(fruit, QPoint(slot.X + 45, slot.Y - 40 + 45));
+                return;
+            }
+        }
+    }
+
+    game::Game& game() { return form.game(); }
+    bool showsLabel(const char* name) { return form.item(name)->isVisible(); }
+    std::string caption(const char* name) { return form.item(name)->caption(); }
+
+    game::ClockRandom random{[] { return 20101205u; }};
+    Form1 form{random};
+};
+
+TEST_F(PlayTest, EachDifficultyPictureStartsAProblemOfItsOwnDivisors) {
+    const std::vector<std::pair<const char*, std::vector<int>>> difficulties = {
+        {"Image72", {3, 4, 5, 6}}, {"Image73", {4, 5, 6, 7, 8}}, {"Image74", {4, 5, 6, 7, 8, 9}}};
+    for (const auto& [picture, divisors] : difficulties) {
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(std::string(picture) + " round " + std::to_string(round));
+            click(picture);
+            const game::Game& g = game();
+            EXPECT_NE(std::find(divisors.begin(), divisors.end(), g.Divisor), divisors.end());
+            const std::string prefix = "sImage" + std::to_string(g.Divisor);
+            EXPECT_TRUE(form.item(prefix + "1")->isVisible());
+            EXPECT_FALSE(form.item(prefix + "2")->isVisible());
+            for (int n = 1; n <= game::kFruitCount; ++n) {
+                const window::ControlItem& fruit = *form.item("Image" + std::to_string(n));
+                ASSERT_EQ(fruit.isVisible(), n <= g.kosuu) << n;
+                if (n > g.kosuu) continue;
+                EXPECT_GE(fruit.left(), 30);
+                EXPECT_LE(fruit.left(), 1029);
+                EXPECT_GE(fruit.top(), 15);
+                EXPECT_LE(fruit.top(), 214);
+            }
+        }
+    }
+}
+
+TEST_F(PlayTest, AFruitDraggedOntoThePlateSnapsIntoAPlaceAndStays) {
+    click("Image73");
+    const game::SlotRecord slot = game().PlateSlots[1][1];
+    drag(1, QPoint(slot.X + 50, slot.Y - 40 + 40));
+    const game::Control& fruit = *game().BerryImages[1];
+    EXPECT_EQ(fruit.left(), slot.X);
+    EXPECT_EQ(fruit.top(), slot.Y - 40);
+    EXPECT_EQ(game().BerryState[1].Locked, 1);
+
+    // A placed fruit does not come off again.
+    drag(1, QPoint(600, 100));
+    EXPECT_EQ(fruit.left(), slot.X);
+    EXPECT_EQ(fruit.top(), slot.Y - 40);
+}
+
+TEST_F(PlayTest, OnlyTheLeftButtonDrags) {
+    click("Image72");
+    const game::Control& fruit = *game().BerryImages[2];
+    const int left = fruit.left();
+    const int top = fruit.top();
+    drag(2, QPoint(640, 400), Qt::RightButton);
+    drag(2, QPoint(640, 400), Qt::MiddleButton);
+    EXPECT_EQ(fruit.left(), left);
+    EXPECT_EQ(fruit.top(), top);
+    EXPECT_EQ(game().Dragging, 0);
+}
+
+TEST_F(PlayTest, AFruitLetGoPastTheWindowEdgeComesBackInside) {
+    click("Image72");
+    drag(3, QPoint(-200, 900));
+    const game::Control& fruit = *game().BerryImages[3];
+    EXPECT_EQ(fruit.left(), 0);
+    EXPECT_EQ(fruit.top(), 762 - 80);
+    EXPECT_EQ(game().BerryState[3].Locked, 0);
+    // It can be picked up again.
+    drag(3, QPoint(500, 150));
+    EXPECT_EQ(fruit.left(), 500 - 45);
+    EXPECT_EQ(fruit.top(), 150 - 45);
+}
+
+TEST_F(PlayTest, AWholeProblemIsPlayedToItsAnswerInBothRemainderModes) {
+    for (const char* mode : {"none", "with remainder"}) {
+        SCOPED_TRACE(mode);
+        if (std::string(mode) == "with remainder") {
+            // The radio button "あり" stands at (1199, 210), 17 pixels square.
+            QTest::mouseClick(handle(), Qt::LeftButton, {}, at(QPointF(1207, 218)));
+        }
+        click("Image74");
+        click("Image77");  // show the equation
+        const game::Game& g = game();
+        const int fruitCount = g.kosuu;
+        const int divisor = g.Divisor;
+        ASSERT_EQ(g.CheckBox2, std::string(mode) == "none" ? game::cbUnchecked : game::cbChecked);
+        for (int n = 1; n <= fruitCount / divisor * divisor; ++n) dragOntoOpenPlate(n);
+
+        EXPECT_EQ(g.CurrentPlate, fruitCount / divisor);
+        EXPECT_EQ(caption("Label7"), "＝");
+        EXPECT_EQ(caption("Label8"), std::to_string(fruitCount / divisor));
+        EXPECT_TRUE(showsLabel("Label8"));
+        if (g.CheckBox2 == game::cbChecked) {
+            EXPECT_EQ(caption("Label9"), "あまり");
+            EXPECT_EQ(caption("Label10"), std::to_string(fruitCount % divisor));
+        } else {
+            EXPECT_EQ(caption("Label9"), "");
+        }
+        EXPECT_TRUE(form.item("Image65")->isVisible());
+        EXPECT_TRUE(form.item("Image80")->isVisible());
+    }
+}
+
+TEST_F(PlayTest, TheIconsChangeEveryFruitAndTheEquationPicturesShowTheRow) {
+    click("Image65");  // the strawberry
+    const auto* strawberry = static_cast<window::PictureItem*>(form.item("Image65"));
+    const auto* fruit = static_cast<window::PictureItem*>(form.item("Image40"));
+    EXPECT_EQ(fruit->picture().cacheKey(), strawberry->picture().cacheKey());
+    EXPECT_FALSE(strawberry->isVisible());
+
+    click("Image72");
+    EXPECT_FALSE(showsLabel("Label4"));
+    click("Image77");
+    EXPECT_TRUE(showsLabel("Label4"));
+    EXPECT_EQ(caption("Label5"), "÷");
+    click("Image79");
+    EXPECT_FALSE(showsLabel("Label4"));
+}
+
+TEST_F(PlayTest, TheRadioButtonsSwitchRemainderModeFromTheKeyboardToo) {
+    form.radioButton(1)->setFocus();
+    QTest::keyClick(form.radioButton(1), Qt::Key_Down);
+    EXPECT_TRUE(form.radioButton(2)->isChecked());
+    EXPECT_EQ(game().CheckBox2, game::cbChecked);
+    QTest::keyClick(form.radioButton(2), Qt::Key_Up);
+    EXPECT_TRUE(form.radioButton(1)->isChecked());
+    EXPECT_EQ(game().CheckBox2, game::cbUnchecked);
+}
+
+}  // namespace
