@@ -1,1 +1,300 @@
+// The window's creation step and the game state it leaves, finding controls by name whatever the
+// letter case, and the form table that both the Qt window and the fake window are built from.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "game.h"
+#include "game_on_fake_window.h"
+#include "plate_layout.h"
+#include "testing/fake_window.h"
+#include "testing/scripted_random.h"
+
+namespace game::testing {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// FormCreate
+
+TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
+    FakeWindow window;
+    ScriptedRandom random;
+    Game game(window, random);
+    // The form lays the fruit out narrower; the creation step gives them their playing size.
+    ASSERT_EQ(window["Image1"].width(), 76);
+    // Whatever the fruit showed before, the creation step makes them hidden apples.
+    for (int n = 1; n <= 64; ++n) {
+        window["Image" + std::to_string(n)].copyPictureFrom(window["Image65"]);
+        window["Image" + std::to_string(n)].setVisible(true);
+    }
+
+    game.FormCreate();
+
+    for (int n = 1; n <= 64; ++n) {
+        SCOPED_TRACE("fruit " + std::to_string(n));
+        const FakeControl& fruit = window["Image" + std::to_string(n)];
+        EXPECT_EQ(game.BerryImages[n], &fruit);
+        EXPECT_EQ(fruit.width(), 80);
+        EXPECT_EQ(fruit.height(), 80);
+        EXPECT_EQ(fruit.picture(), "apple");
+        EXPECT_FALSE(fruit.visible());
+    }
+    for (int n = 65; n <= 100; ++n) EXPECT_EQ(game.BerryImages[n], nullptr) << "entry " << n;
+}
+
+TEST(StartUp, TheGameStateStartsEmptyWithTheStoredValues) {
+    GameOnFakeWindow t;
+    const Game& game = t.game;
+
+    EXPECT_TRUE(std::all_of(game.BerryState.begin(), game.BerryState.end(),
+                            [](const BerryRecord& record) { return record == BerryRecord{}; }));
+    for (const auto& plate : game.PlateSlots) {
+        EXPECT_TRUE(std::all_of(plate.begin(), plate.end(),
+                                [](const SlotRecord& slot) { return slot == SlotRecord{}; }));
+    }
+    EXPECT_EQ(game.Divisor, 0);
+    EXPECT_EQ(game.CurrentPlate, 0);
+    EXPECT_EQ(game.FilledCount, 0);
+    EXPECT_EQ(game.Dragging, 0);
+    EXPECT_EQ(game.DragIndex, 0);
+    EXPECT_EQ(game.ShowEquation, 0);
+    EXPECT_EQ(game.kosuu, 56);
+    EXPECT_EQ(game.dstspin, 80);
+    EXPECT_EQ(game.CheckBox2, cbUnchecked);
+    EXPECT_EQ(game.CheckBox3, cbUnchecked);
+    EXPECT_EQ(game.CheckBox4, cbUnchecked);
+}
+
+TEST(StartUp, TheChildSeesOnlyTheChoicesTheIconRowAndTheVersionLine) {
+    GameOnFakeWindow t;
+
+    std::set<std::string> visible;
+    for (const auto& control : t.window.controls()) {
+        if (control->visible()) visible.insert(control->name());
+    }
+    const std::set<std::string> expected = {
+        // difficulties, the blank faces and the equation pictures
+        "Image72", "Image73", "Image74", "Image76", "Image78", "Image77", "Image79",
+        // the remainder choice and the version line
+        "Label11", "Label12", "Label13", "RadioButton1", "RadioButton2", "Label14",
+        // the icon row with its empty place at the left end
+        "Image80", "Image75", "Image68", "Image67", "Image66", "Image69", "Image70", "Image65",
+        "Image71",
+        // shown but never written: it shows nothing
+        "Label2"};
+    EXPECT_EQ(visible, expected);
+    EXPECT_EQ(t.label(2).caption(), "");
+    EXPECT_EQ(t.window["Image80"].picture(), "");
+}
+
+TEST(StartUp, RemainderModeStartsOffWithNashiChosen) {
+    std::map<std::string, bool> checked;
+    for (const ControlSpec& row : formControls()) {
+        if (row.kind == ControlKind::RadioButton) checked[row.name] = row.checked;
+    }
+    const std::map<std::string, bool> expected = {{"RadioButton1", true}, {"RadioButton2", false}};
+    EXPECT_EQ(checked, expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finding controls by name
+
+TEST(ControlLookup, FindsAControlWhateverTheLetterCase) {
+    struct Case {
+        const char* asked;
+        const char* found;
+    };
+    const std::vector<Case> cases = {
+        {"IMAGE64", "Image64"},           {"image64", "Image64"},   {"Image64", "Image64"},
+        {"simage39", "sImage39"},         {"SIMAGE91", "sImage91"}, {"label10", "Label10"},
+        {"radiobutton2", "RadioButton2"},
+    };
+    FakeWindow window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const Control* control = window.findControl(c.asked);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(static_cast<const FakeControl*>(control)->name(), c.found);
+    }
+}
+
+TEST(ControlLookup, NamesOfNoControlFindNothing) {
+    FakeWindow window;
+    // ÷9 has six plates and there is no ÷2 plate; the fruit stop at 64.
+    for (const char* name : {"image81", "image0", "simage97", "simage21", "label15", ""}) {
+        EXPECT_EQ(window.findControl(name), nullptr) << '"' << name << '"';
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The form table
+
+TEST(FormTable, NoTwoControlsShareANameWhateverTheLetterCase) {
+    std::set<std::string> keys;
+    for (const ControlSpec& row : formControls()) {
+        EXPECT_TRUE(keys.insert(controlKey(row.name)).second) << row.name << " twice";
+    }
+}
+
+TEST(FormTable, EveryPictureAControlShowsIsAPictureOfTheWindow) {
+    std::set<std::string> known;
+    for (const PictureSpec& picture : pictures()) known.insert(picture.name);
+    for (const ControlSpec& row : formControls()) {
+        if (!row.picture.empty()) {
+            EXPECT_TRUE(known.contains(row.picture)) << row.name << " shows " << row.picture;
+        }
+    }
+}
+
+TEST(FormTable, EveryPlateStandsWhereTheGameSnapsToAndStartsHidden) {
+    std::map<std::string, PictureSpec> pictureByName;
+    for (const PictureSpec& picture : pictures()) pictureByName.emplace(picture.name, picture);
+    FakeWindow window;
+
+    const std::map<int, int> plateCounts = {{9, 6}, {8, 8}, {7, 8}, {6, 9}, {5, 9}, {4, 9}, {3, 9}};
+    for (const auto& [divisor, count] : plateCounts) {
+        SCOPED_TRACE("divisor " + std::to_string(divisor));
+        const PlateGroup& group = *plateGroup(divisor);
+        ASSERT_EQ(group.plateCount, count);
+        for (int k = 1; k <= count; ++k) {
+            SCOPED_TRACE("plate " + std::to_string(k));
+            const FakeControl& plate =
+                window["sImage" + std::to_string(divisor) + std::to_string(k)];
+            EXPECT_EQ(plate.left(), group.platePositions[k - 1].x);
+            EXPECT_EQ(plate.top(), group.platePositions[k - 1].y);
+            EXPECT_EQ(plate.width(), group.width);
+            EXPECT_EQ(plate.height(), group.height);
+            EXPECT_FALSE(plate.visible());
+            ASSERT_TRUE(pictureByName.contains(plate.picture()));
+            EXPECT_EQ(pictureByName.at(plate.picture()).width, group.pictureWidth);
+        }
+        EXPECT_EQ(window.findControl("simage" + std::to_string(divisor * 10 + count + 1)), nullptr);
+    }
+
+    // The plates are drawn squeezed from wider pictures.
+    EXPECT_EQ(window["sImage91"].width(), 370);
+    EXPECT_EQ(pictureByName.at(window["sImage91"].picture()).width, 400);
+    EXPECT_EQ(window["sImage31"].width(), 199);
+    EXPECT_EQ(pictureByName.at(window["sImage31"].picture()).width, 215);
+}
+
+TEST(FormTable, TheIconRowRunsFromTheEmptyPlaceToTheParfait) {
+    std::vector<const ControlSpec*> icons;
+    for (const ControlSpec& row : formControls()) {
+        if (row.kind == ControlKind::Picture && row.top == 709) icons.push_back(&row);
+    }
+    std::sort(icons.begin(), icons.end(),
+              [](const ControlSpec* a, const ControlSpec* b) { return a->left < b->left; });
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Image80", ""},         {"Image75", "sandwich"},   {"Image68", "doughnut"},
+        {"Image67", "apple"},    {"Image66", "pastry"},     {"Image69", "persimmon"},
+        {"Image70", "riceball"}, {"Image65", "strawberry"}, {"Image71", "parfait"},
+    };
+    ASSERT_EQ(icons.size(), expected.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(icons[i]->name);
+        EXPECT_EQ(icons[i]->name, expected[i].first);
+        EXPECT_EQ(icons[i]->picture, expected[i].second);
+        EXPECT_EQ(icons[i]->width, 40);
+        EXPECT_EQ(icons[i]->height, 40);
+        EXPECT_TRUE(icons[i]->stretched);
+    }
+}
+
+TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
+    std::vector<std::string> expected;
+    auto add = [&expected](const std::string& prefix, int from, int to) {
+        for (int n = from; n <= to; ++n) expected.push_back(prefix + std::to_string(n));
+    };
+    add("Image", 1, 64);  // the fruit start lowest, under the plates
+    add("Image", 65, 71);
+    add("sImage9", 1, 6);
+    add("Label", 2, 10);
+    for (auto [divisor, count] :
+         std::vector<std::pair<int, int>>{{8, 8}, {7, 8}, {6, 9}, {5, 9}, {4, 9}, {3, 9}}) {
+        add("sImage" + std::to_string(divisor), 1, count);
+    }
+    for (const char* name :
+         {"Image72", "Image73", "Image74", "Label11", "Label12", "Label13", "Image75", "Label14",
+          "Image76", "Image78", "Image77", "Image79", "Image80", "RadioButton1", "RadioButton2"}) {
+        expected.push_back(name);
+    }
+
+    FakeWindow window;
+    std::vector<const FakeControl*> byStacking;
+    for (const auto& control : window.controls()) byStacking.push_back(control.get());
+    std::sort(byStacking.begin(), byStacking.end(), [](const FakeControl* a, const FakeControl* b) {
+        return a->stacking() < b->stacking();
+    });
+    std::vector<std::string> actual;
+    for (const FakeControl* control : byStacking) actual.push_back(control->name());
+    EXPECT_EQ(actual, expected);
+}
+
+// Each click a control is bound to shows its effect: a mis-bound handler (the strawberry icon
+// handing out the pastry, the hard picture starting an easy problem) is caught here.
+TEST(FormTable, EveryClickDoesWhatItsControlShows) {
+    auto setsFruitTo = [](const std::string& picture) {
+        return [picture](GameOnFakeWindow& t) {
+            EXPECT_EQ(t.fruit(1).picture(), picture);
+            EXPECT_EQ(t.fruit(64).picture(), picture);
+        };
+    };
+    auto startsProblemWith = [](std::int32_t cap, std::int32_t floor, std::set<int> divisors) {
+        return [=](GameOnFakeWindow& t) {
+            EXPECT_EQ(t.game.CheckBox3, cap);
+            EXPECT_EQ(t.game.CheckBox4, floor);
+            EXPECT_TRUE(divisors.contains(t.game.Divisor)) << "divisor " << t.game.Divisor;
+            EXPECT_TRUE(t.fruit(1).visible());
+        };
+    };
+    const std::map<std::string, std::function<void(GameOnFakeWindow&)>> effects = {
+        {"Image65", setsFruitTo("strawberry")},
+        {"Image66", setsFruitTo("pastry")},
+        {"Image67", setsFruitTo("apple")},
+        {"Image68", setsFruitTo("doughnut")},
+        {"Image69", setsFruitTo("persimmon")},
+        {"Image70", setsFruitTo("riceball")},
+        {"Image71", setsFruitTo("parfait")},
+        {"Image75", setsFruitTo("sandwich")},
+        {"Image72", startsProblemWith(cbChecked, cbUnchecked, {3, 4, 5, 6})},
+        {"Image73", startsProblemWith(cbChecked, cbUnchecked, {4, 5, 6, 7, 8})},
+        {"Image74", startsProblemWith(cbUnchecked, cbChecked, {4, 5, 6, 7, 8, 9})},
+        {"Image77", [](GameOnFakeWindow& t) { EXPECT_TRUE(t.label(4).visible()); }},
+        {"Image79", [](GameOnFakeWindow& t) { EXPECT_FALSE(t.label(4).visible()); }},
+        {"RadioButton1", [](GameOnFakeWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbUnchecked); }},
+        {"RadioButton2", [](GameOnFakeWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbChecked); }},
+    };
+
+    std::set<std::string> bound;
+    for (const ControlSpec& row : formControls()) {
+        if (row.onClick == nullptr) continue;
+        SCOPED_TRACE(row.name);
+        bound.insert(row.name);
+        ASSERT_TRUE(effects.contains(row.name)) << "a click nobody expects";
+        // Start from the opposite of the effect, so that a click that does nothing shows.
+        GameOnFakeWindow t;
+        t.game.dstspin = 0;  // a quick scatter: spacing is not what this test is about
+        t.game.Image69Click();
+        t.game.Image77Click();
+        t.game.RadioButton2Click();
+        if (row.name == "Image69") t.game.Image65Click();
+        if (row.name == "Image77") t.game.Image79Click();
+        if (row.name == "RadioButton2") t.game.RadioButton1Click();
+        (t.game.*row.onClick)();
+        effects.at(row.name)(t);
+    }
+    for (const auto& [name, effect] : effects) {
+        EXPECT_TRUE(bound.contains(name)) << name << " has no click";
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
