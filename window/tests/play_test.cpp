@@ -186,6 +186,16 @@ TEST_F(PlayTest, TheIconsChangeEveryFruitAndTheEquationPicturesShowTheRow) {
     EXPECT_FALSE(showsLabel("Label4"));
 }
 
+TEST_F(PlayTest, APictureTakesTheMouseOverItsWholeRectangleTransparentCornersToo) {
+    // The corner of the strawberry icon is clear in the picture, yet a click there chooses it.
+    const window::ControlItem* icon = form.item("Image65");
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, at(QPointF(icon->left() + 1, icon->top() + 1)));
+    EXPECT_FALSE(icon->isVisible());
+    const auto* fruit = static_cast<window::PictureItem*>(form.item("Image1"));
+    EXPECT_EQ(fruit->picture().cacheKey(),
+              static_cast<const window::PictureItem*>(icon)->picture().cacheKey());
+}
+
 TEST_F(PlayTest, TheRadioButtonsSwitchRemainderModeFromTheKeyboardToo) {
     form.radioButton(1)->setFocus();
     QTest::keyClick(form.radioButton(1), Qt::Key_Down);
