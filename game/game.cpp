@@ -78,6 +78,7 @@ void Game::ReleaseFruit(int fruit) {
     // A fruit let go past the window's edge would be out of a child's reach for good, and the
     // problem could never be finished: it comes back inside, still free to be dragged.
     keepInsideWindow(*BerryImages[fruit]);
+    if (BerryState[fruit].Locked == 0) keepOffPlaces(*BerryImages[fruit]);
 }
 
 void Game::keepInsideWindow(Control& picture) {
@@ -85,6 +86,23 @@ void Game::keepInsideWindow(Control& picture) {
     const int top = std::clamp(picture.top(), 0, kClientHeight - kFruitSize);
     if (left != picture.left()) picture.setLeft(left);
     if (top != picture.top()) picture.setTop(top);
+}
+
+void Game::keepOffPlaces(Control& picture) {
+    // The count takes a place as filled when any fruit picture stands exactly on it. A free fruit
+    // let go right there would hide the fruit placed on it, or fill a place of a plate not yet open
+    // without being locked, so that plate would open short. It comes to rest a pixel lower.
+    const PlateGroup* group = plateGroup(Divisor);
+    if (group == nullptr) return;
+    for (int p = 1; p <= group->plateCount; ++p) {
+        for (int k = 1; k <= Divisor; ++k) {
+            const SlotRecord& slot = PlateSlots[p][k];
+            if (picture.left() == slot.X && picture.top() == slot.Y - kPlaceOffset) {
+                picture.setTop(picture.top() + 1);
+                return;
+            }
+        }
+    }
 }
 
 void Game::BitBtn9Click() {

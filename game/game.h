@@ -146,6 +146,7 @@ private:
     void showIconSet(bool visible);
     void showEquationRow(bool visible);
     void keepInsideWindow(Control& picture);
+    void keepOffPlaces(Control& picture);
 
     Window& m_window;
     RandomSource& m_random;
