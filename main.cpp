@@ -7,6 +7,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The menu entry's name (POTERIN_APP_ID, from dist/): desktops match the window to its entry
+    // and show the entry's icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(POTERIN_APP_ID));
     QApplication::setApplicationDisplayName(QStringLiteral("ぽてりん"));
     QApplication::setWindowIcon(window::applicationIcon());
 

@@ -5,6 +5,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev
     librsvg2-bin fonts-ipafont-gothic
+    desktop-file-utils appstream
 )
 missing=()
 for package in "${packages[@]}"; do

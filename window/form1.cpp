@@ -38,11 +38,28 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
         bindFruit(static_cast<PictureItem&>(*item("Image" + std::to_string(n))), n);
     }
 
-    resize(game::kClientWidth, game::kClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
+    placeOn(QGuiApplication::primaryScreen());
+}
+
+void Form1::placeOn(const QScreen* screen) {
+    const QSize designed(game::kClientWidth, game::kClientHeight);
+    if (screen == nullptr) {
+        resize(designed);
+        return;
     }
+    // Until the window is shown the window manager has not said how thick its frame is; the frame
+    // the game was laid out with (1280 × 800 outside, 1264 × 762 inside) is kept free for it.
+    const QMargins frame(8, 30, 8, 8);
+    const QRect available = screen->availableGeometry();
+    const QSize room = available.size().shrunkBy(frame);
+    // A school laptop's 1366 × 768 has no room for the designed size: the window opens as large
+    // as fits, in the game's proportions, so that the whole game is in sight.
+    const qreal scale = std::min(
+        {1.0, room.width() / qreal(designed.width()), room.height() / qreal(designed.height())});
+    const QSize client(int(designed.width() * scale), int(designed.height() * scale));
+    resize(client);
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client.grownBy(frame), available)
+             .topLeft());
 }
 
 Form1::~Form1() {
@@ -63,7 +80,8 @@ void Form1::buildControl(const game::ControlSpec& spec) {
         case game::ControlKind::Picture: {
             auto* picture = new PictureItem(m_stacking, spec.width, spec.height, spec.stretched);
             if (!spec.picture.empty())
-                picture->setPicture(window::picture(QString::fromStdString(spec.picture)));
+                picture->setPicture(
+                    window::picture(QString::fromStdString(spec.picture), devicePixelRatioF()));
             if (spec.onClick != nullptr) {
                 picture->onClick = [this, handler = spec.onClick] { (m_game.get()->*handler)(); };
                 picture->setCursor(Qt::PointingHandCursor);

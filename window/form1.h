@@ -50,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeOn(const QScreen* screen);
     void buildControl(const game::ControlSpec& spec);
     void bindFruit(PictureItem& fruit, int number);
 

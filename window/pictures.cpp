@@ -4,8 +4,11 @@
 
 namespace window {
 
-QPixmap picture(const QString& name) {
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+QPixmap picture(const QString& name, qreal devicePixelRatio) {
+    // Qt does not look for the @2x file by itself here. Loaded by that name, the picture carries
+    // a ratio of 2 and is drawn at its logical size, one picture pixel to one screen pixel.
+    const QString file = devicePixelRatio > 1.0 ? name + QStringLiteral("@2x") : name;
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(file));
 }
 
 namespace {

@@ -10,9 +10,9 @@
 
 namespace window {
 
-// A picture by its name in the form table ("apple", "plate9"); the @2x rendering is chosen on
-// high-density screens.
-QPixmap picture(const QString& name);
+// A picture by its name in the form table ("apple", "plate9"), in the rendering that suits a
+// screen of the given device pixel ratio: the one drawn at twice the size on high-density screens.
+QPixmap picture(const QString& name, qreal devicePixelRatio = 1.0);
 
 QFont fontFor(game::FontRole role);
 QColor colourFor(game::FontRole role);

@@ -1,79 +1,11 @@
-// The game played in the real window on the offscreen platform, with mouse events that enter
-// through the window, so that Qt's own hit-testing and mouse grab decide which picture gets them.
+// The game played in the real window on the offscreen platform, with the mouse and with a finger.
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
-#include <QTest>
-#include <QWindow>
 
-#include "form1.h"
+#include "window_play.h"
 
 namespace {
-
-using window::Form1;
-
-class PlayTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    QWindow* handle() { return form.windowHandle(); }
-    QPoint at(QPointF scenePoint) {
-        return form.viewport()->mapTo(&form, form.viewPointOf(scenePoint));
-    }
-
-    void click(const char* name) {
-        const window::ControlItem* item = form.item(name);
-        QTest::mouseClick(
-            handle(), Qt::LeftButton, {},
-            at(QPointF(item->left() + item->width() / 2, item->top() + item->height() / 2)));
-    }
-
-    // Presses the fruit at its middle, moves along a few points to `to` (a scene point for the
-    // pointer) and lets go.
-    void drag(int fruit, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint from = visiblePointOf(fruit);
-        QTest::mousePress(handle(), button, {}, at(from));
-        for (int step = 1; step <= 4; ++step) {
-            QTest::mouseMove(handle(), at(from + (to - from) * step / 4));
-        }
-        QTest::mouseRelease(handle(), button, {}, at(to));
-    }
-
-    // A point where the fruit lies on top, so that the press reaches it and not a fruit over it.
-    QPoint visiblePointOf(int fruit) {
-        const window::ControlItem* item = form.item("Image" + std::to_string(fruit));
-        for (int y = 40; y < 120; y += 8) {
-            for (int x = 40; x < 120; x += 8) {
-                const QPoint point(item->left() + x % 80, item->top() + y % 80);
-                if (form.scene().itemAt(point, QTransform()) == item) return point;
-            }
-        }
-        ADD_FAILURE() << "fruit " << fruit << " is covered";
-        return QPoint(item->left() + 40, item->top() + 40);
-    }
-
-    // Drags `fruit` so that its corner lands on the first free place of the open plate.
-    void dragOntoOpenPlate(int fruit) {
-        const game::Game& g = game();
-        for (int k = 1; k <= g.Divisor; ++k) {
-            const game::SlotRecord& slot = g.PlateSlots[g.CurrentPlate][k];
-            if (slot.Occupied == 0) {
-                drag(fruit, QPoint(slot.X + 45, slot.Y - 40 + 45));
-                return;
-            }
-        }
-    }
-
-    game::Game& game() { return form.game(); }
-    bool showsLabel(const char* name) { return form.item(name)->isVisible(); }
-    std::string caption(const char* name) { return form.item(name)->caption(); }
-
-    game::ClockRandom random{[] { return 20101205u; }};
-    Form1 form{random};
-};
 
 TEST_F(PlayTest, EachDifficultyPictureStartsAProblemOfItsOwnDivisors) {
     const std::vector<std::pair<const char*, std::vector<int>>> difficulties = {
@@ -204,6 +136,41 @@ TEST_F(PlayTest, TheRadioButtonsSwitchRemainderModeFromTheKeyboardToo) {
     QTest::keyClick(form.radioButton(2), Qt::Key_Up);
     EXPECT_TRUE(form.radioButton(1)->isChecked());
     EXPECT_EQ(game().CheckBox2, game::cbUnchecked);
+}
+
+// On a touch screen Qt turns the finger the scene leaves unhandled into the mouse: the child plays
+// the same game with a finger.
+TEST_F(PlayTest, AFingerDragsAFruitOntoThePlateJustAsTheMouseDoes) {
+    tap("Image73");
+    ASSERT_GE(game().Divisor, 4);
+    const game::SlotRecord slot = game().PlateSlots[1][1];
+    touchDrag(1, QPoint(slot.X + 50, slot.Y - 40 + 40));
+    const game::Control& fruit = *game().BerryImages[1];
+    EXPECT_EQ(fruit.left(), slot.X);
+    EXPECT_EQ(fruit.top(), slot.Y - 40);
+    EXPECT_EQ(game().BerryState[1].Locked, 1);
+    EXPECT_EQ(game().Dragging, 0);
+
+    // A fruit lifted by a finger and put down away from the plate stays where the finger left it.
+    touchDrag(2, QPoint(600, 150));
+    EXPECT_EQ(game().BerryImages[2]->left(), 600 - 45);
+    EXPECT_EQ(game().BerryImages[2]->top(), 150 - 45);
+    EXPECT_EQ(game().Dragging, 0);
+}
+
+TEST_F(PlayTest, AFingerTapChoosesLikeAClick) {
+    tap("Image65");  // the strawberry
+    EXPECT_FALSE(form.item("Image65")->isVisible());
+    tap("Image72");
+    EXPECT_GE(game().Divisor, 3);
+    EXPECT_TRUE(form.item("Image1")->isVisible());
+    tap("Image77");
+    EXPECT_TRUE(showsLabel("Label4"));
+    // The radio button "あり" stands at (1199, 210), 17 pixels square.
+    QTest::touchEvent(handle(), touchScreen()).press(0, at(QPointF(1207, 218)));
+    QTest::touchEvent(handle(), touchScreen()).release(0, at(QPointF(1207, 218)));
+    EXPECT_TRUE(form.radioButton(2)->isChecked());
+    EXPECT_EQ(game().CheckBox2, game::cbChecked);
 }
 
 }  // namespace
