@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     // The menu entry's name (POTERIN_APP_ID, from dist/): desktops match the window to its entry
     // and show the entry's icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral(POTERIN_APP_ID));
-    QApplication::setApplicationDisplayName(QStringLiteral("ぽてりん"));
+    // No application display name: Qt would add " — ぽてりん" to the window's title, which reads
+    // exactly as the version line.
     QApplication::setWindowIcon(window::applicationIcon());
 
     // Seeded from the clock before the first problem is drawn, so every run starts differently.

@@ -6,6 +6,7 @@ packages=(
     libgtest-dev libgmock-dev
     librsvg2-bin fonts-ipafont-gothic
     desktop-file-utils appstream
+    xvfb xauth libxtst-dev
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,513 @@
+// A child plays whole games through a real X server. The window runs in this test program on the
+// xcb platform, and every click and drag reaches it as real pointer input sent through the
+// server's XTEST extension, so the server, Qt's delivery of events and the window's mouse binding
+// are all on the way. The test reads the game's state to find the fruit and the places and to
+// check the end, and never calls an operation of the game; the answer is read off the screen too.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <span>
+
+#include "form1.h"
+#include "x_server.h"
+
+namespace {
+
+// However slow the machine, no single step of a child's play takes this long; a step that does
+// has failed, and the test ends there instead of hanging.
+constexpr int kPatienceMs = 5000;
+
+e2e::XServer* server = nullptr;
+
+// The display comes first, then the application on it, once for the whole test program.
+class OnTheXServer final : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_server = std::make_unique<e2e::XServer>();
+        ASSERT_FALSE(m_server->displayName().empty()) << m_server->error();
+        qputenv("DISPLAY", QByteArray::fromStdString(m_server->displayName()));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+        server = m_server.get();
+    }
+
+    void TearDown() override {
+        server = nullptr;
+        m_application.reset();
+        m_server.reset();
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[4] = "e2e";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<e2e::XServer> m_server;
+    std::unique_ptr<QApplication> m_application;
+};
+
+// Runs the event loop until `done`, or until the patience runs out.
+bool waitFor(const std::function<bool()>& done, int ms = kPatienceMs) {
+    QElapsedTimer clock;
+    clock.start();
+    // The loop sleeps until an event comes; the ticks wake it to look at the clock.
+    QTimer tick;
+    tick.start(5);
+    while (!done()) {
+        if (clock.elapsed() > ms) return done();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// The mouse events that reached the window from the server, whatever the window then made of them.
+class DeliveredInput final : public QObject {
+public:
+    explicit DeliveredInput(QWindow* window) : m_window(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~DeliveredInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int moves = 0;
+    int presses = 0;
+    int releases = 0;
+    QPoint lastMove;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_window) return false;
+        switch (event->type()) {
+            case QEvent::MouseMove:
+                ++moves;
+                lastMove = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+                break;
+            // Two presses close together in time and place arrive as a double click.
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                ++presses;
+                break;
+            case QEvent::MouseButtonRelease:
+                ++releases;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    QWindow* m_window;
+};
+
+struct Round {
+    const char* name;
+    const char* difficultyPicture;  // Image72 easy, Image73 normal, Image74 hard
+    int difficulty;                 // its row of game::kDifficulties
+    bool withRemainder;
+    std::uint64_t clock;  // what the game's clock reads: the same problem every run
+};
+
+// ctest lists every game by its name.
+void PrintTo(const Round& round, std::ostream* out) { *out << round.name; }
+
+const Round kRounds[] = {
+    {"EasyWithoutRemainder", "Image72", 0, false, 20100522},
+    {"NormalWithRemainder", "Image73", 1, true, 20101205},
+    {"HardWithRemainder", "Image74", 2, true, 19700101},
+};
+
+// The places on the screen a child's hand goes to, in scene pixels.
+const QPointF kRemainderYes(1199 + 8, 210 + 8);  // the radio button "あり", 17 × 17
+// Low in the scatter band, out of reach of every place: a fruit let go here stays where it is.
+const QPointF kAwayFromPlates(640, 200);
+// Past the lower left corner of the window, still on the screen.
+const QPointF kOutsideTheWindow(-120, 850);
+
+class ThroughTheXServer : public ::testing::TestWithParam<Round> {
+protected:
+    void SetUp() override {
+        ASSERT_NE(server, nullptr);
+        m_x = std::make_unique<e2e::XConnection>(server->displayName());
+        ASSERT_TRUE(m_x->isOpen()) << "cannot open " << server->displayName();
+        ASSERT_TRUE(m_x->hasXTest()) << "the X server has no XTEST extension";
+        // The hand starts in the screen's corner, off the window.
+        m_x->movePointer(m_pointer);
+        m_form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form));
+        m_input = std::make_unique<DeliveredInput>(m_form.windowHandle());
+        m_screenshots = QDir(QStringLiteral(E2E_SCREENSHOTS)).filePath(GetParam().name);
+        QDir().mkpath(m_screenshots);
+    }
+
+    game::Game& game() { return m_form.game(); }
+    window::ControlItem& item(const std::string& name) { return *m_form.item(name); }
+    window::ControlItem& fruit(int n) { return item("Image" + std::to_string(n)); }
+
+    // ---- the hand ----
+
+    QPoint onScreen(QPointF scenePoint) {
+        const QPoint inWindow = m_form.viewport()->mapTo(&m_form, m_form.viewPointOf(scenePoint));
+        return m_x->rootPointOf(m_form.winId(), inWindow);
+    }
+
+    void moveTo(QPointF scenePoint) {
+        const QPoint target = onScreen(scenePoint);
+        if (target == m_pointer) return;  // the server reports no move that goes nowhere
+        const int before = m_input->moves;
+        m_x->movePointer(target);
+        m_pointer = target;
+        ASSERT_TRUE(waitFor([&] { return m_input->moves > before && m_input->lastMove == target; }))
+            << "the window never saw the pointer at scene point " << scenePoint.x() << ", "
+            << scenePoint.y();
+    }
+
+    void press() {
+        const int before = m_input->presses;
+        m_x->pressButton(1);
+        ASSERT_TRUE(waitFor([&] { return m_input->presses > before; }))
+            << "the window never saw the button go down";
+    }
+
+    void release() {
+        const int before = m_input->releases;
+        m_x->releaseButton(1);
+        ASSERT_TRUE(waitFor([&] { return m_input->releases > before; }))
+            << "the window never saw the button come up";
+    }
+
+    void clickAt(QPointF scenePoint) {
+        ASSERT_NO_FATAL_FAILURE(moveTo(scenePoint));
+        ASSERT_NO_FATAL_FAILURE(press());
+        ASSERT_NO_FATAL_FAILURE(release());
+    }
+
+    // A point of the control where nothing lies over it, so that the hand reaches it and not a
+    // fruit on top; the middle first, then outwards.
+    std::optional<QPointF> uncoveredPoint(const window::ControlItem& control) {
+        const QRectF area = control.sceneBoundingRect().adjusted(2, 2, -2, -2);
+        // The pointer lands on whole pixels, and the window finds what it presses with a pixel's
+        // square: the point and its neighbours all have to show the control on top.
+        const auto onTop = [&](QPointF point) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (m_form.scene().itemAt(point + QPointF(dx, dy), QTransform()) != &control)
+                        return false;
+                }
+            }
+            return true;
+        };
+        for (int ring = 0; ring < 40; ++ring) {
+            for (int step = 0; step < 8; ++step) {
+                const double turn = step * std::numbers::pi / 4;
+                const QPointF point =
+                    (area.center() + QPointF(std::cos(turn), std::sin(turn)) * (ring * 2.0))
+                        .toPoint();
+                if (area.contains(point) && onTop(point)) return point;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QPointF uncovered(const window::ControlItem& control) {
+        if (const auto point = uncoveredPoint(control)) return *point;
+        ADD_FAILURE() << "nothing of the control is uncovered";
+        return control.sceneBoundingRect().center();
+    }
+
+    void clickControl(const std::string& name) { clickAt(uncovered(item(name))); }
+
+    // Presses fruit `n` where it can be seen; a free fruit is then dragged.
+    void pressOn(int n) {
+        ASSERT_NO_FATAL_FAILURE(moveTo(uncovered(fruit(n))));
+        ASSERT_NO_FATAL_FAILURE(press());
+        ASSERT_EQ(game().DragIndex, n) << "the press did not reach fruit " << n;
+        ASSERT_EQ(game().Dragging, game().BerryState[n].Locked == 0 ? 1 : 0);
+    }
+
+    // Presses fruit `n` where it can be seen, moves along `path` (pointer points in the scene)
+    // with the button held, and lets go at the last point.
+    void drag(int n, const std::vector<QPointF>& path) {
+        ASSERT_NO_FATAL_FAILURE(pressOn(n));
+        for (const QPointF& point : path) ASSERT_NO_FATAL_FAILURE(moveTo(point));
+        ASSERT_NO_FATAL_FAILURE(release());
+    }
+
+    // A hand's way from where the fruit lies to `to`: it lifts the fruit, sways a little and
+    // slows down near the end, in several moves.
+    std::vector<QPointF> wayTo(int n, QPointF to) {
+        const QPointF from = uncovered(fruit(n));
+        std::vector<QPointF> path;
+        for (double t : {0.1, 0.3, 0.5, 0.7, 0.85, 0.95}) {
+            const double sway = 30 * std::sin(t * std::numbers::pi);
+            path.push_back(from + (to - from) * t + QPointF(sway, -sway));
+        }
+        path.push_back(to);
+        return path;
+    }
+
+    // Where the pointer goes so that the fruit's picture covers the first free place of the open
+    // plate, as it will stand once placed.
+    QPointF freePlace() {
+        const game::Game& g = game();
+        for (int k = 1; k <= g.Divisor; ++k) {
+            const game::SlotRecord& slot = g.PlateSlots[g.CurrentPlate][k];
+            if (slot.Occupied == 0) {
+                return QPointF(slot.X + game::Game::kDragAnchor,
+                               slot.Y - game::Game::kPlaceOffset + game::Game::kDragAnchor);
+            }
+        }
+        ADD_FAILURE() << "the open plate has no free place";
+        return {};
+    }
+
+    // Fruit `n` stands locked on a place of `plate`.
+    ::testing::AssertionResult standsOnPlate(int n, int plate) {
+        const game::Game& g = game();
+        const window::ControlItem& picture = fruit(n);
+        if (g.BerryState[n].Locked != 1) {
+            return ::testing::AssertionFailure() << "fruit " << n << " is not locked; it lies at "
+                                                 << picture.left() << ", " << picture.top();
+        }
+        for (int k = 1; k <= g.Divisor; ++k) {
+            const game::SlotRecord& slot = g.PlateSlots[plate][k];
+            if (picture.left() == slot.X && picture.top() == slot.Y - game::Game::kPlaceOffset)
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "fruit " << n << " stands on no place of plate " << plate;
+    }
+
+    // The fruit of the problem that are not on a plate.
+    std::vector<int> freeFruit() {
+        std::vector<int> free;
+        for (int n = 1; n <= game().kosuu; ++n) {
+            if (game().BerryState[n].Locked == 0) free.push_back(n);
+        }
+        return free;
+    }
+
+    // A free fruit that can be seen, as a child picks one.
+    int visibleFreeFruit() {
+        for (int n : freeFruit()) {
+            if (uncoveredPoint(fruit(n))) return n;
+        }
+        ADD_FAILURE() << "no free fruit can be seen";
+        return 1;
+    }
+
+    // ---- the eye ----
+
+    QRect inWindow(const window::ControlItem& control) {
+        const QRectF scene = control.sceneBoundingRect();
+        return QRect(m_form.viewport()->mapTo(&m_form, m_form.viewPointOf(scene.topLeft())),
+                     m_form.viewport()->mapTo(&m_form, m_form.viewPointOf(scene.bottomRight())));
+    }
+
+    QImage screen(QRect area) { return m_x->grab(m_form.winId(), area); }
+
+    // How many pixels of the area the label's white text has drawn.
+    int whitePixels(QRect area) {
+        const QImage image = screen(area);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++count;
+            }
+        }
+        return count;
+    }
+
+    // The label shows its caption on the screen (the window may take a moment to draw it).
+    ::testing::AssertionResult showsText(const char* label) {
+        const QRect area = inWindow(item(label));
+        if (waitFor([&] { return whitePixels(area) >= 10; })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << label << " shows no text on the screen ("
+                                             << whitePixels(area) << " white pixels)";
+    }
+
+    // The window as the screen shows it once drawing has settled, saved as `name`.png.
+    void screenshot(const char* name) {
+        const QRect whole(QPoint(0, 0), m_form.size());
+        QImage last = screen(whole);
+        waitFor([&] {
+            QTest::qWait(50);
+            QImage now = screen(whole);
+            const bool settled = now == last;
+            last = std::move(now);
+            return settled;
+        });
+        EXPECT_TRUE(last.save(QDir(m_screenshots).filePath(QString(name) + ".png")));
+    }
+
+    // ---- a child's whole game ----
+
+    void placeOnTheOpenPlate(int n, std::vector<QPointF> path) {
+        const int plate = game().CurrentPlate;
+        ASSERT_NO_FATAL_FAILURE(drag(n, path));
+        ASSERT_TRUE(standsOnPlate(n, plate));
+        EXPECT_EQ(game().Dragging, 0);
+    }
+
+    // The first fruit leaves the window past its left edge and comes back over the top edge with
+    // the button held: it follows the pointer all the way and lands on the plate.
+    void placePastTheEdges(int n) {
+        ASSERT_NO_FATAL_FAILURE(pressOn(n));
+        const int plate = game().CurrentPlate;
+        for (QPointF point : {QPointF(40, 100), QPointF(-60, 120), QPointF(-100, 60),
+                              QPointF(60, -70), QPointF(240, -40), QPointF(260, 80)}) {
+            ASSERT_NO_FATAL_FAILURE(moveTo(point));
+            ASSERT_EQ(fruit(n).left(), int(point.x()) - game::Game::kDragAnchor);
+            ASSERT_EQ(fruit(n).top(), int(point.y()) - game::Game::kDragAnchor);
+        }
+        for (const QPointF& point : wayTo(n, freePlace())) ASSERT_NO_FATAL_FAILURE(moveTo(point));
+        ASSERT_NO_FATAL_FAILURE(release());
+        ASSERT_TRUE(standsOnPlate(n, plate));
+    }
+
+    // A fruit let go away from every plate stays where it was let go, free, and is picked up
+    // again. It is lifted first, out of reach of the places below the scatter.
+    void letGoAwayFromThePlates(int n) {
+        std::vector<QPointF> path = wayTo(n, kAwayFromPlates);
+        path.insert(path.begin(), uncovered(fruit(n)) - QPointF(0, 50));
+        ASSERT_NO_FATAL_FAILURE(drag(n, path));
+        EXPECT_EQ(game().Dragging, 0);
+        EXPECT_EQ(game().BerryState[n].Locked, 0);
+        EXPECT_EQ(fruit(n).left(), kAwayFromPlates.x() - game::Game::kDragAnchor);
+        EXPECT_EQ(fruit(n).top(), kAwayFromPlates.y() - game::Game::kDragAnchor);
+        ASSERT_NO_FATAL_FAILURE(placeOnTheOpenPlate(n, wayTo(n, freePlace())));
+    }
+
+    // A fruit let go outside the window comes back to the nearest place inside, free, and is
+    // picked up again. The way out is lifted and keeps left of the plates, so no place catches it.
+    void letGoOutsideTheWindow(int n) {
+        const QPointF from = uncovered(fruit(n)) - QPointF(0, 50);
+        ASSERT_NO_FATAL_FAILURE(
+            drag(n, {from, QPointF(-100, from.y()), QPointF(-110, 500), kOutsideTheWindow}));
+        EXPECT_EQ(game().BerryState[n].Locked, 0);
+        EXPECT_EQ(fruit(n).left(), 0);
+        EXPECT_EQ(fruit(n).top(), game::kClientHeight - game::kFruitSize);
+        ASSERT_NO_FATAL_FAILURE(placeOnTheOpenPlate(n, wayTo(n, freePlace())));
+    }
+
+    game::ClockRandom m_random{[clock = GetParam().clock] { return clock; }};
+    window::Form1 m_form{m_random};
+    std::unique_ptr<e2e::XConnection> m_x;
+    std::unique_ptr<DeliveredInput> m_input;
+    QPoint m_pointer;
+    QString m_screenshots;
+};
+
+TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
+    const Round& round = GetParam();
+    const game::Game& g = game();
+
+    // The start screen is drawn once the easy face shows its green.
+    ASSERT_TRUE(waitFor([&] {
+        const QImage face = screen(inWindow(item("Image72")));
+        return !face.isNull() && face.pixelColor(36, 60) == QColor(208, 255, 211);
+    })) << "the window never showed the start screen";
+    screenshot("start");
+
+    if (round.withRemainder) {
+        ASSERT_NO_FATAL_FAILURE(clickAt(kRemainderYes));
+        EXPECT_TRUE(m_form.radioButton(2)->isChecked());
+    }
+    ASSERT_EQ(g.CheckBox2, round.withRemainder ? game::cbChecked : game::cbUnchecked);
+
+    ASSERT_NO_FATAL_FAILURE(clickControl(round.difficultyPicture));
+    const game::Difficulty& difficulty = game::kDifficulties[round.difficulty];
+    const auto divisors = std::span(difficulty.divisors).first(difficulty.divisorCount);
+    ASSERT_NE(std::find(divisors.begin(), divisors.end(), g.Divisor), divisors.end())
+        << "÷" << g.Divisor << " is not a divisor of " << difficulty.name;
+    const int fruitCount = g.kosuu;
+    const int quotient = fruitCount / g.Divisor;
+    const int remainder = fruitCount % g.Divisor;
+    SCOPED_TRACE(std::to_string(fruitCount) + " ÷ " + std::to_string(g.Divisor));
+    ASSERT_EQ(remainder != 0, round.withRemainder);
+    for (int n = 1; n <= game::kFruitCount; ++n) ASSERT_EQ(fruit(n).isVisible(), n <= fruitCount);
+
+    ASSERT_NO_FATAL_FAILURE(clickControl("Image77"));  // 式あり
+    EXPECT_EQ(g.ShowEquation, 1);
+    EXPECT_EQ(item("Label4").caption(), std::to_string(fruitCount % 10));
+    EXPECT_EQ(item("Label6").caption(), std::to_string(g.Divisor));
+    EXPECT_TRUE(item("Label5").isVisible());  // ÷
+
+    const int placements = quotient * g.Divisor;
+    for (int placed = 0; placed < placements; ++placed) {
+        SCOPED_TRACE("placement " + std::to_string(placed + 1));
+        const int n = visibleFreeFruit();
+        switch (placed) {
+            case 0:
+                ASSERT_NO_FATAL_FAILURE(placePastTheEdges(n));
+                break;
+            case 1:
+                ASSERT_NO_FATAL_FAILURE(letGoAwayFromThePlates(n));
+                break;
+            case 2:
+                ASSERT_NO_FATAL_FAILURE(letGoOutsideTheWindow(n));
+                break;
+            default:
+                ASSERT_NO_FATAL_FAILURE(placeOnTheOpenPlate(n, wayTo(n, freePlace())));
+                break;
+        }
+        if (placed + 1 == placements / 2) screenshot("middle");
+    }
+
+    // The answer, in the state.
+    EXPECT_EQ(g.CurrentPlate, quotient);
+    EXPECT_EQ(item("Label7").caption(), "＝");
+    EXPECT_EQ(item("Label8").caption(), std::to_string(quotient));
+    EXPECT_EQ(item("Label9").caption(), round.withRemainder ? "あまり" : "");
+    EXPECT_EQ(item("Label10").caption(), round.withRemainder ? std::to_string(remainder) : "");
+    EXPECT_TRUE(item("Image65").isVisible()) << "the fruit pictures to choose from came back";
+
+    // The fruit left over can still be moved but never placed: the child clears them off the
+    // answer to read it.
+    const std::vector<int> leftOver = freeFruit();
+    ASSERT_EQ(int(leftOver.size()), remainder);
+    for (std::size_t i = 0; i < leftOver.size(); ++i) {
+        const int n = leftOver[i];
+        ASSERT_NO_FATAL_FAILURE(drag(n, wayTo(n, QPointF(420 + 90 * int(i), 250))));
+        EXPECT_EQ(g.BerryState[n].Locked, 0) << "fruit " << n << " was placed after the answer";
+    }
+
+    // The answer, on the screen.
+    EXPECT_TRUE(showsText("Label7"));  // ＝
+    EXPECT_TRUE(showsText("Label8"));  // the quotient
+    if (round.withRemainder) {
+        EXPECT_TRUE(showsText("Label9"));   // あまり
+        EXPECT_TRUE(showsText("Label10"));  // the remainder
+    } else {
+        // Nothing is written after the quotient.
+        const QRect afterQuotient(inWindow(item("Label9")).topLeft() + QPoint(2, 0),
+                                  QSize(150, inWindow(item("Label8")).height()));
+        EXPECT_EQ(whitePixels(afterQuotient), 0);
+    }
+    screenshot("answer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ThroughTheXServer, ::testing::ValuesIn(kRounds),
+                         [](const ::testing::TestParamInfo<Round>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new OnTheXServer);
+    return RUN_ALL_TESTS();
+}

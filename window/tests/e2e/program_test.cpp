@@ -1,0 +1,130 @@
+// The built program, started as a child's desktop starts it, on an X server of its own, and
+// looked at only from outside: its window's title, place and size as the server knows them, and
+// the start screen's colours as the screen shows them.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "form.h"
+#include "plate_layout.h"
+#include "x_server.h"
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+// Polls `done` until it holds or the patience runs out.
+template <typename Done>
+bool waitFor(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+const QColor kBackground(25, 25, 112);
+const QColor kWhite(255, 255, 255);
+
+// A part of the start screen and how much of it shows one colour: solid faces match it exactly,
+// smoothed text within a tolerance on every channel.
+struct Sample {
+    const char* what;
+    QRect area;  // in the window
+    QColor colour;
+    int tolerance;
+    double least;  // the smallest and the largest share of the area's pixels in that colour
+    double most;
+};
+
+const Sample kStartScreen[] = {
+    {"the green easy face", QRect(1105, 8, 73, 73), QColor(208, 255, 211), 0, 0.15, 1},
+    {"the yellow normal face", QRect(1105, 87, 73, 73), QColor(255, 255, 208), 0, 0.15, 1},
+    {"the pink hard face", QRect(1105, 166, 73, 73), QColor(255, 208, 208), 0, 0.15, 1},
+    {"the field where fruit and plates will stand", QRect(0, 0, 1090, 700), kBackground, 0, 1, 1},
+    {"the strip under the remainder choice", QRect(1184, 240, 80, 460), kBackground, 0, 1, 1},
+    {"the upper blank button face", QRect(1184, 15, 73, 30), kWhite, 0, 0.5, 1},
+    {"the lower blank button face", QRect(1184, 51, 73, 30), kWhite, 0, 0.5, 1},
+    {"the blue words 式あり", QRect(1184, 94, 73, 30), QColor(91, 165, 214), 64, 0.02, 0.5},
+    {"the blue words 式なし", QRect(1184, 130, 73, 30), QColor(91, 165, 214), 64, 0.02, 0.5},
+    {"the white caption あまり", QRect(1199, 166, 48, 16), kWhite, 64, 0.02, 0.6},
+    {"the empty place at the left end of the icon row", QRect(848, 709, 40, 40), kBackground, 0, 1,
+     1},
+    {"the sandwich icon", QRect(893, 709, 40, 40), kBackground, 0, 0, 0.8},
+    {"the apple icon", QRect(986, 709, 40, 40), kBackground, 0, 0, 0.8},
+    {"the parfait icon", QRect(1216, 709, 40, 40), kBackground, 0, 0, 0.8},
+    {"the yellow version line", QRect(998, 753, 266, 9), QColor(255, 255, 0), 64, 0.01, 0.6},
+};
+
+double share(const QImage& image, const Sample& sample) {
+    if (image.isNull()) return -1;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - sample.colour.red()) <= sample.tolerance &&
+                     std::abs(c.green() - sample.colour.green()) <= sample.tolerance &&
+                     std::abs(c.blue() - sample.colour.blue()) <= sample.tolerance;
+        }
+    }
+    return double(count) / (image.width() * image.height());
+}
+
+// Until a window manager tells how thick its frame is, the window may keep room for one: its
+// client area can then stand off the middle by up to about a title bar.
+constexpr int kFrameAllowance = 20;
+
+class TheProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(m_server.displayName().empty()) << m_server.error();
+        m_program = e2e::startProgram(POTERIN_PROGRAM, m_server.displayName());
+        ASSERT_GT(m_program, 0);
+        m_x = std::make_unique<e2e::XConnection>(m_server.displayName());
+        ASSERT_TRUE(m_x->isOpen());
+        ASSERT_TRUE(waitFor([&] { return (m_window = m_x->viewableWindowOf(m_program)) != 0; }))
+            << "the program showed no window";
+    }
+
+    void TearDown() override { e2e::stopProgram(m_program); }
+
+    e2e::XServer m_server;
+    pid_t m_program = -1;
+    std::unique_ptr<e2e::XConnection> m_x;
+    unsigned long m_window = 0;
+};
+
+TEST_F(TheProgram, OpensOneWindowWithTheVersionAsItsTitle) {
+    EXPECT_EQ(m_x->title(m_window), std::string(game::kVersionText));
+}
+
+TEST_F(TheProgram, OpensItsWindowCentredAtTheClientSizeOfTheGame) {
+    const QRect window = m_x->geometry(m_window);
+    EXPECT_EQ(window.size(), QSize(game::kClientWidth, game::kClientHeight));
+    const QRect screen = m_x->workArea();
+    EXPECT_TRUE(screen.contains(window)) << "the window reaches past the screen";
+    const QPoint offCentre = window.center() - screen.center();
+    EXPECT_LE(std::abs(offCentre.x()), kFrameAllowance) << "left " << window.left();
+    EXPECT_LE(std::abs(offCentre.y()), kFrameAllowance) << "top " << window.top();
+}
+
+TEST_F(TheProgram, ShowsTheStartScreen) {
+    // The window is drawn in one go: once the easy face shows, so does everything else.
+    const Sample& easy = kStartScreen[0];
+    ASSERT_TRUE(waitFor([&] { return share(m_x->grab(m_window, easy.area), easy) >= easy.least; }))
+        << "the window was never drawn";
+    for (const Sample& sample : kStartScreen) {
+        const double seen = share(m_x->grab(m_window, sample.area), sample);
+        EXPECT_TRUE(seen >= sample.least && seen <= sample.most)
+            << sample.what << ": " << seen * 100 << "% of the area is "
+            << sample.colour.name().toStdString() << ", not " << sample.least * 100 << "% to "
+            << sample.most * 100 << "%";
+    }
+}
+
+}  // namespace
