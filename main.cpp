@@ -2,7 +2,6 @@
 #include <QApplication>
 
 #include "form1.h"
-#include "pictures.h"
 #include "random.h"
 
 int main(int argc, char* argv[]) {
@@ -12,7 +11,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(POTERIN_APP_ID));
     // No application display name: Qt would add " — ぽてりん" to the window's title, which reads
     // exactly as the version line.
-    QApplication::setWindowIcon(window::applicationIcon());
 
     // Seeded from the clock before the first problem is drawn, so every run starts differently.
     game::ClockRandom random;

@@ -72,7 +72,8 @@ foreach(size 32 24 16)
 endforeach()
 
 function(poterin_add_pictures target)
-    qt_add_resources(${target} pictures PREFIX /pictures BASE ${out}/pictures FILES ${picture_files})
+    qt_add_resources(${target} pictures PREFIX /pictures BASE ${out}/pictures FILES ${picture_files}
+        OPTIONS -no-compress)
     qt_add_resources(${target} icons PREFIX /icons BASE ${out}/icons FILES ${icon_files})
 endfunction()
 set(POTERIN_ICON_DIR ${out}/icons)

@@ -15,7 +15,6 @@ const QColor Form1::kBackground(25, 25, 112);
 
 Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent) {
     setWindowTitle(QString::fromUtf8(game::kVersionText));
-    setWindowIcon(applicationIcon());
 
     m_scene.setSceneRect(0, 0, game::kClientWidth, game::kClientHeight);
     m_scene.setBackgroundBrush(kBackground);
@@ -79,9 +78,11 @@ void Form1::buildControl(const game::ControlSpec& spec) {
     switch (spec.kind) {
         case game::ControlKind::Picture: {
             auto* picture = new PictureItem(m_stacking, spec.width, spec.height, spec.stretched);
-            if (!spec.picture.empty())
-                picture->setPicture(
-                    window::picture(QString::fromStdString(spec.picture), devicePixelRatioF()));
+            if (!spec.picture.empty()) {
+                picture->setPictureLoader([this, name = QString::fromStdString(spec.picture)] {
+                    return window::picture(name, devicePixelRatioF());
+                });
+            }
             if (spec.onClick != nullptr) {
                 picture->onClick = [this, handler = spec.onClick] { (m_game.get()->*handler)(); };
                 picture->setCursor(Qt::PointingHandCursor);
@@ -151,6 +152,18 @@ bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QPoint Form1::viewPointOf(QPointF scenePoint) const { return mapFromScene(scenePoint); }
+
+bool Form1::viewportEvent(QEvent* event) {
+    const bool handled = QGraphicsView::viewportEvent(event);
+    if (event->type() == QEvent::Paint && !m_iconGiven) {
+        m_iconGiven = true;
+        // Decoding the icon in all its sizes takes longer than the rest of the first frame: the
+        // window manager gets it right after that frame, and the child sees the game sooner.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
+    }
+    return handled;
+}
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);

@@ -48,6 +48,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void placeOn(const QScreen* screen);
@@ -62,6 +63,7 @@ private:
     QRadioButton* m_radio1 = nullptr;
     QRadioButton* m_radio2 = nullptr;
     std::unique_ptr<game::Game> m_game;
+    bool m_iconGiven = false;
 };
 
 }  // namespace window

@@ -34,39 +34,78 @@ PictureItem::PictureItem(Stacking& stacking, int width, int height, bool stretch
 }
 
 void PictureItem::setPicture(const QPixmap& picture) {
+    m_load = nullptr;
     m_picture = picture;
     update();
 }
 
-void PictureItem::copyPictureFrom(const game::Control& source) {
-    // The pixmap is shared, not copied: 64 fruit hold one picture.
-    setPicture(static_cast<const PictureItem&>(source).m_picture);
+void PictureItem::setPictureLoader(std::function<QPixmap()> load) {
+    m_load = std::move(load);
+    m_picture = QPixmap();
+    update();
 }
 
-QPixmap PictureItem::displayed(qreal devicePixelRatio) const {
-    if (!m_stretched) return m_picture;
-    const QSize size(qRound(m_width * devicePixelRatio), qRound(m_height * devicePixelRatio));
-    if (m_picture.size() == size) return m_picture;
-    // A stretched picture is scaled once to the size it is shown at, not at every paint.
-    const QString key =
-        QStringLiteral("%1@%2x%3").arg(m_picture.cacheKey()).arg(size.width()).arg(size.height());
+const QPixmap& PictureItem::picture() const {
+    if (m_load) {
+        m_picture = m_load();
+        m_load = nullptr;
+    }
+    return m_picture;
+}
+
+void PictureItem::copyPictureFrom(const game::Control& source) {
+    // The pixmap is shared, not copied: 64 fruit hold one picture.
+    setPicture(static_cast<const PictureItem&>(source).picture());
+}
+
+const QPixmap& PictureItem::displayed(QSize pixels, qreal devicePixelRatio) const {
+    if (m_picture.size() == pixels && m_picture.devicePixelRatio() == devicePixelRatio) {
+        return m_picture;
+    }
+    // The item keeps what it drew last; the shared cache below is asked only when the size
+    // changes, since building its key costs more than copying the pixels of a small picture.
+    if (m_shown.size() == pixels && m_shown.devicePixelRatio() == devicePixelRatio &&
+        m_shownFrom == m_picture.cacheKey()) {
+        return m_shown;
+    }
+    // A picture is scaled once to the pixels it covers, not at every paint: filtering it anew
+    // at each frame of a drag across a scaled window cost more than all else the frame does.
+    const QString key = QStringLiteral("%1@%2x%3x%4")
+                            .arg(m_picture.cacheKey())
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(devicePixelRatio);
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
-        scaled = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(devicePixelRatio);
         QPixmapCache::insert(key, scaled);
     }
-    return scaled;
+    m_shown = scaled;
+    m_shownFrom = m_picture.cacheKey();
+    return m_shown;
 }
 
 void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (m_picture.isNull()) return;
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QPixmap pixmap = displayed(ratio);
-    if (m_stretched) {
-        painter->drawPixmap(QRectF(0, 0, m_width, m_height), pixmap, QRectF(pixmap.rect()));
-    } else {
-        painter->drawPixmap(QPointF(0, 0), pixmap);
+    if (picture().isNull()) return;
+    const QRectF shown = m_stretched ? QRectF(0, 0, m_width, m_height)
+                                     : QRectF(QPointF(0, 0), m_picture.deviceIndependentSize());
+    const QTransform world = painter->worldTransform();
+    if (world.type() > QTransform::TxScale) {
+        // Turned or sheared: the window never does so, but a grab of the scene might.
+        painter->drawPixmap(shown, m_picture, QRectF(m_picture.rect()));
+        return;
     }
+    // The whole device pixels the picture lands on, whatever the window's scale; the picture
+    // scaled to them is then copied there one to one.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QRectF mapped = world.mapRect(shown);
+    const QPoint from(qRound(mapped.left() * ratio), qRound(mapped.top() * ratio));
+    const QPoint to(qRound(mapped.right() * ratio), qRound(mapped.bottom() * ratio));
+    const QPixmap& pixmap = displayed(QSize(to.x() - from.x(), to.y() - from.y()), ratio);
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(QPointF(from) / ratio, pixmap);
+    painter->setWorldTransform(world);
 }
 
 void PictureItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
@@ -115,8 +154,14 @@ std::string LabelItem::caption() const { return m_text.toStdString(); }
 
 void LabelItem::setCaption(const std::string& caption) {
     m_text = QString::fromStdString(caption);
-    const QFontMetrics metrics(m_font);
-    setSize(std::max(1, metrics.horizontalAdvance(m_text)), metrics.height());
+    // An empty label draws nothing and takes no mouse, so it is not measured: the answer row's
+    // font is then first loaded with the first problem, not while the window opens.
+    if (m_text.isEmpty()) {
+        setSize(0, 0);
+    } else {
+        const QFontMetrics metrics(m_font);
+        setSize(std::max(1, metrics.horizontalAdvance(m_text)), metrics.height());
+    }
     update();
 }
 

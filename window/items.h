@@ -54,7 +54,10 @@ public:
     PictureItem(Stacking& stacking, int width, int height, bool stretched);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // The picture is decoded when it is first drawn or asked for: a run shows few of the plates,
+    // and the first frame none of them.
+    void setPictureLoader(std::function<QPixmap()> load);
+    const QPixmap& picture() const;
     void copyPictureFrom(const game::Control& source) override;
 
     // A left click: pressed and released over this picture.
@@ -73,9 +76,12 @@ protected:
     bool sceneEvent(QEvent* event) override;
 
 private:
-    QPixmap displayed(qreal devicePixelRatio) const;
+    const QPixmap& displayed(QSize pixels, qreal devicePixelRatio) const;
 
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable std::function<QPixmap()> m_load;
+    mutable QPixmap m_shown;  // the picture as last drawn, scaled to the pixels it covered
+    mutable qint64 m_shownFrom = 0;
     bool m_stretched;
     bool m_pressed = false;
 };

@@ -1,0 +1,17 @@
+// The game's window opened as main.cpp opens it, ended after its first painted frame. The names
+// main.cpp gives the application cost nothing that shows and are left out.
+#include <QApplication>
+
+#include "first_frame.h"
+#include "form1.h"
+#include "random.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+
+    game::ClockRandom random;
+    window::Form1 form(random);
+    bench::FirstFrame firstFrame(*form.viewport());
+    form.show();
+    return QApplication::exec();
+}
