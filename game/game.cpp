@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace game {
@@ -262,6 +263,11 @@ void Game::Button2Click() {
     ScatterWidth = 1000;
     const std::int32_t startGap = dstspin;
 
+    // The corners placed so far, side by side. The spacing test runs through them tens of
+    // thousands of times in a scatter of 64 and did most of its work; inside the band every
+    // squared distance fits 32 bits.
+    std::array<std::int32_t, kFruitCount> placedLeft{};
+    std::array<std::int32_t, kFruitCount> placedTop{};
     for (int k = 1; k <= fruitCount; ++k) {
         MinGap = startGap;
         int tries = 0;
@@ -272,12 +278,18 @@ void Game::Button2Click() {
             ++tries;
             top = kScatterTop + m_random.Random(ScatterHeight);
             left = kScatterLeft + m_random.Random(ScatterWidth);
+            // A spacing whose square passes 32 bits lets no candidate through either way.
             const std::int64_t gap = MinGap;
+            const auto gapSquared = static_cast<std::int32_t>(
+                std::min<std::int64_t>(gap * gap, std::numeric_limits<std::int32_t>::max()));
             passed = true;
-            for (int j = 1; j < k && passed; ++j) {
-                const std::int64_t dx = BerryState[j].X - left;
-                const std::int64_t dy = BerryState[j].Y - top;
-                passed = dx * dx + dy * dy >= gap * gap;
+            for (int j = 0; j < k - 1; ++j) {
+                const std::int32_t dx = placedLeft[j] - left;
+                const std::int32_t dy = placedTop[j] - top;
+                if (dx * dx + dy * dy < gapSquared) {
+                    passed = false;
+                    break;
+                }
             }
             // The band holds far fewer than 64 fruit at the start spacing: a fruit that finds no
             // place relaxes its spacing by a pixel after tries 100, 150, 200, … until it fits.
@@ -289,6 +301,8 @@ void Game::Button2Click() {
         picture.setVisible(true);
         picture.bringToFront();
         BerryState[k] = {left, top, 0, 0};
+        placedLeft[k - 1] = left;
+        placedTop[k - 1] = top;
     }
 
     Button2Enabled = false;
