@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
 #include <optional>
 
 #include "form.h"
+#include "pictures.h"
 #include "plate_layout.h"
 
 namespace {
@@ -24,6 +26,24 @@ TEST(AssetsTest, EveryPictureHasItsSizeAndChannelsAndATwiceAsLargeRendering) {
         const QImage large = load(spec.name + "@2x");
         ASSERT_FALSE(large.isNull());
         EXPECT_EQ(large.size(), QSize(2 * spec.width, 2 * spec.height));
+    }
+}
+
+// The window reads its pictures without Qt's PNG reader; it must see what that reader sees.
+TEST(AssetsTest, TheWindowReadsEveryPictureAsQtDecodesIt) {
+    for (const game::PictureSpec& spec : game::pictures()) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            const std::string file = ratio > 1.0 ? spec.name + "@2x" : spec.name;
+            SCOPED_TRACE(file);
+            const QPixmap read = window::picture(QString::fromStdString(spec.name), ratio);
+            const QPixmap decoded(
+                QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(file)));
+            ASSERT_FALSE(read.isNull());
+            EXPECT_EQ(read.devicePixelRatio(), ratio);
+            EXPECT_EQ(read.hasAlphaChannel(), decoded.hasAlphaChannel());
+            EXPECT_EQ(read.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      decoded.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
     }
 }
 
