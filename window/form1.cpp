@@ -26,7 +26,10 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignCenter);
-    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    // A drag repaints one rectangle around where the fruit was and is: with a single rectangle to
+    // clip to, the pictures are copied straight onto the frame, where the two overlapping
+    // rectangles of the least exact region went through the slower span-by-span blend.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
 
     for (const game::ControlSpec& spec : game::formControls()) buildControl(spec);
