@@ -96,10 +96,12 @@ void dragStep(benchmark::State& state, QSize viewSize) {
 void BM_DragStepOneToOne(benchmark::State& state) {
     dragStep(state, QSize(game::kClientWidth, game::kClientHeight));
 }
-BENCHMARK(BM_DragStepOneToOne)->UseRealTime();
+// The processor time is the whole process's: Qt's raster engine hands large blends to its own
+// worker threads.
+BENCHMARK(BM_DragStepOneToOne)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_DragStepScaled(benchmark::State& state) { dragStep(state, QSize(1920, 1157)); }
-BENCHMARK(BM_DragStepScaled)->UseRealTime();
+BENCHMARK(BM_DragStepScaled)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 
