@@ -1,5 +1,6 @@
 #include "fake_mouse.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -10,12 +11,11 @@ FakeMouse::FakeMouse(Game& game, FakeWindow& window) : m_game(game) {
     for (int n = 1; n <= kFruitCount; ++n) fruitNumbers[&window["Image" + std::to_string(n)]] = n;
     for (const ControlSpec& spec : formControls()) {
         FakeControl& control = window[spec.name];
-        const bool radio = spec.kind == ControlKind::RadioButton;
         const auto number = fruitNumbers.find(&control);
         const int fruit = number == fruitNumbers.end() ? 0 : number->second;
-        // Labels and plates take no mouse: a press on them reaches whatever lies beneath.
+        // Labels, plates and blank faces take no mouse: a press on them reaches what lies beneath.
         if (fruit == 0 && spec.onClick == nullptr) continue;
-        m_targets.push_back({&control, fruit, spec.onClick, radio});
+        m_targets.push_back({&control, fruit, spec.onClick, spec.kind == ControlKind::RadioButton});
     }
     for (const Target& target : m_targets) {
         // "なし" is chosen when the window opens.
@@ -46,32 +46,47 @@ void FakeMouse::moveTo(int x, int y) {
     if (x == m_x && y == m_y) return;
     m_x = x;
     m_y = y;
-    // Only the pressed control hears the moves; the game's fruit react to nothing else.
-    if (leftHeld() && m_grabber != nullptr && m_grabber->fruit != 0) {
+    if (m_grabber != nullptr && m_grabberPressed && m_grabber->fruit != 0) {
         const FakeControl& picture = *m_grabber->control;
         m_game.MoveFruit(m_grabber->fruit, x - picture.left(), y - picture.top());
     }
 }
 
-void FakeMouse::press(int x, int y) {
-    m_held[static_cast<int>(MouseButton::Left)] = true;
-    m_grabber = hit(x, y);
-    if (m_grabber != nullptr && m_grabber->fruit != 0) m_game.PressFruit(m_grabber->fruit);
+void FakeMouse::press(MouseButton button, bool doubleClick) {
+    m_held[static_cast<int>(button)] = true;
+    if (m_grabber == nullptr) {
+        const Target* under = hit(m_x, m_y);
+        m_focus = under != nullptr && under->radio ? under : nullptr;
+        // Only a left press is taken, and so makes a grabber.
+        if (button != MouseButton::Left || under == nullptr) return;
+        m_grabber = under;
+    }
+    if (button != MouseButton::Left) return;
+    m_grabberPressed = true;
+    if (m_grabber->fruit != 0) {
+        m_game.PressFruit(m_grabber->fruit);
+        // The second press of a double click arrives once more as the double click itself.
+        if (doubleClick) m_game.PressFruit(m_grabber->fruit);
+    }
 }
 
-void FakeMouse::release(int x, int y) {
-    m_held[static_cast<int>(MouseButton::Left)] = false;
-    const Target* pressed = m_grabber;
-    m_grabber = nullptr;
-    if (pressed == nullptr) return;
-    if (pressed->fruit != 0) {
-        m_game.ReleaseFruit(pressed->fruit);
-    } else if (contains(*pressed->control, x, y)) {
-        if (pressed->radio) {
-            chooseRadio(*pressed);
-        } else {
-            (m_game.*pressed->onClick)();
+void FakeMouse::release(MouseButton button) {
+    m_held[static_cast<int>(button)] = false;
+    if (m_grabber != nullptr && button == MouseButton::Left && m_grabberPressed) {
+        m_grabberPressed = false;
+        if (m_grabber->fruit != 0) {
+            m_game.ReleaseFruit(m_grabber->fruit);
+        } else if (contains(*m_grabber->control, m_x, m_y)) {
+            if (m_grabber->radio) {
+                chooseRadio(*m_grabber);
+            } else {
+                (m_game.*m_grabber->onClick)();
+            }
         }
+    }
+    // The grab ends with the last button up.
+    if (std::none_of(m_held.begin(), m_held.end(), [](bool down) { return down; })) {
+        m_grabber = nullptr;
     }
 }
 
@@ -83,47 +98,33 @@ void FakeMouse::chooseRadio(const Target& radio) {
 }
 
 void FakeMouse::deliver(const InputEvent& event) {
-    const int button = static_cast<int>(event.button);
-    const bool left = event.button == MouseButton::Left;
+    if (!canHappen(event, m_held)) return;
     switch (event.kind) {
         case InputKind::Move:
             moveTo(event.x, event.y);
             break;
         case InputKind::Press:
-            if (m_held[button]) return;
             // A button pressed somewhere new moves the pointer there first.
             moveTo(event.x, event.y);
-            if (left) {
-                press(event.x, event.y);
-            } else {
-                m_held[button] = true;
-            }
+            press(event.button, false);
             break;
         case InputKind::Release:
-            if (!m_held[button]) return;
             moveTo(event.x, event.y);
-            if (left) {
-                release(event.x, event.y);
-            } else {
-                m_held[button] = false;
-            }
+            release(event.button);
             break;
         case InputKind::DoubleClick:
-            // Press, release and a second press that stays down, as a quick double click arrives.
-            if (m_held[button]) return;
             moveTo(event.x, event.y);
-            if (left) {
-                press(event.x, event.y);
-                release(event.x, event.y);
-                press(event.x, event.y);
-            } else {
-                m_held[button] = true;
-            }
+            press(event.button, false);
+            release(event.button);
+            press(event.button, true);
+            release(event.button);
             break;
         case InputKind::ArrowKey:
-            // The arrows move the choice to the other radio button.
+            // The arrows move a focused choice to the other radio button, and the focus with it.
+            if (m_focus == nullptr) return;
             for (const Target& target : m_targets) {
-                if (target.radio && &target != m_checkedRadio) {
+                if (target.radio && &target != m_focus) {
+                    m_focus = &target;
                     chooseRadio(target);
                     break;
                 }

@@ -1,8 +1,10 @@
 // A child's mouse and arrow keys at the plain window, delivering events as the Qt window's scene
-// does: a press goes to the topmost visible control under the pointer that takes clicks or drags,
-// the left button's press holds the mouse for that control until the button comes up, a click is
-// a press and a release over the same control, and only the left button drags or clicks. Events a
-// real mouse cannot make (releasing a button that is up, pressing one that is down) are dropped.
+// does. A press goes to the topmost visible control under the pointer that takes clicks or drags;
+// a left press there makes that control the mouse grabber, which hears every press, move and
+// release until no button is held any more. Only the left button drags or clicks, and a click is
+// a left press and release over the same control. A press also gives the keyboard focus to a radio
+// button under the pointer, or takes it away, and the arrow keys move a focused choice. Events a
+// real mouse cannot make are dropped.
 #pragma once
 
 #include <array>
@@ -17,11 +19,13 @@ namespace game::testing {
 class FakeMouse {
 public:
     FakeMouse(Game& game, FakeWindow& window);
+    FakeMouse(const FakeMouse&) = delete;
+    FakeMouse& operator=(const FakeMouse&) = delete;
 
     void deliver(const InputEvent& event);
 
-    bool leftHeld() const { return m_held[static_cast<int>(MouseButton::Left)]; }
     bool held(MouseButton button) const { return m_held[static_cast<int>(button)]; }
+    bool leftHeld() const { return held(MouseButton::Left); }
 
 private:
     struct Target {
@@ -32,8 +36,8 @@ private:
     };
 
     void moveTo(int x, int y);
-    void press(int x, int y);
-    void release(int x, int y);
+    void press(MouseButton button, bool doubleClick);
+    void release(MouseButton button);
     void chooseRadio(const Target& radio);
     const Target* hit(int x, int y) const;
     static bool contains(const FakeControl& control, int x, int y);
@@ -42,9 +46,11 @@ private:
     std::vector<Target> m_targets;
     int m_x = 0;
     int m_y = 0;
-    std::array<bool, 3> m_held{};
-    const Target* m_grabber = nullptr;  // the control the left button was pressed on
+    HeldButtons m_held{};
+    const Target* m_grabber = nullptr;
+    bool m_grabberPressed = false;  // the grabber has had the left press and not yet its release
     const Target* m_checkedRadio = nullptr;
+    const Target* m_focus = nullptr;  // the radio button that has the keyboard focus
 };
 
 }  // namespace game::testing

@@ -1,8 +1,29 @@
 #include "input_event.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "plate_layout.h"
+
 namespace game::testing {
+
+bool canHappen(const InputEvent& event, const HeldButtons& held) {
+    const bool down = held[static_cast<int>(event.button)];
+    switch (event.kind) {
+        case InputKind::Press:
+        case InputKind::DoubleClick: {
+            const bool inside =
+                event.x >= 0 && event.y >= 0 && event.x < kClientWidth && event.y < kClientHeight;
+            return !down && (inside || std::find(held.begin(), held.end(), true) != held.end());
+        }
+        case InputKind::Release:
+            return down;
+        case InputKind::Move:
+        case InputKind::ArrowKey:
+            return true;
+    }
+    return false;
+}
 
 std::string describe(const InputEvent& event) {
     static const char* const kButtons[] = {"left", "right", "middle"};

@@ -1,8 +1,9 @@
 // One thing a child's hand does at the window: a mouse button pressed, released or double-clicked
-// at a point, the pointer moved to a point, or an arrow key. Points are in the pixels of the
-// window's client area and may lie far outside it, as a held mouse can.
+// (two quick clicks) at a point, the pointer moved to a point, or an arrow key. Points are in the
+// pixels of the window's client area and may lie far outside it, as a held mouse can.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace game::testing {
@@ -17,6 +18,14 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     bool operator==(const InputEvent&) const = default;
 };
+
+// Which buttons are down, by MouseButton.
+using HeldButtons = std::array<bool, 3>;
+
+// Whether a real mouse can make the event with these buttons down: a held button cannot be pressed
+// again nor one that is up released, and a press outside the window goes to some other window,
+// unless a held button keeps the mouse for this one.
+bool canHappen(const InputEvent& event, const HeldButtons& held);
 
 // "press left at (120, 40)", "move to (-300, 20)", "arrow key".
 std::string describe(const InputEvent& event);

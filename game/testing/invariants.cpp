@@ -63,12 +63,6 @@ std::vector<InvariantChecker::Place> InvariantChecker::placesOfDivisor() const {
     return places;
 }
 
-bool InvariantChecker::standsOn(int fruit, const Place& place) const {
-    const Control& picture = *m_fruit[fruit];
-    return picture.visible() && picture.left() == place.x &&
-           picture.top() == place.y - Game::kPlaceOffset;
-}
-
 std::optional<BrokenInvariant> InvariantChecker::checkFruitAndPlates(bool leftButtonHeld) const {
     const Game& g = m_game;
     const int fruitCount = g.kosuu;
@@ -163,13 +157,18 @@ std::optional<BrokenInvariant> InvariantChecker::checkPlaces(bool leftButtonHeld
         }
     }
 
+    // Where each fruit of the problem stands, read once: the places are many, the fruit 64.
+    std::array<std::pair<int, int>, kFruitCount + 1> corners{};
+    for (int n = 1; n <= fruitCount; ++n) corners[n] = {m_fruit[n]->left(), m_fruit[n]->top()};
+
     // The fruit in the hand may pass over a taken place; it is judged where it is let go.
     const int inHand = leftButtonHeld && g.Dragging == 1 ? g.DragIndex : 0;
     int filled = 0;
     for (const Place& place : places) {
+        const std::pair<int, int> placed{place.x, place.y - Game::kPlaceOffset};
         int first = 0;
         for (int n = 1; n <= fruitCount; ++n) {
-            if (n == inHand || !standsOn(n, place)) continue;
+            if (n == inHand || corners[n] != placed) continue;
             if (first != 0) {
                 return broken("no place holds two fruit", "place ", place.slot, " of plate ",
                               place.plate, " holds fruit ", first, " and fruit ", n);

@@ -43,7 +43,6 @@ private:
     std::optional<BrokenInvariant> checkPlaces(bool leftButtonHeld) const;
     std::optional<BrokenInvariant> checkLabelsAndIcons();
     std::vector<Place> placesOfDivisor() const;
-    bool standsOn(int fruit, const Place& place) const;
 
     const Game& m_game;
     std::array<Control*, kFruitCount + 1> m_fruit{};

@@ -41,15 +41,24 @@ StormGenerator::StormGenerator(Choices& choices, const Game& game, Window& windo
 }
 
 InputEvent StormGenerator::next() {
+    // The right and middle buttons are pressed by mistake and mostly let go soon.
+    for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+        if (m_held[static_cast<int>(button)] && chance(30)) {
+            return event(InputKind::Release, chance(50) ? m_pointer : anywhere(), button);
+        }
+    }
     return m_held[static_cast<int>(MouseButton::Left)] ? whileDragging() : withButtonUp();
 }
 
 InputEvent StormGenerator::event(InputKind kind, Point at, MouseButton button) {
+    const InputEvent made{kind, at.x, at.y, button};
+    // An event that cannot happen is still made, for the window to drop, but changes nothing.
+    if (!canHappen(made, m_held)) return made;
     const int index = static_cast<int>(button);
-    if (kind == InputKind::Press || kind == InputKind::DoubleClick) m_held[index] = true;
+    if (kind == InputKind::Press) m_held[index] = true;
     if (kind == InputKind::Release) m_held[index] = false;
     if (kind != InputKind::ArrowKey) m_pointer = at;
-    return {kind, at.x, at.y, button};
+    return made;
 }
 
 InputEvent StormGenerator::otherButton() {
@@ -123,7 +132,9 @@ StormGenerator::Point StormGenerator::onClickable() {
     // The game's controls may move; the radio buttons stand where the form puts them.
     const int left = target.control != nullptr ? target.control->left() : target.left;
     const int top = target.control != nullptr ? target.control->top() : target.top;
-    return {left + m_choices.pick(target.width), top + m_choices.pick(target.height)};
+    // The version line reaches past the window's lower edge; a press there goes elsewhere.
+    return {left + m_choices.pick(target.width),
+            std::min(top + m_choices.pick(target.height), kClientHeight - 1)};
 }
 
 StormGenerator::Point StormGenerator::ontoPlace() {

@@ -79,7 +79,7 @@ private:
     std::array<Control*, kFruitCount + 1> m_fruit{};
     std::vector<Clickable> m_clickables;
     Point m_pointer{0, 0};
-    std::array<bool, 3> m_held{};
+    HeldButtons m_held{};
     bool m_clicking = false;  // a control was just pressed: most presses end in a click
 };
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Spoilt {
     bool leftButtonHeld;
     const char* invariant;  // empty: nothing may be reported
 };
+
+void PrintTo(const Spoilt& row, std::ostream* out) { *out << row.name; }
 
 class SpoiltGame : public ::testing::TestWithParam<Spoilt> {};
 

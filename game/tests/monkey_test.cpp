@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "seven_by_three.h"
+#include "testing/shrink.h"
 
 namespace game::testing {
 namespace {
@@ -49,6 +52,23 @@ TEST(Monkey, RandomStormsOnThePlainWindowBreakNoInvariant) {
               << " plates opened, " << coverage.answers << " answers\n";
     // Storms that only clicked about would prove little.
     EXPECT_GT(coverage.answers, 0);
+}
+
+TEST(Shrinking, KeepsOnlyTheEventsThatTogetherBreakTheGame) {
+    std::vector<int> events(300);
+    for (int i = 0; i < 300; ++i) events[i] = i;
+    // Breaks when event 17 comes before 163 and 250 is there too.
+    const auto breaks = [](const std::vector<int>& list) {
+        const auto at = [&](int event) { return std::find(list.begin(), list.end(), event); };
+        return at(17) < at(163) && at(163) != list.end() && at(250) != list.end();
+    };
+    EXPECT_EQ(shrink<int>(events, breaks), (std::vector<int>{17, 163, 250}));
+}
+
+TEST(Shrinking, KeepsAListWhoseEveryEventMatters) {
+    const std::vector<int> events = {4, 8, 15, 16, 23, 42};
+    const auto breaks = [](const std::vector<int>& list) { return list.size() == 6; };
+    EXPECT_EQ(shrink<int>(events, breaks), events);
 }
 
 // What the storms found: a free fruit let go exactly where a placed fruit stands.

@@ -1,0 +1,163 @@
+// Storms of random events on the real window on the offscreen platform: buttons pressed, moved
+// and released at random points of the window and far outside it, double clicks and arrow keys,
+// all sent through the window, so that Qt's own hit-testing and mouse grab decide which picture
+// hears them. Every invariant is checked after every event. A storm that breaks one prints its
+// seed and the shortest event list that still breaks it; the seed replays it:
+//   POTERIN_MONKEY_SEED=<seed> ./test -R WindowMonkey
+// and a longer run is one command:
+//   POTERIN_WINDOW_MONKEY_EVENTS=1000000 ./test -R WindowMonkey --timeout 0
+#include "testing/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWindow>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "form1.h"
+#include "testing/invariants.h"
+#include "testing/shrink.h"
+#include "testing/storm.h"
+
+namespace {
+
+using namespace game::testing;
+
+constexpr int kStormLength = 2000;
+
+long fromEnvironment(const char* name, long otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::stol(value) : otherwise;
+}
+
+// The window and its game, with a generator whose clock starts from the seed, played by events
+// sent through the window as the test library sends them.
+class WindowPlay {
+public:
+    explicit WindowPlay(std::uint64_t seed)
+        : m_clock(seed * 1'000'003u), m_random([this] { return m_clock++; }), m_form(m_random) {
+        m_form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_form));
+    }
+
+    ~WindowPlay() {
+        // The test library remembers held buttons from one window to the next.
+        for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+            if (held(button)) deliver({InputKind::Release, 0, 0, button});
+        }
+    }
+
+    std::optional<BrokenInvariant> play(const InputEvent& event) {
+        deliver(event);
+        return m_checker.check(held(MouseButton::Left));
+    }
+
+    window::Form1& form() { return m_form; }
+
+private:
+    bool held(MouseButton button) const { return m_held[static_cast<int>(button)]; }
+
+    void deliver(const InputEvent& event) {
+        static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton,
+                                                       Qt::MiddleButton};
+        if (!canHappen(event, m_held)) return;
+        const Qt::MouseButton button = kButtons[static_cast<int>(event.button)];
+        bool& down = m_held[static_cast<int>(event.button)];
+        QWindow* window = m_form.windowHandle();
+        const QPoint at =
+            m_form.viewport()->mapTo(&m_form, m_form.viewPointOf(QPointF(event.x, event.y)));
+        switch (event.kind) {
+            case InputKind::Press:
+                down = true;
+                QTest::mousePress(window, button, {}, at);
+                break;
+            case InputKind::Release:
+                down = false;
+                QTest::mouseRelease(window, button, {}, at);
+                break;
+            case InputKind::DoubleClick:
+                QTest::mouseDClick(window, button, {}, at);
+                break;
+            case InputKind::Move:
+                QTest::mouseMove(window, at);
+                break;
+            case InputKind::ArrowKey:
+                QTest::keyClick(window, Qt::Key_Down);
+                break;
+        }
+    }
+
+    std::uint64_t m_clock;
+    game::ClockRandom m_random;
+    window::Form1 m_form;
+    InvariantChecker m_checker{m_form.game(), m_form};
+    HeldButtons m_held{};
+};
+
+std::optional<Breakage> replayOnWindow(std::uint64_t seed, const std::vector<InputEvent>& events) {
+    WindowPlay play(seed);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (auto broken = play.play(events[i])) return Breakage{i + 1, *broken};
+    }
+    return std::nullopt;
+}
+
+// The test library warns of every event outside the window; a held mouse goes there on purpose.
+void quietOutsideTheWindow(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QStringLiteral("occurs outside target window"))) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, {}, message)) << "\n";
+}
+
+TEST(WindowMonkey, RandomStormsThroughTheQtWindowBreakNoInvariant) {
+    const long events = fromEnvironment("POTERIN_WINDOW_MONKEY_EVENTS", 20'000);
+    const long onlySeed = fromEnvironment("POTERIN_MONKEY_SEED", 0);
+    const long storms = onlySeed != 0 ? 1 : (events + kStormLength - 1) / kStormLength;
+    const QtMessageHandler previous = qInstallMessageHandler(quietOutsideTheWindow);
+
+    const auto start = std::chrono::steady_clock::now();
+    long delivered = 0;
+    long answers = 0;
+    for (long i = 1; i <= storms; ++i) {
+        const std::uint64_t seed = onlySeed != 0 ? onlySeed : i;
+        std::vector<InputEvent> storm;
+        std::optional<Breakage> breakage;
+        {
+            WindowPlay play(seed);
+            SeededChoices choices(seed);
+            StormGenerator generator(choices, play.form().game(), play.form());
+            bool answered = false;
+            while (!breakage && static_cast<int>(storm.size()) < kStormLength) {
+                storm.push_back(generator.next());
+                if (auto broken = play.play(storm.back()))
+                    breakage = Breakage{storm.size(), *broken};
+                const bool nowAnswered = play.form().item("Label7")->caption() == "＝";
+                answers += nowAnswered && !answered;
+                answered = nowAnswered;
+            }
+        }
+        delivered += static_cast<long>(storm.size());
+        if (breakage) {
+            const std::string invariant = breakage->broken.invariant;
+            const std::vector<InputEvent> shortest =
+                shrink<InputEvent>(storm, [&](const std::vector<InputEvent>& events) {
+                    const std::optional<Breakage> again = replayOnWindow(seed, events);
+                    return again && again->broken.invariant == invariant;
+                });
+            qInstallMessageHandler(previous);
+            FAIL() << failureReport(
+                seed, *breakage, shortest,
+                "POTERIN_MONKEY_SEED=" + std::to_string(seed) + " ./test -R WindowMonkey");
+        }
+    }
+    qInstallMessageHandler(previous);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << delivered << " events in " << storms << " storms through the window, " << seconds
+              << " s: " << answers << " answers\n";
+    EXPECT_GT(answers, 0);
+}
+
+}  // namespace
