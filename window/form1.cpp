@@ -31,6 +31,10 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     // rectangles of the least exact region went through the slower span-by-span blend.
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    // drawBackground fills every pixel the scene leaves, so nothing is filled under it first: a
+    // whole-window fill less in the first frame, and in every frame of a drag.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (const game::ControlSpec& spec : game::formControls()) buildControl(spec);
 

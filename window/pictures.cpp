@@ -40,28 +40,38 @@ QImage storedPng(const QByteArray& file) {
             height = bigEndian(data + 4);
             channels = data[9] == 6 ? 4 : 3;
         } else if (std::memcmp(at + 4, "IDAT", 4) == 0) {
-            deflated.append(reinterpret_cast<const char*>(data), length);
+            // png_channels writes one IDAT chunk: it is read where it lies.
+            const auto* bytes = reinterpret_cast<const char*>(data);
+            if (deflated.isEmpty()) {
+                deflated = QByteArray::fromRawData(bytes, length);
+            } else {
+                deflated.append(bytes, length);
+            }
         }
         at = data + length + 4;
     }
     if (width == 0 || height == 0 || width > 4096 || height > 4096) return {};
 
     // A zlib header, then stored blocks only: each a header byte, its length and the length's
-    // complement, then the bytes themselves.
+    // complement, then the bytes themselves. A picture of one block is read where it lies.
     const quint32 stride = 1 + width * channels;
-    QByteArray rows;
-    rows.reserve(stride * height);
     const auto* in = reinterpret_cast<const uchar*>(deflated.constData());
     const uchar* const inEnd = in + deflated.size();
     if (inEnd - in < 2 || (in[0] & 0x0f) != 8 || (in[1] & 0x20) != 0) return {};
     in += 2;
+    QByteArray rows;
     for (bool last = false; !last;) {
         if (inEnd - in < 5 || (in[0] & 0x06) != 0) return {};
         last = in[0] & 1;
         const quint32 length = in[1] | quint32(in[2]) << 8;
         if ((length ^ (in[3] | quint32(in[4]) << 8)) != 0xffff || length > quint32(inEnd - in) - 5)
             return {};
-        rows.append(reinterpret_cast<const char*>(in + 5), length);
+        const auto* block = reinterpret_cast<const char*>(in + 5);
+        if (rows.isEmpty() && last) {
+            rows = QByteArray::fromRawData(block, length);
+        } else {
+            rows.append(block, length);
+        }
         in += 5 + length;
     }
     if (quint32(rows.size()) != stride * height) return {};
@@ -80,8 +90,8 @@ QImage storedPng(const QByteArray& file) {
 QPixmap compiledIn(const QString& file, qreal devicePixelRatio = 1.0) {
     QPixmap read;
     if (QPixmapCache::find(file, &read)) return read;
-    const QImage image = storedPng(QResource(file).uncompressedData());
-    read = image.isNull() ? QPixmap(file) : QPixmap::fromImage(image);
+    QImage image = storedPng(QResource(file).uncompressedData());
+    read = image.isNull() ? QPixmap(file) : QPixmap::fromImage(std::move(image));
     read.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(file, read);
     return read;
