@@ -31,11 +31,11 @@ TEST(AssetsTest, EveryPictureHasItsSizeAndChannelsAndATwiceAsLargeRendering) {
 
 // The window reads its pictures without Qt's PNG reader; it must see what that reader sees.
 TEST(AssetsTest, TheWindowReadsEveryPictureAsQtDecodesIt) {
-    for (const game::PictureSpec& spec : game::pictures()) {
+    for (const game::PictureSpec& listed : game::pictures()) {
         for (const qreal ratio : {1.0, 2.0}) {
-            const std::string file = ratio > 1.0 ? spec.name + "@2x" : spec.name;
+            const std::string file = ratio > 1.0 ? listed.name + "@2x" : listed.name;
             SCOPED_TRACE(file);
-            const QPixmap read = window::picture(QString::fromStdString(spec.name), ratio);
+            const QPixmap read = window::picture(QString::fromStdString(listed.name), ratio);
             const QPixmap decoded(
                 QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(file)));
             ASSERT_FALSE(read.isNull());
