@@ -134,7 +134,10 @@ const QStringList& gothic() {
 }
 
 const QStringList& tahoma() {
-    static const QStringList families = withJapaneseGothic({QStringLiteral("Tahoma")});
+    // Tahoma is proportional: so is its stand-in, which keeps "あまり" clear of the remainder
+    // that stands 80 pixels to its right (the fixed-width Gothic runs into it).
+    static const QStringList families =
+        withJapaneseGothic({QStringLiteral("Tahoma"), QStringLiteral("IPAPGothic")});
     return families;
 }
 
