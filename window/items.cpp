@@ -104,7 +104,15 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const QPoint to(qRound(mapped.right() * ratio), qRound(mapped.bottom() * ratio));
     const QPixmap& pixmap = displayed(QSize(to.x() - from.x(), to.y() - from.y()), ratio);
     painter->setWorldTransform(QTransform());
-    painter->drawPixmap(QPointF(from) / ratio, pixmap);
+    // Qt's raster engine hands the blend of a picture 96 rows high or more to worker threads.
+    // For pictures this small the hand-off costs more than it saves, and on a busy machine the
+    // frame waits for a free core: drawn in bands of fewer rows, each blend stays on this thread.
+    constexpr int kBand = 64;
+    for (int top = 0; top < pixmap.height(); top += kBand) {
+        const int rows = std::min(kBand, pixmap.height() - top);
+        painter->drawPixmap(QPointF(from.x(), from.y() + top) / ratio, pixmap,
+                            QRectF(0, top, pixmap.width(), rows));
+    }
     painter->setWorldTransform(world);
 }
 
