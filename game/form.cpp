@@ -8,60 +8,60 @@ namespace {
 
 ControlSpec picture(std::string name, int left, int top, int width, int height,
                     std::string pictureName, void (Game::*onClick)() = nullptr) {
-    ControlSpec spec;
-    spec.name = std::move(name);
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    spec.picture = std::move(pictureName);
-    spec.onClick = onClick;
-    return spec;
+    ControlSpec row;
+    row.name = std::move(name);
+    row.left = left;
+    row.top = top;
+    row.width = width;
+    row.height = height;
+    row.picture = std::move(pictureName);
+    row.onClick = onClick;
+    return row;
 }
 
 ControlSpec icon(std::string name, int left, std::string pictureName, void (Game::*onClick)()) {
     // The icon row shows the 80-pixel fruit pictures at half size.
-    ControlSpec spec = picture(std::move(name), left, 709, 40, 40, std::move(pictureName), onClick);
-    spec.stretched = true;
-    return spec;
+    ControlSpec row = picture(std::move(name), left, 709, 40, 40, std::move(pictureName), onClick);
+    row.stretched = true;
+    return row;
 }
 
 ControlSpec label(std::string name, int left, int top, FontRole font, std::string caption,
                   bool visible = true) {
-    ControlSpec spec;
-    spec.name = std::move(name);
-    spec.kind = ControlKind::Label;
-    spec.left = left;
-    spec.top = top;
-    spec.font = font;
-    spec.caption = std::move(caption);
-    spec.visible = visible;
-    return spec;
+    ControlSpec row;
+    row.name = std::move(name);
+    row.kind = ControlKind::Label;
+    row.left = left;
+    row.top = top;
+    row.font = font;
+    row.caption = std::move(caption);
+    row.visible = visible;
+    return row;
 }
 
 ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)()) {
-    ControlSpec spec;
-    spec.name = std::move(name);
-    spec.kind = ControlKind::RadioButton;
-    spec.left = 1199;
-    spec.top = top;
-    spec.width = 17;
-    spec.height = 17;
-    spec.font = FontRole::Caption;
-    spec.checked = checked;
-    spec.onClick = onClick;
-    return spec;
+    ControlSpec row;
+    row.name = std::move(name);
+    row.kind = ControlKind::RadioButton;
+    row.left = 1199;
+    row.top = top;
+    row.width = 17;
+    row.height = 17;
+    row.font = FontRole::Caption;
+    row.checked = checked;
+    row.onClick = onClick;
+    return row;
 }
 
 void addPlates(std::vector<ControlSpec>& controls, const PlateGroup& group) {
     for (int k = 1; k <= group.plateCount; ++k) {
         const Offset at = group.platePositions[k - 1];
-        ControlSpec spec =
+        ControlSpec row =
             picture("sImage" + std::to_string(group.divisor) + std::to_string(k), at.x, at.y,
                     group.width, group.height, "plate" + std::to_string(group.divisor));
-        spec.stretched = true;
-        spec.visible = false;
-        controls.push_back(std::move(spec));
+        row.stretched = true;
+        row.visible = false;
+        controls.push_back(std::move(row));
     }
 }
 
@@ -71,13 +71,13 @@ std::vector<ControlSpec> buildForm() {
     // The fruit pool starts lowest, under the plates; the scatter and the judge raise what they
     // move. Its place in the form is of no account until the scatter gives it one.
     for (int n = 1; n <= kFruitCount; ++n) {
-        ControlSpec spec = picture("Image" + std::to_string(n), 0, 0, 76, 80, "apple");
-        spec.stretched = true;
-        spec.visible = false;
-        controls.push_back(std::move(spec));
+        ControlSpec row = picture("Image" + std::to_string(n), 0, 0, 76, 80, "apple");
+        row.stretched = true;
+        row.visible = false;
+        controls.push_back(std::move(row));
     }
 
-    for (ControlSpec& spec : std::vector<ControlSpec>{
+    for (ControlSpec& row : std::vector<ControlSpec>{
              icon("Image65", 1170, "strawberry", &Game::Image65Click),
              icon("Image66", 1032, "pastry", &Game::Image66Click),
              icon("Image67", 986, "apple", &Game::Image67Click),
@@ -86,7 +86,7 @@ std::vector<ControlSpec> buildForm() {
              icon("Image70", 1124, "riceball", &Game::Image70Click),
              icon("Image71", 1216, "parfait", &Game::Image71Click),
          }) {
-        controls.push_back(std::move(spec));
+        controls.push_back(std::move(row));
     }
 
     addPlates(controls, *plateGroup(9));
@@ -107,7 +107,7 @@ std::vector<ControlSpec> buildForm() {
 
     for (int divisor : {8, 7, 6, 5, 4, 3}) addPlates(controls, *plateGroup(divisor));
 
-    for (ControlSpec& spec : std::vector<ControlSpec>{
+    for (ControlSpec& row : std::vector<ControlSpec>{
              picture("Image72", 1105, 8, 73, 73, "easy", &Game::Image72Click),
              picture("Image73", 1105, 87, 73, 73, "normal", &Game::Image73Click),
              picture("Image74", 1105, 166, 73, 73, "hard", &Game::Image74Click),
@@ -125,7 +125,7 @@ std::vector<ControlSpec> buildForm() {
              radio("RadioButton1", 187, true, &Game::RadioButton1Click),
              radio("RadioButton2", 210, false, &Game::RadioButton2Click),
          }) {
-        controls.push_back(std::move(spec));
+        controls.push_back(std::move(row));
     }
     return controls;
 }

@@ -36,7 +36,7 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
-    for (const game::ControlSpec& spec : game::formControls()) buildControl(spec);
+    for (const game::ControlSpec& row : game::formControls()) buildControl(row);
 
     m_game = std::make_unique<game::Game>(*this, random);
     m_game->FormCreate();
@@ -80,26 +80,26 @@ ControlItem* Form1::item(std::string_view name) {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-void Form1::buildControl(const game::ControlSpec& spec) {
+void Form1::buildControl(const game::ControlSpec& row) {
     ControlItem* control = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
         case game::ControlKind::Picture: {
-            auto* picture = new PictureItem(m_stacking, spec.width, spec.height, spec.stretched);
-            if (!spec.picture.empty()) {
-                picture->setPictureLoader([this, name = QString::fromStdString(spec.picture)] {
+            auto* picture = new PictureItem(m_stacking, row.width, row.height, row.stretched);
+            if (!row.picture.empty()) {
+                picture->setPictureLoader([this, name = QString::fromStdString(row.picture)] {
                     return window::picture(name, devicePixelRatioF());
                 });
             }
-            if (spec.onClick != nullptr) {
-                picture->onClick = [this, handler = spec.onClick] { (m_game.get()->*handler)(); };
+            if (row.onClick != nullptr) {
+                picture->onClick = [this, handler = row.onClick] { (m_game.get()->*handler)(); };
                 picture->setCursor(Qt::PointingHandCursor);
             }
             control = picture;
             break;
         }
         case game::ControlKind::Label: {
-            auto* label = new LabelItem(m_stacking, fontFor(spec.font), colourFor(spec.font));
-            label->setCaption(spec.caption);
+            auto* label = new LabelItem(m_stacking, fontFor(row.font), colourFor(row.font));
+            label->setCaption(row.caption);
             control = label;
             break;
         }
@@ -107,27 +107,27 @@ void Form1::buildControl(const game::ControlSpec& spec) {
             // A real radio button that takes the keyboard focus; the two form one exclusive
             // group, so choosing one clears the other and a click on the checked one does nothing.
             auto* button = new QRadioButton;
-            button->setObjectName(QString::fromStdString(spec.name));
-            button->setFixedSize(spec.width, spec.height);
-            button->setChecked(spec.checked);
+            button->setObjectName(QString::fromStdString(row.name));
+            button->setFixedSize(row.width, row.height);
+            button->setChecked(row.checked);
             button->setAttribute(Qt::WA_NoSystemBackground);
             m_radioGroup.addButton(button);
             QGraphicsProxyWidget* proxy = m_scene.addWidget(button);
-            proxy->setPos(spec.left, spec.top);
+            proxy->setPos(row.left, row.top);
             proxy->setZValue(kAboveEverything);
             (m_radio1 == nullptr ? m_radio1 : m_radio2) = button;
             button->installEventFilter(&m_radioKeys);
             QObject::connect(button, &QRadioButton::toggled,
-                             [this, handler = spec.onClick](bool checked) {
+                             [this, handler = row.onClick](bool checked) {
                                  if (checked) (m_game.get()->*handler)();
                              });
             return;
         }
     }
-    control->setPos(spec.left, spec.top);
-    control->QGraphicsItem::setVisible(spec.visible);
+    control->setPos(row.left, row.top);
+    control->QGraphicsItem::setVisible(row.visible);
     m_scene.addItem(control);
-    m_controls[game::controlKey(spec.name)] = control;
+    m_controls[game::controlKey(row.name)] = control;
 }
 
 void Form1::bindFruit(PictureItem& fruit, int number) {

@@ -52,7 +52,7 @@ protected:
 
 private:
     void placeOn(const QScreen* screen);
-    void buildControl(const game::ControlSpec& spec);
+    void buildControl(const game::ControlSpec& row);
     void bindFruit(PictureItem& fruit, int number);
 
     QGraphicsScene m_scene;

@@ -9,13 +9,13 @@ namespace game::testing {
 FakeMouse::FakeMouse(Game& game, FakeWindow& window) : m_game(game) {
     std::map<const Control*, int> fruitNumbers;
     for (int n = 1; n <= kFruitCount; ++n) fruitNumbers[&window["Image" + std::to_string(n)]] = n;
-    for (const ControlSpec& spec : formControls()) {
-        FakeControl& control = window[spec.name];
+    for (const ControlSpec& row : formControls()) {
+        FakeControl& control = window[row.name];
         const auto number = fruitNumbers.find(&control);
         const int fruit = number == fruitNumbers.end() ? 0 : number->second;
         // Labels, plates and blank faces take no mouse: a press on them reaches what lies beneath.
-        if (fruit == 0 && spec.onClick == nullptr) continue;
-        m_targets.push_back({&control, fruit, spec.onClick, spec.kind == ControlKind::RadioButton});
+        if (fruit == 0 && row.onClick == nullptr) continue;
+        m_targets.push_back({&control, fruit, row.onClick, row.kind == ControlKind::RadioButton});
     }
     for (const Target& target : m_targets) {
         // "なし" is chosen when the window opens.

@@ -4,15 +4,15 @@
 
 namespace game::testing {
 
-FakeControl::FakeControl(const ControlSpec& spec, std::int64_t* stackTop)
-    : m_name(spec.name),
-      m_left(spec.left),
-      m_top(spec.top),
-      m_width(spec.width),
-      m_height(spec.height),
-      m_visible(spec.visible),
-      m_caption(spec.caption),
-      m_picture(spec.picture),
+FakeControl::FakeControl(const ControlSpec& row, std::int64_t* stackTop)
+    : m_name(row.name),
+      m_left(row.left),
+      m_top(row.top),
+      m_width(row.width),
+      m_height(row.height),
+      m_visible(row.visible),
+      m_caption(row.caption),
+      m_picture(row.picture),
       m_stackTop(stackTop),
       m_stacking(++*stackTop) {}
 
@@ -30,9 +30,9 @@ void FakeControl::copyPictureFrom(const Control& source) {
 }
 
 FakeWindow::FakeWindow() {
-    for (const ControlSpec& spec : formControls()) {
-        m_controls.push_back(std::make_unique<FakeControl>(spec, &m_stackTop));
-        m_byKey[controlKey(spec.name)] = m_controls.back().get();
+    for (const ControlSpec& row : formControls()) {
+        m_controls.push_back(std::make_unique<FakeControl>(row, &m_stackTop));
+        m_byKey[controlKey(row.name)] = m_controls.back().get();
     }
 }
 

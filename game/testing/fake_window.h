@@ -15,7 +15,7 @@ namespace game::testing {
 
 class FakeControl final : public Control {
 public:
-    explicit FakeControl(const ControlSpec& spec, std::int64_t* stackTop);
+    explicit FakeControl(const ControlSpec& row, std::int64_t* stackTop);
 
     int left() const override { return m_left; }
     int top() const override { return m_top; }

@@ -25,18 +25,18 @@ StormGenerator::StormGenerator(Choices& choices, const Game& game, Window& windo
     }
     // Everything a child sees besides the fruit and the plates, also what takes no click (labels,
     // blank button faces).
-    for (const ControlSpec& spec : formControls()) {
-        Control* control = window.findControl(spec.name);
+    for (const ControlSpec& row : formControls()) {
+        Control* control = window.findControl(row.name);
         const bool fruit = control != nullptr &&
                            std::find(m_fruit.begin() + 1, m_fruit.end(), control) != m_fruit.end();
-        if (fruit || spec.name.starts_with("sImage")) continue;
+        if (fruit || row.name.starts_with("sImage")) continue;
         const bool difficulty =
-            spec.name == "Image72" || spec.name == "Image73" || spec.name == "Image74";
+            row.name == "Image72" || row.name == "Image73" || row.name == "Image74";
         // Labels size themselves to their text; a child aims at roughly where the text stands.
-        const int width = spec.width > 0 ? spec.width : 30;
-        const int height = spec.height > 0 ? spec.height : 30;
-        if (spec.kind == ControlKind::RadioButton) control = nullptr;
-        m_clickables.push_back({control, spec.left, spec.top, width, height, difficulty});
+        const int width = row.width > 0 ? row.width : 30;
+        const int height = row.height > 0 ? row.height : 30;
+        if (row.kind == ControlKind::RadioButton) control = nullptr;
+        m_clickables.push_back({control, row.left, row.top, width, height, difficulty});
     }
 }
 

@@ -17,15 +17,15 @@ QImage load(const std::string& name) {
 }
 
 TEST(AssetsTest, EveryPictureHasItsSizeAndChannelsAndATwiceAsLargeRendering) {
-    for (const game::PictureSpec& spec : game::pictures()) {
-        SCOPED_TRACE(spec.name);
-        const QImage image = load(spec.name);
+    for (const game::PictureSpec& row : game::pictures()) {
+        SCOPED_TRACE(row.name);
+        const QImage image = load(row.name);
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(spec.width, spec.height));
-        EXPECT_EQ(image.hasAlphaChannel(), spec.alpha);
-        const QImage large = load(spec.name + "@2x");
+        EXPECT_EQ(image.size(), QSize(row.width, row.height));
+        EXPECT_EQ(image.hasAlphaChannel(), row.alpha);
+        const QImage large = load(row.name + "@2x");
         ASSERT_FALSE(large.isNull());
-        EXPECT_EQ(large.size(), QSize(2 * spec.width, 2 * spec.height));
+        EXPECT_EQ(large.size(), QSize(2 * row.width, 2 * row.height));
     }
 }
 

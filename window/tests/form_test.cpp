@@ -21,25 +21,25 @@ protected:
 };
 
 TEST_F(FormTest, EveryControlOfTheTableStandsInTheSceneAsListed) {
-    for (const game::ControlSpec& spec : game::formControls()) {
-        SCOPED_TRACE(spec.name);
-        if (spec.kind == ControlKind::RadioButton) continue;
-        window::ControlItem* item = form.item(spec.name);
+    for (const game::ControlSpec& row : game::formControls()) {
+        SCOPED_TRACE(row.name);
+        if (row.kind == ControlKind::RadioButton) continue;
+        window::ControlItem* item = form.item(row.name);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->left(), spec.left);
-        EXPECT_EQ(item->top(), spec.top);
-        if (spec.kind == ControlKind::Picture) {
+        EXPECT_EQ(item->left(), row.left);
+        EXPECT_EQ(item->top(), row.top);
+        if (row.kind == ControlKind::Picture) {
             // The fruit become 80 × 80 when the window is created.
-            const bool fruit = spec.name.size() <= 7 && spec.picture == "apple" && !spec.visible;
-            EXPECT_EQ(item->width(), fruit ? 80 : spec.width);
-            EXPECT_EQ(item->height(), fruit ? 80 : spec.height);
+            const bool fruit = row.name.size() <= 7 && row.picture == "apple" && !row.visible;
+            EXPECT_EQ(item->width(), fruit ? 80 : row.width);
+            EXPECT_EQ(item->height(), fruit ? 80 : row.height);
         } else {
             auto* label = static_cast<window::LabelItem*>(item);
-            EXPECT_EQ(label->font().pixelSize(), window::fontFor(spec.font).pixelSize());
-            EXPECT_EQ(label->colour(), window::colourFor(spec.font));
-            EXPECT_EQ(label->caption(), spec.caption);
+            EXPECT_EQ(label->font().pixelSize(), window::fontFor(row.font).pixelSize());
+            EXPECT_EQ(label->colour(), window::colourFor(row.font));
+            EXPECT_EQ(label->caption(), row.caption);
         }
-        EXPECT_EQ(item->visible(), spec.visible);
+        EXPECT_EQ(item->visible(), row.visible);
     }
 }
 
