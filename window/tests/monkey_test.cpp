@@ -52,6 +52,9 @@ public:
 
     std::optional<BrokenInvariant> play(const InputEvent& event) {
         deliver(event);
+        // The screen is drawn now and then, as a running window draws it between events: the
+        // test library's events come faster than the platform asks for a frame.
+        if (++m_delivered % kEventsPerFrame == 0) m_form.viewport()->repaint();
         return m_checker.check(held(MouseButton::Left));
     }
 
@@ -90,7 +93,10 @@ private:
         }
     }
 
+    static constexpr int kEventsPerFrame = 16;
+
     std::uint64_t m_clock;
+    long m_delivered = 0;
     game::ClockRandom m_random;
     window::Form1 m_form;
     InvariantChecker m_checker{m_form.game(), m_form};
