@@ -44,15 +44,23 @@ void startProblem(Game& game, int divisor, int fruit) {
     game.Button2Click();
 }
 
-// The seed whose scatter of `fruit` fruit draws the most, among the seeds the mean runs over.
-std::uint64_t hardestSeed(int fruit) {
+// A game on ÷8 with `fruit` fruit scattered, its draws counted and its seed turned by hand.
+struct ScatterRig {
+    explicit ScatterRig(int fruit) {
+        game.FormCreate();
+        startProblem(game, 8, fruit);
+        counting.draws = 0;
+    }
     FakeWindow window;
     Seeded seeded;
-    CountingRandom counting(seeded.random);
-    Game game(window, counting);
-    game.FormCreate();
-    game.SetUpDivisor(8);
-    game.kosuu = fruit;
+    CountingRandom counting{seeded.random};
+    Game game{window, counting};
+};
+
+// The seed whose scatter of `fruit` fruit draws the most, among the seeds the mean runs over.
+std::uint64_t hardestSeed(int fruit) {
+    ScatterRig rig(fruit);
+    auto& [window, seeded, counting, game] = rig;
     std::uint64_t hardest = 1;
     long most = 0;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
@@ -127,14 +135,9 @@ BENCHMARK(BM_JudgeWithPlacement)->ArgName("divisor")->Arg(3)->Arg(9);
 // The mean over many seeds: every round scatters with the next seed.
 void BM_ScatterMean(benchmark::State& state) {
     const int fruit = static_cast<int>(state.range(0));
-    FakeWindow window;
-    Seeded seeded;
-    CountingRandom counting(seeded.random);
-    Game game(window, counting);
-    game.FormCreate();
-    startProblem(game, 8, fruit);
+    ScatterRig rig(fruit);
+    auto& [window, seeded, counting, game] = rig;
     long rounds = 0;
-    counting.draws = 0;
     for (auto _ : state) {
         seeded.seed = 1 + rounds++ % kSeeds;
         game.Button2Click();
@@ -147,14 +150,9 @@ BENCHMARK(BM_ScatterMean)->ArgName("fruit")->Arg(64)->Arg(20);
 // again.
 void BM_ScatterWorst(benchmark::State& state) {
     const int fruit = static_cast<int>(state.range(0));
-    FakeWindow window;
-    Seeded seeded;
-    CountingRandom counting(seeded.random);
-    Game game(window, counting);
-    game.FormCreate();
-    startProblem(game, 8, fruit);
+    ScatterRig rig(fruit);
+    auto& [window, seeded, counting, game] = rig;
     seeded.seed = hardestSeed(fruit);
-    counting.draws = 0;
     long rounds = 0;
     for (auto _ : state) {
         game.Button2Click();
