@@ -6,12 +6,19 @@ const char* const kVersionText = "ぽてりん Ver0.00β\u30002010.05.22 ぽて�
 
 namespace {
 
-ControlSpec picture(std::string name, int left, int top, int width, int height,
-                    std::string pictureName, void (Game::*onClick)() = nullptr) {
+// A control of `kind` with its upper-left corner at (left, top); the builders below add the rest.
+ControlSpec placed(std::string name, ControlKind kind, int left, int top) {
     ControlSpec row;
     row.name = std::move(name);
+    row.kind = kind;
     row.left = left;
     row.top = top;
+    return row;
+}
+
+ControlSpec picture(std::string name, int left, int top, int width, int height,
+                    std::string pictureName, void (Game::*onClick)() = nullptr) {
+    ControlSpec row = placed(std::move(name), ControlKind::Picture, left, top);
     row.width = width;
     row.height = height;
     row.picture = std::move(pictureName);
@@ -28,11 +35,7 @@ ControlSpec icon(std::string name, int left, std::string pictureName, void (Game
 
 ControlSpec label(std::string name, int left, int top, FontRole font, std::string caption,
                   bool visible = true) {
-    ControlSpec row;
-    row.name = std::move(name);
-    row.kind = ControlKind::Label;
-    row.left = left;
-    row.top = top;
+    ControlSpec row = placed(std::move(name), ControlKind::Label, left, top);
     row.font = font;
     row.caption = std::move(caption);
     row.visible = visible;
@@ -40,11 +43,7 @@ ControlSpec label(std::string name, int left, int top, FontRole font, std::strin
 }
 
 ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)()) {
-    ControlSpec row;
-    row.name = std::move(name);
-    row.kind = ControlKind::RadioButton;
-    row.left = 1199;
-    row.top = top;
+    ControlSpec row = placed(std::move(name), ControlKind::RadioButton, 1199, top);
     row.width = 17;
     row.height = 17;
     row.font = FontRole::Caption;
