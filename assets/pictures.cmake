@@ -62,6 +62,9 @@ endforeach()
 render(equation-shown ${art}/faces/equation-shown.svg 73 30 rgb pictures)
 render(equation-hidden ${art}/faces/equation-hidden.svg 73 30 rgb pictures)
 render(blank ${art}/faces/blank.svg 73 30 rgba pictures)
+foreach(speaker speaker-on speaker-off)
+    render(${speaker} ${art}/faces/${speaker}.svg 48 48 rgba pictures)
+endforeach()
 
 # The small icons come from a simpler, bolder drawing that still reads at 16 pixels.
 foreach(size 128 64 48)

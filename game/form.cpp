@@ -42,6 +42,12 @@ ControlSpec label(std::string name, int left, int top, FontRole font, std::strin
     return row;
 }
 
+ControlSpec speaker() {
+    ControlSpec row = picture("Speaker", 1197, 246, 48, 48, "speaker-on", &Game::toggleMute);
+    row.toolTip = "おとを けす・だす（M）";
+    return row;
+}
+
 ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)()) {
     ControlSpec row = placed(std::move(name), ControlKind::RadioButton, 1199, top);
     row.width = 17;
@@ -49,6 +55,7 @@ ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)
     row.font = FontRole::Caption;
     row.checked = checked;
     row.onClick = onClick;
+    row.layer = Layer::Window;
     return row;
 }
 
@@ -100,8 +107,12 @@ std::vector<ControlSpec> buildForm() {
                                                                 {8, 190},
                                                                 {9, 220},
                                                                 {10, 300}}) {
-        controls.push_back(
-            label("Label" + std::to_string(number), left, 11, FontRole::Answer, "", number == 2));
+        ControlSpec row =
+            label("Label" + std::to_string(number), left, 11, FontRole::Answer, "", number == 2);
+        // The scatter puts fruit over the row's place: the digits stay on top and readable, and
+        // take no clicks, so a fruit under them is still pressed through them.
+        row.layer = Layer::OverFruit;
+        controls.push_back(std::move(row));
     }
 
     for (int divisor : {8, 7, 6, 5, 4, 3}) addPlates(controls, *plateGroup(divisor));
@@ -120,6 +131,9 @@ std::vector<ControlSpec> buildForm() {
              picture("Image77", 1184, 94, 73, 30, "equation-shown", &Game::Image77Click),
              picture("Image79", 1184, 130, 73, 30, "equation-hidden", &Game::Image79Click),
              icon("Image80", 848, "", nullptr),
+             // The sound switch: in the column, below the remainder choice and above the reach of
+             // every plate (the highest stand at 305), right of the fruit band (up to 1110).
+             speaker(),
              // The window's own controls lie over every picture and label.
              radio("RadioButton1", 187, true, &Game::RadioButton1Click),
              radio("RadioButton2", 210, false, &Game::RadioButton2Click),
@@ -143,6 +157,8 @@ std::vector<PictureSpec> buildPictures() {
     list.push_back({"equation-shown", 73, 30, false});
     list.push_back({"equation-hidden", 73, 30, false});
     list.push_back({"blank", 73, 30, true});
+    list.push_back({"speaker-on", 48, 48, true});
+    list.push_back({"speaker-off", 48, 48, true});
     return list;
 }
 

@@ -13,6 +13,14 @@ namespace game {
 
 enum class ControlKind { Picture, Label, RadioButton };
 
+// Where a control lies among the others. Within a layer the table's order holds and a raise puts a
+// control over the rest of its layer; a higher layer lies over every control of a lower one.
+enum class Layer {
+    Play,      // pictures and labels; the scatter and the judge raise fruit over the others
+    OverFruit, // the equation row: the problem stays readable wherever fruit lie or are dragged
+    Window,    // the window's own controls, the radio buttons
+};
+
 enum class FontRole {
     Window,   // Gothic 12 px, navy
     Answer,   // Tahoma 29 px, white: the problem-and-answer row
@@ -34,6 +42,8 @@ struct ControlSpec {
     std::string caption;
     void (Game::*onClick)() = nullptr;  // for a radio button: when it becomes checked
     bool checked = false;               // radio buttons only
+    Layer layer = Layer::Play;
+    std::string toolTip;  // what the pointer resting on the control is told
 };
 
 // "ぽてりん Ver0.00β　2010.05.22" and the credit: the window caption and the version line.

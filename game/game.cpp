@@ -28,6 +28,8 @@ std::string numbered(std::string_view prefix, int number) {
 
 Game::Game(Window& window, RandomSource& random) : m_window(window), m_random(random) {}
 
+void Game::setCueListener(CueListener* listener) { m_cues = listener; }
+
 Control& Game::find(std::string_view name) {
     Control* control = m_window.findControl(name);
     // Every name the game builds belongs to the window; a miss is a fault in the form table.
@@ -115,6 +117,8 @@ void Game::BitBtn9Click() {
 
     // The scan runs on to the end of the plate: the fruit comes to rest on the highest-numbered
     // free place within reach, and the places it passed through are free again after the count.
+    // The child sees one snap, however many places the fruit passes on its way.
+    bool snapped = false;
     for (int k = 1; k <= Divisor; ++k) {
         SlotRecord& slot = PlateSlots[plate][k];
         if (std::abs(DragX - slot.X) + std::abs(DragY - slot.Y) >= kReach) continue;
@@ -126,6 +130,8 @@ void Game::BitBtn9Click() {
         BerryState[fruit] = {slot.X, slot.Y, 1, 1};
         slot.Occupant = fruit;
         BitBtn11Click();
+        if (!snapped) say(Cue::FruitSnapped);
+        snapped = true;
 
         // Each place's fruit lies over the fruit of the lower-numbered places.
         for (int j = 2; j <= Divisor; ++j) {
@@ -138,6 +144,7 @@ void Game::BitBtn9Click() {
             ++CurrentPlate;
             PlateImages[CurrentPlate]->setVisible(true);
             FilledCount = 0;
+            say(Cue::PlateFilled);
         }
         if (quotient == CurrentPlate && FilledCount == Divisor) showAnswer();
     }
@@ -165,10 +172,14 @@ void Game::showAnswer() {
     m_labels[7]->setVisible(true);
     m_labels[8]->setCaption(std::to_string(CurrentPlate));
     m_labels[8]->setVisible(true);
-    if (CheckBox2 == cbChecked) {
+    // Fruit left over are always written as a remainder: remainder mode switched off during such
+    // a problem would otherwise make the row read a false equation such as 59 ÷ 8 ＝ 7. In
+    // remainder mode a problem without fruit left over reads "あまり 0".
+    const int remainder = kosuu % Divisor;
+    if (CheckBox2 == cbChecked || remainder != 0) {
         m_labels[9]->setCaption("あまり");
         m_labels[9]->setVisible(true);
-        m_labels[10]->setCaption(std::to_string(kosuu % Divisor));
+        m_labels[10]->setCaption(std::to_string(remainder));
         m_labels[10]->setVisible(true);
     }
     // Written but hidden: the equation picture can show the whole equation later.
@@ -178,6 +189,7 @@ void Game::showAnswer() {
     for (int n = 1; n <= 8; ++n) BitBtnEnabled[n] = true;
     Button2Enabled = true;
     showIconSet(true);
+    say(remainder != 0 ? Cue::AnsweredWithRemainder : Cue::Answered);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,6 +318,7 @@ void Game::Button2Click() {
     }
 
     Button2Enabled = false;
+    say(Cue::ProblemScattered);
 }
 
 void Game::startDifficulty(const Difficulty& difficulty) {
@@ -349,5 +362,15 @@ void Game::setCheckBox2(std::int32_t state) {
 }
 
 void Game::CheckBox2Click() { showIconSet(false); }
+
+void Game::toggleMute() {
+    setMuted(!muted);
+    say(Cue::MuteToggled);
+}
+
+void Game::setMuted(bool muted) {
+    this->muted = muted;
+    find("Speaker").setPicture(muted ? "speaker-off" : "speaker-on");
+}
 
 }  // namespace game

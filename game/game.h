@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cues.h"
 #include "plate_layout.h"
 #include "random.h"
 #include "window_interface.h"
@@ -58,6 +59,9 @@ public:
 
     Game(Window& window, RandomSource& random);
 
+    // Who hears the cues from now on; nullptr for nobody, as at the start.
+    void setCueListener(CueListener* listener);
+
     // ---- state ----
     std::array<Control*, 101> BerryImages{};
     std::array<BerryRecord, 101> BerryState{};
@@ -86,6 +90,9 @@ public:
     std::array<bool, 15> BitBtnEnabled = {true, true, true, true, true, true, true, true,
                                           true, true, true, true, true, true, true};
     bool Button2Enabled = true;
+
+    // The child switched the sounds off with the speaker picture or the M key.
+    bool muted = false;
 
     // ---- start-up ----
     void FormCreate();
@@ -135,6 +142,10 @@ public:
     void CheckBox2Click();
     // Setting a different state raises CheckBox2Click, as a check box does.
     void setCheckBox2(std::int32_t state);
+    // The speaker picture: sound off, or on again.
+    void toggleMute();
+    // The choice the front end remembered from the last run: the speaker shows it, no cue.
+    void setMuted(bool muted);
 
     // The greatest N a problem may have: every fruit needs a picture of its own.
     static constexpr std::int32_t kMaxFruit = kFruitCount;
@@ -147,9 +158,13 @@ private:
     void showEquationRow(bool visible);
     void keepInsideWindow(Control& picture);
     void keepOffPlaces(Control& picture);
+    void say(Cue cue) {
+        if (m_cues != nullptr) m_cues->cue(cue);
+    }
 
     Window& m_window;
     RandomSource& m_random;
+    CueListener* m_cues = nullptr;
     std::array<Control*, 9> m_iconSet{};  // Image65 … Image71, Image75, Image80
     std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
 };

@@ -30,6 +30,8 @@ public:
 
     // The control shows the same picture as `source` from now on.
     virtual void copyPictureFrom(const Control& source) = 0;
+    // The control shows the picture of that name from the picture table from now on.
+    virtual void setPicture(const std::string& name) = 0;
 };
 
 class Window {

@@ -85,11 +85,9 @@ void Form1::buildControl(const game::ControlSpec& row) {
     switch (row.kind) {
         case game::ControlKind::Picture: {
             auto* picture = new PictureItem(m_stacking, row.width, row.height, row.stretched);
-            if (!row.picture.empty()) {
-                picture->setPictureLoader([this, name = QString::fromStdString(row.picture)] {
-                    return window::picture(name, devicePixelRatioF());
-                });
-            }
+            picture->setPictureSource(
+                [this](const QString& name) { return window::picture(name, devicePixelRatioF()); });
+            if (!row.picture.empty()) picture->setPicture(row.picture);
             if (row.onClick != nullptr) {
                 picture->onClick = [this, handler = row.onClick] { (m_game.get()->*handler)(); };
                 picture->setCursor(Qt::PointingHandCursor);
@@ -126,6 +124,8 @@ void Form1::buildControl(const game::ControlSpec& row) {
     }
     control->setPos(row.left, row.top);
     control->QGraphicsItem::setVisible(row.visible);
+    if (row.layer == game::Layer::OverFruit) control->setLayer(kOverFruit);
+    if (!row.toolTip.empty()) control->setToolTip(QString::fromStdString(row.toolTip));
     m_scene.addItem(control);
     m_controls[game::controlKey(row.name)] = control;
 }

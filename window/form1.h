@@ -45,6 +45,8 @@ public:
     static const QColor kBackground;
     // The window's own controls lie over every picture, however often the pictures are raised.
     static constexpr qreal kAboveEverything = 1e15;
+    // The equation row lies over every fruit, however often the fruit are raised.
+    static constexpr qreal kOverFruit = 1e14;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

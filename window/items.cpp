@@ -21,9 +21,14 @@ void ControlItem::setSize(int width, int height) {
     m_height = height;
 }
 
+void ControlItem::setLayer(qreal base) {
+    setZValue(zValue() - m_layer + base);
+    m_layer = base;
+}
+
 void ControlItem::bringToFront() {
     // The judge raises the dragged fruit on every move; an item already on top stays as it is.
-    if (zValue() != m_stacking.top) setZValue(++m_stacking.top);
+    if (zValue() != m_layer + m_stacking.top) setZValue(m_layer + ++m_stacking.top);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -56,6 +61,15 @@ const QPixmap& PictureItem::picture() const {
 void PictureItem::copyPictureFrom(const game::Control& source) {
     // The pixmap is shared, not copied: 64 fruit hold one picture.
     setPicture(static_cast<const PictureItem&>(source).picture());
+}
+
+void PictureItem::setPictureSource(std::function<QPixmap(const QString& name)> source) {
+    m_source = std::move(source);
+}
+
+void PictureItem::setPicture(const std::string& name) {
+    if (!m_source) return;
+    setPictureLoader([this, name = QString::fromStdString(name)] { return m_source(name); });
 }
 
 const QPixmap& PictureItem::displayed(QSize pixels, qreal devicePixelRatio) const {

@@ -34,6 +34,11 @@ public:
     std::string caption() const override { return {}; }
     void setCaption(const std::string&) override {}
     void copyPictureFrom(const game::Control&) override {}
+    void setPicture(const std::string&) override {}
+
+    // Puts the item in a layer over every item of a lower one (see game::Layer): its stacking,
+    // and every raise, count from `base`.
+    void setLayer(qreal base);
 
     QRectF boundingRect() const override { return QRectF(0, 0, m_width, m_height); }
     int width() const { return m_width; }
@@ -45,6 +50,7 @@ protected:
 
 private:
     Stacking& m_stacking;
+    qreal m_layer = 0;
 };
 
 // A picture control: a picture drawn stretched to the control's rectangle or at its own size. It
@@ -59,6 +65,9 @@ public:
     void setPictureLoader(std::function<QPixmap()> load);
     const QPixmap& picture() const;
     void copyPictureFrom(const game::Control& source) override;
+    // Where setPicture finds a picture by name, at the window's pixel ratio.
+    void setPictureSource(std::function<QPixmap(const QString& name)> source);
+    void setPicture(const std::string& name) override;
 
     // A left click: pressed and released over this picture.
     std::function<void()> onClick;
@@ -82,6 +91,7 @@ private:
     mutable std::function<QPixmap()> m_load;
     mutable QPixmap m_shown;  // the picture as last drawn, scaled to the pixels it covered
     mutable qint64 m_shownFrom = 0;
+    std::function<QPixmap(const QString& name)> m_source;
     bool m_stretched;
     bool m_pressed = false;
 };

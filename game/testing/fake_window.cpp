@@ -14,7 +14,8 @@ FakeControl::FakeControl(const ControlSpec& row, std::int64_t* stackTop)
       m_caption(row.caption),
       m_picture(row.picture),
       m_stackTop(stackTop),
-      m_stacking(++*stackTop) {}
+      m_stacking(++*stackTop),
+      m_layer(static_cast<std::int64_t>(row.layer)) {}
 
 void FakeControl::setSize(int width, int height) {
     m_width = width;

@@ -30,12 +30,15 @@ public:
     std::string caption() const override { return m_caption; }
     void setCaption(const std::string& caption) override { m_caption = caption; }
     void copyPictureFrom(const Control& source) override;
+    void setPicture(const std::string& name) override { m_picture = name; }
 
     const std::string& name() const { return m_name; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     const std::string& picture() const { return m_picture; }
-    std::int64_t stacking() const { return m_stacking; }  // higher lies over lower
+    // Higher lies over lower: a control's layer first, then its place within the layer.
+    std::int64_t stacking() const { return m_layer * kLayerSpan + m_stacking; }
+    static constexpr std::int64_t kLayerSpan = std::int64_t{1} << 48;
 
 private:
     std::string m_name;
@@ -46,6 +49,7 @@ private:
     std::string m_picture;
     std::int64_t* m_stackTop;
     std::int64_t m_stacking;
+    std::int64_t m_layer;
 };
 
 class FakeWindow final : public Window {

@@ -227,6 +227,10 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
                           caption(8), " ", caption(9), " ", caption(10), "\" with N = ", fruitCount,
                           " and D = ", divisor);
         }
+        if (fruitCount % divisor != 0 && !withRemainder) {
+            return broken("the answer is a true equation", "the answer reads \"", caption(7),
+                          caption(8), "\" with N = ", fruitCount, " and D = ", divisor);
+        }
     } else {
         for (int n = 7; n <= 10; ++n) {
             if (!caption(n).empty()) {

@@ -16,6 +16,7 @@
 
 #include "game.h"
 #include "plate_layout.h"
+#include "testing/cue_recorder.h"
 #include "testing/fake_window.h"
 #include "testing/scripted_random.h"
 
@@ -65,11 +66,13 @@ public:
     explicit GameOnFakeWindow(unsigned seed = 1) {
         random.fallback = seededDraws(seed);
         game.FormCreate();
+        game.setCueListener(&cues);
     }
 
     FakeWindow window;
     ScriptedRandom random;
     Game game{window, random};
+    CueRecorder cues;
 
     FakeControl& fruit(int n) { return window["Image" + std::to_string(n)]; }
     FakeControl& label(int n) { return window["Label" + std::to_string(n)]; }

@@ -55,12 +55,19 @@ TEST_F(Play, TheDraggedFruitJumpsSoThatThePointerSitsAtItsAnchor) {
     EXPECT_EQ(corner(1), after);
 }
 
-TEST_F(Play, TheDraggedFruitLiesOverEverythingElse) {
+TEST_F(Play, TheDraggedFruitLiesOverEveryPictureAndUnderTheEquationRow) {
     startProblem(3, 9);
+    game.Image77Click();
     game.PressFruit(1);
     game.MoveFruit(1, 50, 50);
     for (const auto& control : window.controls()) {
-        if (control->name() != "Image1") {
+        if (control->name() == "Image1" || control->name().starts_with("Radio")) continue;
+        // The problem's digits stay readable wherever a fruit is dragged.
+        if (control->name().starts_with("Label") && control->name() != "Label11" &&
+            control->name() != "Label12" && control->name() != "Label13" &&
+            control->name() != "Label14") {
+            EXPECT_LT(fruit(1).stacking(), control->stacking()) << control->name();
+        } else {
             EXPECT_GT(fruit(1).stacking(), control->stacking()) << control->name();
         }
     }
@@ -290,24 +297,38 @@ TEST_F(Play, AnAnswerWrittenWhileTheEquationIsHiddenShowsWhenTheEquationIsShown)
     EXPECT_EQ(label(4).caption(), "7");
 }
 
-TEST_F(Play, RemainderModeAtTheAnswerDecidesHowTheAnswerReads) {
+TEST_F(Play, TheAnswerIsATrueEquationWhateverRemainderModeSaysAtTheEnd) {
     struct Case {
         const char* name;
         bool drawnWithRemainder;
         int fruitCount;
-        void (Game::*midway)();
+        std::vector<void (Game::*)()> midway;
         std::vector<std::string> answer;  // Label7 … Label10
     };
     const std::vector<Case> cases = {
+        {"left off, no fruit left over", false, 56, {}, {"＝", "7", "", ""}},
+        {"left on, fruit left over", true, 59, {}, {"＝", "7", "あまり", "3"}},
+        // Remainder mode on over a problem without fruit left over says so.
         {"switched on during a problem drawn without",
          false,
          56,
-         &Game::RadioButton2Click,
+         {&Game::RadioButton2Click},
          {"＝", "7", "あまり", "0"}},
+        // The fruit left over are written all the same: "59 ÷ 8 ＝ 7" would be false.
         {"switched off during a problem drawn with",
          true,
          59,
-         &Game::RadioButton1Click,
+         {&Game::RadioButton1Click},
+         {"＝", "7", "あまり", "3"}},
+        {"switched off and on again during a problem drawn with",
+         true,
+         59,
+         {&Game::RadioButton1Click, &Game::RadioButton2Click},
+         {"＝", "7", "あまり", "3"}},
+        {"switched on and off again during a problem drawn without",
+         false,
+         56,
+         {&Game::RadioButton2Click, &Game::RadioButton1Click},
          {"＝", "7", "", ""}},
     };
     for (const Case& c : cases) {
@@ -317,10 +338,11 @@ TEST_F(Play, RemainderModeAtTheAnswerDecidesHowTheAnswerReads) {
         t.startProblem(8, c.fruitCount);
         t.game.Image77Click();
         t.fillPlates(3);
-        (t.game.*c.midway)();
+        for (auto click : c.midway) (t.game.*click)();
         t.playToAnswer();
         for (int n = 7; n <= 10; ++n) {
             EXPECT_EQ(t.label(n).caption(), c.answer[n - 7]) << "Label" << n;
+            EXPECT_TRUE(t.label(n).visible()) << "Label" << n;
         }
     }
 }

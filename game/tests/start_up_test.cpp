@@ -86,6 +86,8 @@ TEST(StartUp, TheChildSeesOnlyTheChoicesTheIconRowAndTheVersionLine) {
         // the icon row with its empty place at the left end
         "Image80", "Image75", "Image68", "Image67", "Image66", "Image69", "Image70", "Image65",
         "Image71",
+        // the sound switch
+        "Speaker",
         // shown but never written: it shows nothing
         "Label2"};
     EXPECT_EQ(visible, expected);
@@ -216,16 +218,18 @@ TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
     add("Image", 1, 64);  // the fruit start lowest, under the plates
     add("Image", 65, 71);
     add("sImage9", 1, 6);
-    add("Label", 2, 10);
     for (auto [divisor, count] :
          std::vector<std::pair<int, int>>{{8, 8}, {7, 8}, {6, 9}, {5, 9}, {4, 9}, {3, 9}}) {
         add("sImage" + std::to_string(divisor), 1, count);
     }
     for (const char* name :
          {"Image72", "Image73", "Image74", "Label11", "Label12", "Label13", "Image75", "Label14",
-          "Image76", "Image78", "Image77", "Image79", "Image80", "RadioButton1", "RadioButton2"}) {
+          "Image76", "Image78", "Image77", "Image79", "Image80", "Speaker"}) {
         expected.push_back(name);
     }
+    add("Label", 2, 10);  // the equation row over every picture, so over any fruit
+    expected.push_back("RadioButton1");
+    expected.push_back("RadioButton2");
 
     FakeWindow window;
     std::vector<const FakeControl*> byStacking;
@@ -271,6 +275,7 @@ TEST(FormTable, EveryClickDoesWhatItsControlShows) {
         {"Image79", [](GameOnFakeWindow& t) { EXPECT_FALSE(t.label(4).visible()); }},
         {"RadioButton1", [](GameOnFakeWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbUnchecked); }},
         {"RadioButton2", [](GameOnFakeWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbChecked); }},
+        {"Speaker", [](GameOnFakeWindow& t) { EXPECT_TRUE(t.game.muted); }},
     };
 
     std::set<std::string> bound;

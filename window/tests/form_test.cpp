@@ -2,6 +2,7 @@
 // screen a child sees.
 #include <gtest/gtest.h>
 
+#include <QGraphicsProxyWidget>
 #include <QImage>
 #include <QRadioButton>
 
@@ -81,10 +82,15 @@ TEST_F(FormTest, PicturesLieInTheStackingOrderOfTheForm) {
     const auto z = [&](const char* name) { return form.item(name)->zValue(); };
     EXPECT_LT(z("Image64"), z("Image65"));
     EXPECT_LT(z("Image71"), z("sImage91"));
-    EXPECT_LT(z("sImage96"), z("Label2"));
-    EXPECT_LT(z("Label10"), z("sImage81"));
+    EXPECT_LT(z("sImage96"), z("sImage81"));
     EXPECT_LT(z("sImage39"), z("Image72"));
     EXPECT_LT(z("Image79"), z("Image80"));
+    // The equation row lies over every picture, so over any fruit, however often it was raised.
+    EXPECT_LT(z("Speaker"), z("Label2"));
+    EXPECT_LT(z("Label10"), form.radioButton(1)->graphicsProxyWidget()->zValue());
+    for (int raise = 0; raise < 1000; ++raise) form.item("Image1")->bringToFront();
+    EXPECT_LT(z("Image1"), z("Label3"));
+    EXPECT_GT(z("Image1"), z("Speaker"));
 }
 
 // The start screen, grabbed from the window: only the background, the difficulty faces, the four
@@ -132,7 +138,7 @@ protected:
 TEST_F(StartScreenTest, ShowsTheBackgroundWhereNothingStands) {
     ASSERT_EQ(screen.size(), QSize(1264, 762));
     EXPECT_TRUE(showsOnlyBackground({0, 60, 1090, 640}));  // where fruit and plates will be
-    EXPECT_TRUE(showsOnlyBackground({1090, 250, 174, 440}));
+    EXPECT_TRUE(showsOnlyBackground({1090, 300, 174, 390}));  // under the sound switch
     EXPECT_TRUE(showsOnlyBackground({0, 705, 840, 57}));
 }
 
@@ -145,6 +151,7 @@ TEST_F(StartScreenTest, ShowsTheFacesAndIconsWhereTheFormPutsThem) {
                                                           {"Image78", "blank"},
                                                           {"Image77", "equation-shown"},
                                                           {"Image79", "equation-hidden"},
+                                                          {"Speaker", "speaker-on"},
                                                           {"Image75", "sandwich"},
                                                           {"Image68", "doughnut"},
                                                           {"Image67", "apple"},
