@@ -15,6 +15,25 @@ enum class Cue {
     MuteToggled,            // the child switched the sound off or on again
 };
 
+// The sound that answers a cue, as the build names it (assets/sounds), or nullptr for none.
+constexpr const char* soundOf(Cue cue) {
+    switch (cue) {
+        case Cue::FruitSnapped:
+            return "snap";
+        case Cue::PlateFilled:
+            return "plate";
+        case Cue::Answered:
+            return "answer";
+        case Cue::AnsweredWithRemainder:
+            // A remainder is no mistake: an ending of its own, as happy as the other.
+            return "answer-remainder";
+        case Cue::ProblemScattered:
+        case Cue::MuteToggled:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 class CueListener {
 public:
     virtual ~CueListener() = default;

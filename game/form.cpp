@@ -159,6 +159,8 @@ std::vector<PictureSpec> buildPictures() {
     list.push_back({"blank", 73, 30, true});
     list.push_back({"speaker-on", 48, 48, true});
     list.push_back({"speaker-off", 48, 48, true});
+    list.push_back({"star", 40, 40, true});
+    list.push_back({"sparkle", 24, 24, true});
     return list;
 }
 

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QRandomGenerator>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 
 #include "pictures.h"
@@ -12,6 +14,19 @@
 namespace window {
 
 const QColor Form1::kBackground(25, 25, 112);
+
+namespace {
+
+const QString kMutedKey = QStringLiteral("sound/muted");
+
+// The child's choices kept between runs, in the user's configuration folder
+// ($XDG_CONFIG_HOME/poterin/poterin.conf).
+QSettings settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("poterin"),
+                     QStringLiteral("poterin"));
+}
+
+}  // namespace
 
 Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent) {
     setWindowTitle(QString::fromUtf8(game::kVersionText));
@@ -37,9 +52,19 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (const game::ControlSpec& row : game::formControls()) buildControl(row);
+    m_celebration = new CelebrationItem([this](game::SparkPicture spark) {
+        return window::picture(spark == game::SparkPicture::Star ? QStringLiteral("star")
+                                                                 : QStringLiteral("sparkle"),
+                               devicePixelRatioF());
+    });
+    // Over every fruit and under the equation row.
+    m_celebration->setZValue(kOverFruit - 1);
+    m_scene.addItem(m_celebration);
 
     m_game = std::make_unique<game::Game>(*this, random);
     m_game->FormCreate();
+    m_game->setMuted(settings().value(kMutedKey, false).toBool());
+    m_game->setCueListener(this);
     for (int n = 1; n <= game::kFruitCount; ++n) {
         bindFruit(static_cast<PictureItem&>(*item("Image" + std::to_string(n))), n);
     }
@@ -166,10 +191,49 @@ bool Form1::viewportEvent(QEvent* event) {
         m_iconGiven = true;
         // Decoding the icon in all its sizes takes longer than the rest of the first frame: the
         // window manager gets it right after that frame, and the child sees the game sooner.
+        // The sounds come after that: their module brings the sound server's libraries.
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                setWindowIcon(applicationIcon());
+                m_sounds.load(Sounds::modulePath());
+            },
+            Qt::QueuedConnection);
     }
     return handled;
+}
+
+void Form1::cue(game::Cue cue) {
+    switch (cue) {
+        case game::Cue::ProblemScattered:
+            // A new problem ends the celebration of the last one at once.
+            m_celebration->stop();
+            break;
+        case game::Cue::Answered:
+        case game::Cue::AnsweredWithRemainder: {
+            const std::vector<game::Rect> plates = game::filledPlates(*m_game);
+            m_celebration->start(game::Celebration(plates, QRandomGenerator::global()->generate64()));
+            break;
+        }
+        case game::Cue::MuteToggled: {
+            QSettings saved = settings();
+            saved.setValue(kMutedKey, m_game->muted);
+            break;
+        }
+        default:
+            break;
+    }
+    if (!m_game->muted) m_sounds.play(cue);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    // M switches the sound, as the speaker picture does, wherever the keyboard focus is.
+    if (event->key() == Qt::Key_M && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        m_game->toggleMute();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

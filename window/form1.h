@@ -11,9 +11,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "celebration_item.h"
+#include "cues.h"
 #include "form.h"
 #include "game.h"
 #include "items.h"
+#include "sounds.h"
 
 namespace window {
 
@@ -27,17 +30,21 @@ private:
     QButtonGroup& m_group;
 };
 
-class Form1 final : public QGraphicsView, public game::Window {
+class Form1 final : public QGraphicsView, public game::Window, public game::CueListener {
 public:
     explicit Form1(game::RandomSource& random, QWidget* parent = nullptr);
     ~Form1() override;
 
     game::Control* findControl(std::string_view name) override;
+    // What the game says happened: a sound, the celebration, the mute remembered.
+    void cue(game::Cue cue) override;
 
     game::Game& game() { return *m_game; }
     QGraphicsScene& scene() { return m_scene; }
     ControlItem* item(std::string_view name);
     QRadioButton* radioButton(int number) { return number == 1 ? m_radio1 : m_radio2; }
+    Sounds& sounds() { return m_sounds; }
+    CelebrationItem& celebration() { return *m_celebration; }
 
     // The scene's pixel under a point of the view, and back.
     QPoint viewPointOf(QPointF scenePoint) const;
@@ -51,6 +58,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void placeOn(const QScreen* screen);
@@ -64,6 +72,8 @@ private:
     RadioKeys m_radioKeys{m_radioGroup};
     QRadioButton* m_radio1 = nullptr;
     QRadioButton* m_radio2 = nullptr;
+    CelebrationItem* m_celebration = nullptr;
+    Sounds m_sounds;
     std::unique_ptr<game::Game> m_game;
     bool m_iconGiven = false;
 };

@@ -465,6 +465,10 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
         }
         if (placed + 1 == placements / 2) screenshot("middle");
     }
+    // The stars in full flight, a third of a second into the celebration.
+    QTest::qWait(330);
+    EXPECT_TRUE(screen(QRect(QPoint(0, 0), m_form.size()))
+                    .save(QDir(m_screenshots).filePath(QStringLiteral("celebration.png"))));
 
     // The answer, in the state.
     EXPECT_EQ(g.CurrentPlate, quotient);

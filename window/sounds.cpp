@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sounds.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <cstdio>
+
+namespace window {
+
+namespace {
+constexpr const char* kModuleName = "poterin_sound.so";
+}
+
+Sounds::Sounds() = default;
+Sounds::~Sounds() = default;
+
+QString Sounds::modulePath() {
+    const QString beside =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleName);
+    if (QFileInfo::exists(beside)) return beside;
+    return QStringLiteral(POTERIN_SOUND_MODULE_DIR "/") + QLatin1String(kModuleName);
+}
+
+bool Sounds::load(const QString& path) {
+    if (m_output) return true;
+    // The library stays loaded for the rest of the run: the output's code lives in it.
+    QLibrary library(path);
+    const auto make = reinterpret_cast<MakeSoundOutput>(library.resolve(kMakeSoundOutput));
+    if (make == nullptr) {
+        std::fprintf(stderr, "ぽてりん: no sounds (%s)\n", qPrintable(library.errorString()));
+        return false;
+    }
+    m_output.reset(make());
+    return true;
+}
+
+void Sounds::play(game::Cue cue) {
+    const char* name = game::soundOf(cue);
+    if (m_output && name != nullptr) m_output->play(name);
+}
+
+}  // namespace window
