@@ -57,6 +57,18 @@ std::vector<std::int16_t> readWav(const QByteArray& file) {
     return {};
 }
 
+// While the sound server is looked for, Qt's own complaints are held back: without a server the
+// child's terminal gets the one line below, not the backend's reasons as well.
+class QuietWhileLooking {
+public:
+    QuietWhileLooking() : m_previous(qInstallMessageHandler(quiet)) {}
+    ~QuietWhileLooking() { qInstallMessageHandler(m_previous); }
+
+private:
+    static void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+    QtMessageHandler m_previous;
+};
+
 class Player final : public SoundOutput {
 public:
     Player() {
@@ -64,7 +76,11 @@ public:
             QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
             if (file.open(QIODevice::ReadOnly)) m_sounds[name] = readWav(file.readAll());
         }
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        QAudioDevice device;
+        {
+            QuietWhileLooking quiet;
+            device = QMediaDevices::defaultAudioOutput();
+        }
         if (device.isNull()) {
             std::fputs("ぽてりん: no sound device; the game plays silently\n", stderr);
             return;

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -124,6 +128,42 @@ TEST_F(SoundTest, FastSnapsOverlapAndNoneIsLost) {
     }
     // The sound ends with the last pop: no queue of late pops built up behind it.
     EXPECT_LT(peak(releases.back(), 250ms, 400ms), kSilent);
+}
+
+}  // namespace
+}  // namespace window::testing
+
+namespace window::testing {
+namespace {
+
+// No sound server at all, as on a school's server or in a container: the game plays on silently
+// and says so in one line at most.
+class WithoutASoundDevice : public PlayTest {};
+
+TEST_F(WithoutASoundDevice, TheGamePlaysToItsAnswerSilentlyAndSaysSoInOneLineAtMost) {
+    QTemporaryDir nowhere;
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + nowhere.path() + "/none").toUtf8());
+    // What the game writes to its error stream meanwhile, caught in a file.
+    QTemporaryFile caught;
+    ASSERT_TRUE(caught.open());
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(caught.handle(), STDERR_FILENO);
+
+    const bool loaded = form.sounds().load(QStringLiteral(POTERIN_SOUND_MODULE));
+    click("Image73");
+    const game::Game& g = game();
+    for (int n = 1; n <= g.kosuu / g.Divisor * g.Divisor; ++n) dragOntoOpenPlate(n);
+    QTest::qWait(100);
+
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(caption("Label7"), "＝");
+    caught.seek(0);
+    const QList<QByteArray> lines = caught.readAll().trimmed().split('\n');
+    EXPECT_LE(lines.size(), 1) << caught.fileName().toStdString();
 }
 
 }  // namespace
