@@ -16,10 +16,12 @@ Sounds::Sounds() = default;
 Sounds::~Sounds() = default;
 
 QString Sounds::modulePath() {
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleName);
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString beside = program + QLatin1Char('/') + QLatin1String(kModuleName);
     if (QFileInfo::exists(beside)) return beside;
-    return QStringLiteral(POTERIN_SOUND_MODULE_DIR "/") + QLatin1String(kModuleName);
+    // Installed, it lies in the program's private library folder under the same prefix
+    // (/usr/bin/poterin, /usr/lib/poterin/), wherever the prefix is.
+    return program + QStringLiteral("/../lib/poterin/") + QLatin1String(kModuleName);
 }
 
 bool Sounds::load(const QString& path) {

@@ -17,6 +17,7 @@ fail() {
 # Every file the program installs, relative to the prefix; nothing more may come along.
 expected_files() {
     echo usr/bin/poterin
+    echo usr/lib/poterin/poterin_sound.so
     echo "usr/share/applications/$id.desktop"
     echo "usr/share/metainfo/$id.metainfo.xml"
     for size in 16 24 32 48 64 128; do
@@ -96,7 +97,8 @@ deb)
     echo "Depends: $depends"
     # The names alone, one a line, without their versions.
     names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-    for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-ipafont-gothic; do
+    for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libc6 libstdc++6 \
+        fonts-ipafont-gothic; do
         grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
     done
     # The tests' own libraries stay out of the package.

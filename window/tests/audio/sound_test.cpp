@@ -77,7 +77,9 @@ TEST_F(SoundTest, AWholeGameIsHeardSnapByPlateByAnswer) {
         SCOPED_TRACE("placement " + std::to_string(i + 1));
         const Clock::time_point released = releases[i];
         // Nothing before the release (but a chime still ringing), then the pop.
-        if (i % divisor != 0) EXPECT_LT(peak(released, -150ms, -20ms), kSilent);
+        if (i % divisor != 0) {
+            EXPECT_LT(peak(released, -150ms, -20ms), kSilent);
+        }
         EXPECT_GT(peak(released, 0ms, 120ms), kHeard);
         const bool plateFull = (i + 1) % divisor == 0;
         const bool last = i + 1 == placements;
