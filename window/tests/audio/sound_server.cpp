@@ -43,7 +43,12 @@ SoundServer::SoundServer() {
     qputenv("PULSE_SERVER", (QStringLiteral("unix:") + socket).toUtf8());
     for (int i = 0; i < 100 && !m_ready; ++i) {
         QThread::msleep(50);
-        m_ready = QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("info")}) == 0;
+        QProcess ask;
+        ask.setStandardOutputFile(QProcess::nullDevice());
+        ask.setStandardErrorFile(QProcess::nullDevice());
+        ask.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        m_ready = ask.waitForFinished(5000) && ask.exitStatus() == QProcess::NormalExit &&
+                  ask.exitCode() == 0;
     }
     if (!m_ready) {
         QFile log(folder + QStringLiteral("/log"));
