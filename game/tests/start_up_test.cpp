@@ -303,3 +303,49 @@ TEST(FormTable, EveryClickDoesWhatItsControlShows) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The sound switch stands where nothing else ever does: clear of every control of the window, of
+// every plate of every divisor, and of the band the fruit are scattered over.
+TEST(FormTable, TheSpeakerOverlapsNoControlPlateOrFruit) {
+    const auto overlap = [](int l1, int t1, int w1, int h1, int l2, int t2, int w2, int h2) {
+        return l1 < l2 + w2 && l2 < l1 + w1 && t1 < t2 + h2 && t2 < t1 + h1;
+    };
+    const ControlSpec* speaker = nullptr;
+    for (const ControlSpec& row : formControls()) {
+        if (row.name == "Speaker") speaker = &row;
+    }
+    ASSERT_NE(speaker, nullptr);
+    const auto overlapsSpeaker = [&](int left, int top, int width, int height) {
+        return overlap(speaker->left, speaker->top, speaker->width, speaker->height, left, top,
+                       width, height);
+    };
+    // Labels are measured by the window; the remainder choice's captions reach 20 px down.
+    GameOnFakeWindow t;
+    for (const auto& control : t.window.controls()) {
+        const bool fruit = control->name().starts_with("Image") &&
+                           std::stoi(control->name().substr(5)) <= kFruitCount;
+        if (control->name() == "Speaker" || fruit) {
+            continue;
+        }
+        const int height = control->height() > 0 ? control->height() : 22;
+        const int width = control->width() > 0 ? control->width() : 60;
+        EXPECT_FALSE(overlapsSpeaker(control->left(), control->top(), width, height))
+            << control->name();
+    }
+    for (const PlateGroup& group : PlateLayout) {
+        for (int k = 0; k < group.plateCount; ++k) {
+            const Offset at = group.platePositions[k];
+            EXPECT_FALSE(overlapsSpeaker(at.x, at.y, group.width, group.height))
+                << "plate " << k + 1 << " of " << group.divisor;
+        }
+    }
+    // The scatter puts a fruit's corner up to 999 right of and 199 below its start.
+    EXPECT_FALSE(overlapsSpeaker(Game::kScatterLeft, Game::kScatterTop, 999 + kFruitSize,
+                                 199 + kFruitSize));
+}
+
+}  // namespace
+}  // namespace game::testing
