@@ -6,8 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    // The menu entry's name (POTERIN_APP_ID, from dist/): desktops match the window to its entry
-    // and show the entry's icon for it.
+    // The menu entry's name (POTERIN_APP_ID, from the top-level CMakeLists): desktops match the
+    // window to its entry and show the entry's icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral(POTERIN_APP_ID));
     // No application display name: Qt would add " — ぽてりん" to the window's title, which reads
     // exactly as the version line.

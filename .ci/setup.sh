@@ -1,28 +1,55 @@
-# Shared by ./run and ./test: installs the Debian packages that are missing, then configures and
-# builds in Release into build/. ./bench adds its own packages, build folder and options through
-# extra_packages, build_dir and cmake_options.
-packages=(
-    build-essential cmake
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libgmock-dev
+# Shared by ./run, ./test, ./bench and ./fuzz: installs the Debian packages that are missing, then
+# configures and builds. The command says what it needs before it sources this:
+#   package_groups  which of the groups below to install
+#   extra_packages  packages of its own (./bench, ./fuzz)
+#   build_dir       the build folder, build/ unless told
+#   cmake_options   options for configuring, after -DCMAKE_BUILD_TYPE=Release
+#   build_targets   the targets to build, all unless told
+# With POTERIN_NO_INSTALL=1, or where there is no apt-get, it installs nothing and leaves CMake to
+# say what is missing.
+
+# The packages, by what they are for. ./run installs build and play; ./test adds test. CMake names
+# a group in its error when something of it is missing (poterin_missing), reading it from here: no
+# comments inside the parentheses.
+build_packages=(build-essential cmake)
+play_packages=(
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
     librsvg2-bin fonts-ipafont-gothic
-    desktop-file-utils appstream
-    xvfb xauth libxtst-dev
-    ${extra_packages[@]+"${extra_packages[@]}"}
 )
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
+test_packages=(
+    libgtest-dev libgmock-dev
+    xvfb xauth libxtst-dev
+    desktop-file-utils appstream lintian
+    pulseaudio pulseaudio-utils sox
+)
+
+packages=()
+for group in ${package_groups[@]+"${package_groups[@]}"}; do
+    declare -n group_packages=${group}_packages
+    packages+=("${group_packages[@]}")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
+
+if [ "${POTERIN_NO_INSTALL:-}" = 1 ]; then
+    :
+elif ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "No apt-get here: installing nothing. CMake says what is missing." >&2
+else
+    missing=()
+    for package in ${packages[@]+"${packages[@]}"}; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"
+    fi
 fi
 
 build_dir=${build_dir:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release ${cmake_options[@]+"${cmake_options[@]}"} >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --build "$build_dir" -j"$(nproc)" ${build_targets[@]+--target "${build_targets[@]}"}

@@ -2,7 +2,10 @@
 # screens), then compiled into the program. The plates are drawn from the game's own layout table.
 # Included by the window's CMakeLists, whose library carries the resources:
 # poterin_add_pictures(TARGET).
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+    poterin_missing("The pictures are rendered with rsvg-convert" play ./run)
+endif()
 set(art ${CMAKE_CURRENT_LIST_DIR})
 set(out ${CMAKE_CURRENT_BINARY_DIR}/art)
 
@@ -15,6 +18,8 @@ set(picture_files)
 set(icon_files)
 
 # render(NAME SVG WIDTH HEIGHT CHANNELS DIR): DIR/NAME.png and DIR/NAME@2x.png, CHANNELS rgb or rgba.
+# rsvg-convert's own, deflated output is kept beside them in rendered/DIR, where the icons are
+# installed from.
 function(render name svg width height channels dir)
     foreach(scale 1 2)
         math(EXPR w "${width} * ${scale}")
@@ -24,10 +29,11 @@ function(render name svg width height channels dir)
             set(suffix "@2x")
         endif()
         set(png ${out}/${dir}/${name}${suffix}.png)
-        add_custom_command(OUTPUT ${png}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
-            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}.rendered
-            COMMAND png_channels ${channels} ${png}.rendered ${png}
+        set(rendered ${out}/rendered/${dir}/${name}${suffix}.png)
+        add_custom_command(OUTPUT ${png} ${rendered}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir} ${out}/rendered/${dir}
+            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${rendered}
+            COMMAND png_channels ${channels} ${rendered} ${png}
             DEPENDS ${svg} png_channels VERBATIM)
         if(dir STREQUAL "pictures")
             list(APPEND picture_files ${png})
@@ -77,9 +83,12 @@ foreach(size 32 24 16)
     render(tart-${size} ${art}/icon/tart-small.svg ${size} ${size} rgba icons)
 endforeach()
 
+# The target carries the pictures, and in its property POTERIN_ICON_DIR the folder that dist/
+# installs the icons from: tart-SIZE.png, as rsvg-convert wrote them. The program's own copies are
+# stored uncompressed for a fast start; an icon theme is better served small.
 function(poterin_add_pictures target)
     qt_add_resources(${target} pictures PREFIX /pictures BASE ${out}/pictures FILES ${picture_files}
         OPTIONS -no-compress)
     qt_add_resources(${target} icons PREFIX /icons BASE ${out}/icons FILES ${icon_files})
+    set_target_properties(${target} PROPERTIES POTERIN_ICON_DIR ${out}/rendered/icons)
 endfunction()
-set(POTERIN_ICON_DIR ${out}/icons)

@@ -87,9 +87,10 @@ void XServer::start() {
             dup2(fileno(log), STDOUT_FILENO);
             dup2(fileno(log), STDERR_FILENO);
         }
-        execlp("Xvfb", "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", "1600x1000x24",
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-        std::perror("Xvfb");
+        // The Xvfb that CMake found (E2E_XVFB), not the first one on this process's PATH.
+        execl(E2E_XVFB, "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", "1600x1000x24",
+              "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        std::perror(E2E_XVFB);
         _exit(127);
     }
     close(ready[1]);
