@@ -1,20 +1,23 @@
 # The pictures: vector sources rendered to PNG at build time (and at twice the size for high-density
-# screens), then compiled into the program. The plates are drawn from the game's own layout table.
-# Included by the window's CMakeLists, whose library carries the resources:
-# poterin_add_pictures(TARGET).
+# screens), then compiled into the program as the pixels the window draws (picture_pixels.h). The
+# plates are drawn from the game's own layout table. Included by the window's CMakeLists, whose
+# library carries the resources: poterin_add_pictures(TARGET).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(art ${CMAKE_CURRENT_LIST_DIR})
 set(out ${CMAKE_CURRENT_BINARY_DIR}/art)
 
 add_executable(plate_svg ${art}/tools/plate_svg.cpp)
 target_link_libraries(plate_svg PRIVATE poterin_game)
-add_executable(png_channels ${art}/tools/png_channels.cpp)
-target_link_libraries(png_channels PRIVATE Qt6::Gui)
+add_executable(picture_pixels ${art}/tools/picture_pixels.cpp)
+target_include_directories(picture_pixels PRIVATE ${art})
+target_link_libraries(picture_pixels PRIVATE Qt6::Gui)
 
 set(picture_files)
 set(icon_files)
 
-# render(NAME SVG WIDTH HEIGHT CHANNELS DIR): DIR/NAME.png and DIR/NAME@2x.png, CHANNELS rgb or rgba.
+# render(NAME SVG WIDTH HEIGHT CHANNELS DIR): DIR/NAME.png and DIR/NAME@2x.png as rendered (the
+# tests compare the program's pictures with them, and the icons are installed from them), and the
+# same as DIR/NAME.pixels and DIR/NAME@2x.pixels for the program, CHANNELS rgb or rgba.
 function(render name svg width height channels dir)
     foreach(scale 1 2)
         math(EXPR w "${width} * ${scale}")
@@ -24,15 +27,16 @@ function(render name svg width height channels dir)
             set(suffix "@2x")
         endif()
         set(png ${out}/${dir}/${name}${suffix}.png)
-        add_custom_command(OUTPUT ${png}
+        set(pixels ${out}/${dir}/${name}${suffix}.pixels)
+        add_custom_command(OUTPUT ${png} ${pixels}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
-            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}.rendered
-            COMMAND png_channels ${channels} ${png}.rendered ${png}
-            DEPENDS ${svg} png_channels VERBATIM)
+            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}
+            COMMAND picture_pixels ${channels} ${png} ${pixels}
+            DEPENDS ${svg} picture_pixels VERBATIM)
         if(dir STREQUAL "pictures")
-            list(APPEND picture_files ${png})
+            list(APPEND picture_files ${pixels})
         elseif(scale EQUAL 1)
-            list(APPEND icon_files ${png})
+            list(APPEND icon_files ${pixels})
         endif()
     endforeach()
     set(picture_files ${picture_files} PARENT_SCOPE)
@@ -71,9 +75,14 @@ foreach(size 32 24 16)
     render(tart-${size} ${art}/icon/tart-small.svg ${size} ${size} rgba icons)
 endforeach()
 
+# Stored as they are: compressed, each picture would be inflated into fresh memory before it could
+# be drawn.
 function(poterin_add_pictures target)
+    target_include_directories(${target} PRIVATE ${art})
     qt_add_resources(${target} pictures PREFIX /pictures BASE ${out}/pictures FILES ${picture_files}
         OPTIONS -no-compress)
-    qt_add_resources(${target} icons PREFIX /icons BASE ${out}/icons FILES ${icon_files})
+    qt_add_resources(${target} icons PREFIX /icons BASE ${out}/icons FILES ${icon_files}
+        OPTIONS -no-compress)
 endfunction()
+set(POTERIN_PICTURE_DIR ${out}/pictures)
 set(POTERIN_ICON_DIR ${out}/icons)
