@@ -1,7 +1,7 @@
 # The pictures: vector sources rendered to PNG at build time (and at twice the size for high-density
-# screens), then compiled into the program. The plates are drawn from the game's own layout table.
-# Included by the window's CMakeLists, whose library carries the resources:
-# poterin_add_pictures(TARGET).
+# screens), then compiled into the program as the pixels the window draws (picture_pixels.h). The
+# plates are drawn from the game's own layout table. Included by the window's CMakeLists, whose
+# library carries the resources: poterin_add_pictures(TARGET).
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)
     poterin_missing("The pictures are rendered with rsvg-convert" play ./run)
@@ -11,15 +11,16 @@ set(out ${CMAKE_CURRENT_BINARY_DIR}/art)
 
 add_executable(plate_svg ${art}/tools/plate_svg.cpp)
 target_link_libraries(plate_svg PRIVATE poterin_game)
-add_executable(png_channels ${art}/tools/png_channels.cpp)
-target_link_libraries(png_channels PRIVATE Qt6::Gui)
+add_executable(picture_pixels ${art}/tools/picture_pixels.cpp)
+target_include_directories(picture_pixels PRIVATE ${art})
+target_link_libraries(picture_pixels PRIVATE Qt6::Gui)
 
 set(picture_files)
 set(icon_files)
 
-# render(NAME SVG WIDTH HEIGHT CHANNELS DIR): DIR/NAME.png and DIR/NAME@2x.png, CHANNELS rgb or rgba.
-# rsvg-convert's own, deflated output is kept beside them in rendered/DIR, where the icons are
-# installed from.
+# render(NAME SVG WIDTH HEIGHT CHANNELS DIR): DIR/NAME.png and DIR/NAME@2x.png as rendered (the
+# tests compare the program's pictures with them, and the icons are installed from them), and the
+# same as DIR/NAME.pixels and DIR/NAME@2x.pixels for the program, CHANNELS rgb or rgba.
 function(render name svg width height channels dir)
     foreach(scale 1 2)
         math(EXPR w "${width} * ${scale}")
@@ -29,16 +30,16 @@ function(render name svg width height channels dir)
             set(suffix "@2x")
         endif()
         set(png ${out}/${dir}/${name}${suffix}.png)
-        set(rendered ${out}/rendered/${dir}/${name}${suffix}.png)
-        add_custom_command(OUTPUT ${png} ${rendered}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir} ${out}/rendered/${dir}
-            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${rendered}
-            COMMAND png_channels ${channels} ${rendered} ${png}
-            DEPENDS ${svg} png_channels VERBATIM)
+        set(pixels ${out}/${dir}/${name}${suffix}.pixels)
+        add_custom_command(OUTPUT ${png} ${pixels}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
+            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}
+            COMMAND picture_pixels ${channels} ${png} ${pixels}
+            DEPENDS ${svg} picture_pixels VERBATIM)
         if(dir STREQUAL "pictures")
-            list(APPEND picture_files ${png})
+            list(APPEND picture_files ${pixels})
         elseif(scale EQUAL 1)
-            list(APPEND icon_files ${png})
+            list(APPEND icon_files ${pixels})
         endif()
     endforeach()
     set(picture_files ${picture_files} PARENT_SCOPE)
@@ -84,11 +85,16 @@ foreach(size 32 24 16)
 endforeach()
 
 # The target carries the pictures, and in its property POTERIN_ICON_DIR the folder that dist/
-# installs the icons from: tart-SIZE.png, as rsvg-convert wrote them. The program's own copies are
-# stored uncompressed for a fast start; an icon theme is better served small.
+# installs the icons from: tart-SIZE.png, as rsvg-convert wrote them, small for an icon theme. The
+# program's own copies are stored as they are: compressed, each picture would be inflated into
+# fresh memory before it could be drawn.
 function(poterin_add_pictures target)
+    target_include_directories(${target} PRIVATE ${art})
     qt_add_resources(${target} pictures PREFIX /pictures BASE ${out}/pictures FILES ${picture_files}
         OPTIONS -no-compress)
-    qt_add_resources(${target} icons PREFIX /icons BASE ${out}/icons FILES ${icon_files})
-    set_target_properties(${target} PROPERTIES POTERIN_ICON_DIR ${out}/rendered/icons)
+    qt_add_resources(${target} icons PREFIX /icons BASE ${out}/icons FILES ${icon_files}
+        OPTIONS -no-compress)
+    set_target_properties(${target} PROPERTIES POTERIN_ICON_DIR ${out}/icons)
 endfunction()
+set(POTERIN_PICTURE_DIR ${out}/pictures)
+set(POTERIN_ICON_DIR ${out}/icons)

@@ -1,6 +1,7 @@
 // The whole-process driver: starts two first-frame probes in turn, A B A B …, and prints the
-// medians of the time to the first frame, of the time to exit and of the peak resident memory,
-// with A against B. Usage: start_up RUNS PROBE_A PROBE_B
+// medians of the time to the first frame, of the time to exit, of the peak resident memory and of
+// the minor page faults to the first frame and to exit, with A against B.
+// Usage: start_up RUNS PROBE_A PROBE_B
 //
 // Taking turns, and the ratio taken pair by pair, keeps the comparison fair when the speed of a
 // shared machine drifts during the runs. It prints one tab-separated line per figure:
@@ -26,6 +27,8 @@ struct Run {
     double firstFrameMs = 0;
     double exitMs = 0;
     double peakMiB = 0;
+    double frameFaults = 0;
+    double exitFaults = 0;
 };
 
 long long nowNs() {
@@ -65,11 +68,18 @@ Run runOnce(const char* probe) {
     const long long end = nowNs();
 
     Run run;
-    const long long firstFrame = std::atoll(text.c_str());
+    // The probe prints the moment of its first frame and its minor page faults until then.
+    char* afterMoment = nullptr;
+    const long long firstFrame = std::strtoll(text.c_str(), &afterMoment, 10);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && firstFrame > start;
     run.firstFrameMs = (firstFrame - start) / 1e6;
     run.exitMs = (end - start) / 1e6;
     run.peakMiB = usage.ru_maxrss / 1024.0;  // ru_maxrss is in KiB on Linux
+    // Each first touch of a page of the program, of a library or of fresh memory: on a slower
+    // machine these cost in proportion, where time alone shifts with the machine and its load.
+    // The probe counts its own up to the first frame; wait4 gives them up to the exit.
+    run.frameFaults = std::strtod(afterMoment, nullptr);
+    run.exitFaults = static_cast<double>(usage.ru_minflt);
     return run;
 }
 
@@ -96,6 +106,8 @@ int main(int argc, char* argv[]) {
     runOnce(probeB);
 
     std::vector<double> frameA, frameB, frameRatio, exitA, exitB, exitRatio, peakA, peakB, peakDiff;
+    std::vector<double> frameFaultsA, frameFaultsB, frameFaultsDiff, exitFaultsA, exitFaultsB,
+        exitFaultsDiff;
     int failed = 0;
     for (int i = 0; i < runs; ++i) {
         const Run a = runOnce(probeA);
@@ -113,6 +125,12 @@ int main(int argc, char* argv[]) {
         peakA.push_back(a.peakMiB);
         peakB.push_back(b.peakMiB);
         peakDiff.push_back(a.peakMiB - b.peakMiB);
+        frameFaultsA.push_back(a.frameFaults);
+        frameFaultsB.push_back(b.frameFaults);
+        frameFaultsDiff.push_back(a.frameFaults - b.frameFaults);
+        exitFaultsA.push_back(a.exitFaults);
+        exitFaultsB.push_back(b.exitFaults);
+        exitFaultsDiff.push_back(a.exitFaults - b.exitFaults);
     }
     if (frameA.empty()) {
         std::fprintf(stderr, "start_up: no run of the probes reached its first frame\n");
@@ -124,5 +142,9 @@ int main(int argc, char* argv[]) {
                 median(frameRatio));
     std::printf("exit ms\t%.1f\t%.1f\t%.3f\n", median(exitA), median(exitB), median(exitRatio));
     std::printf("peak MiB\t%.1f\t%.1f\t%.1f\n", median(peakA), median(peakB), median(peakDiff));
+    std::printf("first frame faults\t%.0f\t%.0f\t%.0f\n", median(frameFaultsA),
+                median(frameFaultsB), median(frameFaultsDiff));
+    std::printf("exit faults\t%.0f\t%.0f\t%.0f\n", median(exitFaultsA), median(exitFaultsB),
+                median(exitFaultsDiff));
     return 0;
 }

@@ -7,104 +7,70 @@
 #include <QResource>
 #include <cstring>
 
+#include "picture_pixels.h"
+
 namespace window {
 
 namespace {
 
-quint32 bigEndian(const uchar* bytes) {
-    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
-}
-
-// The pictures as png_channels writes them: rows unfiltered, pixels in stored deflate blocks, so
-// that reading one back is a copy. Qt's own reader first loads every image plugin installed (GIF,
-// ICO, JPEG, SVG, with their libraries) to ask whether one would rather read a PNG, which cost the
-// first frame more than decoding all its pictures. A null image for any other PNG.
-QImage storedPng(const QByteArray& file) {
-    const auto* at = reinterpret_cast<const uchar*>(file.constData());
-    const uchar* const end = at + file.size();
-    if (file.size() < 8 || std::memcmp(at, "\x89PNG\r\n\x1a\n", 8) != 0) return {};
-    at += 8;
-    quint32 width = 0, height = 0, channels = 0;
-    QByteArray deflated;
-    while (end - at >= 12) {
-        const quint32 length = bigEndian(at);
-        const uchar* data = at + 8;
-        if (length > quint32(end - data) - 4) return {};
-        if (std::memcmp(at + 4, "IHDR", 4) == 0) {
-            // 8 bits, truecolour with or without alpha, deflate, no filtering, no interlace.
-            if (length != 13 || data[8] != 8 || (data[9] != 2 && data[9] != 6) || data[10] != 0 ||
-                data[11] != 0 || data[12] != 0) {
-                return {};
-            }
-            width = bigEndian(data);
-            height = bigEndian(data + 4);
-            channels = data[9] == 6 ? 4 : 3;
-        } else if (std::memcmp(at + 4, "IDAT", 4) == 0) {
-            // png_channels writes one IDAT chunk: it is read where it lies.
-            const auto* bytes = reinterpret_cast<const char*>(data);
-            if (deflated.isEmpty()) {
-                deflated = QByteArray::fromRawData(bytes, length);
-            } else {
-                deflated.append(bytes, length);
-            }
-        }
-        at = data + length + 4;
-    }
-    if (width == 0 || height == 0 || width > 4096 || height > 4096) return {};
-
-    // A zlib header, then stored blocks only: each a header byte, its length and the length's
-    // complement, then the bytes themselves. A picture of one block is read where it lies.
-    const quint32 stride = 1 + width * channels;
-    const auto* in = reinterpret_cast<const uchar*>(deflated.constData());
-    const uchar* const inEnd = in + deflated.size();
-    if (inEnd - in < 2 || (in[0] & 0x0f) != 8 || (in[1] & 0x20) != 0) return {};
-    in += 2;
-    QByteArray rows;
-    for (bool last = false; !last;) {
-        if (inEnd - in < 5 || (in[0] & 0x06) != 0) return {};
-        last = in[0] & 1;
-        const quint32 length = in[1] | quint32(in[2]) << 8;
-        if ((length ^ (in[3] | quint32(in[4]) << 8)) != 0xffff || length > quint32(inEnd - in) - 5)
-            return {};
-        const auto* block = reinterpret_cast<const char*>(in + 5);
-        if (rows.isEmpty() && last) {
-            rows = QByteArray::fromRawData(block, length);
-        } else {
-            rows.append(block, length);
-        }
-        in += 5 + length;
-    }
-    if (quint32(rows.size()) != stride * height) return {};
-
-    QImage image(int(width), int(height),
-                 channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    for (quint32 y = 0; y < height; ++y) {
-        const char* row = rows.constData() + y * stride;
-        if (row[0] != 0) return {};
-        std::memcpy(image.scanLine(int(y)), row + 1, stride - 1);
-    }
-    return image;
-}
-
 // Read once and shared while the cache keeps it: the nine plates of a divisor show one picture.
-QPixmap compiledIn(const QString& file, qreal devicePixelRatio = 1.0) {
+QPixmap compiledIn(const QString& path, qreal devicePixelRatio = 1.0) {
     QPixmap read;
-    if (QPixmapCache::find(file, &read)) return read;
-    QImage image = storedPng(QResource(file).uncompressedData());
-    read = image.isNull() ? QPixmap(file) : QPixmap::fromImage(std::move(image));
-    read.setDevicePixelRatio(devicePixelRatio);
-    QPixmapCache::insert(file, read);
+    if (QPixmapCache::find(path, &read)) return read;
+    QImage image = compiledInImage(path);
+    if (image.isNull()) {
+        qWarning("The picture %s is missing or damaged", qUtf8Printable(path));
+        return read;
+    }
+    // Set on the image while it is the only one that holds the pixels: set on the pixmap, the
+    // ratio would be given to a copy.
+    image.setDevicePixelRatio(devicePixelRatio);
+    // Qt would otherwise read through every pixel of a picture with alpha to see whether it is
+    // opaque after all, and take the alpha from the one that is (the blank face, which the picture
+    // table gives alpha).
+    read = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+    QPixmapCache::insert(path, read);
     return read;
 }
 
 }  // namespace
+
+QImage picturePixels(QByteArrayView bytes) {
+    assets::PictureHeader header{};
+    if (bytes.size() < qsizetype(sizeof header)) return {};
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const bool drawable = header.format == QImage::Format_ARGB32_Premultiplied ||
+                          header.format == QImage::Format_RGB32;
+    if (header.magic != assets::kPictureMagic || !drawable || header.width == 0 ||
+        header.height == 0 || header.width > 4096 || header.height > 4096) {
+        return {};
+    }
+    const qsizetype bytesPerLine = qsizetype(header.width) * 4;
+    if (bytes.size() - qsizetype(sizeof header) != bytesPerLine * header.height) return {};
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.data()) + sizeof header;
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0) return {};
+    // The constructor for constant pixels: Qt reads them where they lie, and copies them first
+    // if anything should ever write to the picture.
+    return QImage(pixels, int(header.width), int(header.height), bytesPerLine,
+                  QImage::Format(header.format));
+}
+
+QImage compiledInImage(const QString& path) {
+    const QResource resource(path);
+    // A compressed resource would have to be inflated into fresh memory first (pictures.cmake
+    // stores them as they are).
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    return picturePixels(QByteArrayView(resource.data(), resource.size()));
+}
 
 QPixmap picture(const QString& name, qreal devicePixelRatio) {
     // Qt does not look for the @2x file by itself here. Read from it, the picture carries a ratio
     // of 2 and is drawn at its logical size, one picture pixel to one screen pixel.
     const bool large = devicePixelRatio > 1.0;
     const QString file =
-        QStringLiteral(":/pictures/%1.png").arg(large ? name + QStringLiteral("@2x") : name);
+        QStringLiteral(":/pictures/%1.pixels").arg(large ? name + QStringLiteral("@2x") : name);
     return compiledIn(file, large ? 2.0 : 1.0);
 }
 
@@ -182,7 +148,7 @@ QColor colourFor(game::FontRole role) {
 QIcon applicationIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(compiledIn(QStringLiteral(":/icons/tart-%1.png").arg(size)));
+        icon.addPixmap(compiledIn(QStringLiteral(":/icons/tart-%1.pixels").arg(size)));
     }
     return icon;
 }

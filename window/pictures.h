@@ -1,8 +1,10 @@
 // The pictures, fonts and icon the window shows; the pictures are compiled into the program.
 #pragma once
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -19,5 +21,12 @@ QColor colourFor(game::FontRole role);
 
 // The fruit tart, in every size it was drawn at.
 QIcon applicationIcon();
+
+// A compiled-in picture (":/pictures/apple.pixels") as the program keeps it, its pixels still
+// where they lie in the program; a null image if it is missing or not in that form.
+QImage compiledInImage(const QString& path);
+// The same for the bytes of one picture in that form (picture_pixels.h): null if they are cut
+// short, from another machine, in a format the window does not draw or not on a 4-byte boundary.
+QImage picturePixels(QByteArrayView bytes);
 
 }  // namespace window
