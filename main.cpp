@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ぽてりん: a picture game that teaches children division by sharing fruit onto plates.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run, ./test, ./bench and ./fuzz: installs the Debian packages that are missing, then
 # configures and builds. The command says what it needs before it sources this:
 #   package_groups  which of the groups below to install

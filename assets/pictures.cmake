@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures: vector sources rendered to PNG at build time (and at twice the size for high-density
 # screens), then compiled into the program as the pixels the window draws (picture_pixels.h). The
 # plates are drawn from the game's own layout table. Included by the window's CMakeLists, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a drag in the real window: a mouse move enters the view, reaches the dragged fruit
 // and the judge, and the round ends when the moved fruit has been painted again and the frame
 // handed to the platform. The scene is the heaviest play can show: 64 fruit scattered and all nine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both start-up probes share: they end right after the first frame of their window is
 // painted, and tell the driver when that was.
 #pragma once

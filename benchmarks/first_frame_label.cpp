@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up figures: the least a Qt window can be, one label, opened and
 // ended the same way as the game's window.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window opened as main.cpp opens it, ended after its first painted frame. The names
 // main.cpp gives the application cost nothing that shows and are left out.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-process driver: starts two first-frame probes in turn, A B A B …, and prints the
 // medians of the time to the first frame, of the time to exit, of the peak resident memory and of
 // the minor page faults to the first frame and to exit, with A against B.

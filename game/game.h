@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state and every rule of play: start-up, divisor set-up, difficulties, the scatter, the
 // drag with its judge and count, the answer, and the display options. It sees the window only
 // through `Window` and draws random numbers only from `RandomSource`.

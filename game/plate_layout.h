@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the plates of every divisor stand and where their places lie. The set-up snaps fruit to
 // these places and the plate pictures are drawn from the same table, so the art cannot drift from
 // the rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one pseudo-random generator. It is seeded from the clock when the program starts and
 // again at every scatter; tests hand it a fixed clock, or script the draws outright.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's view of the window: a control found by name, with the few properties the rules read
 // and change. The Qt window implements it for its scene items; the tests use a plain fake.
 #pragma once

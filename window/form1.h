@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window: a graphics view whose scene is the game's client area, 1264 × 762 pixels, drawn
 // 1:1 at the opening size and scaled evenly when the window is resized. It is built from the form
 // table and hands every click and drag to the game as one call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene items that stand for the window's controls. Each is the game's `Control` for itself, so
 // the rules move, show, raise and relabel it directly; the Qt side only draws it and turns mouse
 // events into calls of the game's operations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures, fonts and icon the window shows; the pictures are compiled into the program.
 #pragma once
 

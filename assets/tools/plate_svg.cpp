@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the plate picture of one divisor as SVG, from the same layout table the game snaps fruit
 // to: a yellow rim and one light-blue oval place per slot, each oval's upper-left corner on its
 // slot offset once the picture is stretched to the plate's size in the window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tree and the Debian package, checked as a desktop and apt would see them.
 # Usage: packaging_test.sh tree|desktop-entry|metainfo|licence|deb|lintian BUILD_DIR APP_ID
 set -euo pipefail

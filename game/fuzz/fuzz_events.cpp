@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's way into the game: its bytes are the choices of an event storm on the plain window
 // (which fruit to press, where to move, what to click; the first two bytes seed the game's
 // generator), and every invariant is checked after every event. A broken one is printed with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs saved fuzzer inputs through the fuzz target without the fuzzer, so that the seed corpus and
 // every finding kept in it replay in any build: fuzz_corpus_replay FILE_OR_FOLDER...
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child's mouse and arrow keys at the plain window, delivering events as the Qt window's scene
 // does. A press goes to the topmost visible control under the pointer that takes clicks or drags;
 // a left press there makes that control the mouse grabber, which hears every press, move and

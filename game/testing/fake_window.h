@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain window for the rules' tests: every control of the form as a record of the properties the
 // game reads and changes, with the stacking kept as a number that grows with every raise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One thing a child's hand does at the window: a mouse button pressed, released or double-clicked
 // (two quick clicks) at a point, the pointer moved to a point, or an arrow key. Points are in the
 // pixels of the window's client area and may lie far outside it, as a held mouse can.

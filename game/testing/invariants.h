@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold at every moment of play, read from the game state and from what the window
 // shows through the game's own window interface, so that one checker watches the plain window and
 // the Qt window alike: no fruit is lost, doubled or wrongly counted, and the screen agrees with the

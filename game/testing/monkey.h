@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game on the plain window played by storms of events, with every invariant checked after every
 // event; a storm that breaks one is replayed and shrunk to the shortest event list that still
 // breaks it. A storm is known by its seed: the same seed makes the same events and the same draws.

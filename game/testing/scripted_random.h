@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A generator whose draws the test writes down in advance, and which records what was asked of it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delta debugging: the shortest list found whose replay still fails. It drops ever smaller runs of
 // items while the rest still fails, and ends only when no single item can be dropped.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storms of events such as a child's hand makes, fast and anywhere: presses on any fruit, hidden
 // and locked ones too, drags that end on the places of any plate, exactly or nearly, or far outside
 // the window, clicks on the difficulty and equation pictures, the icons and the radio buttons,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules' tests share: a game on the fake window, a generator that is scripted where a test
 // cares about the draws and seeded where it does not, and the hands of a child who drags fruit onto
 // the plates, aiming at the places the plate pictures show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invariant checker: quiet over a game played by the rules, and for every rule it watches, a
 // game spoilt in just that way is reported under that rule's name.
 #include "testing/invariants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storms of random events on the game through the plain window, as fast and as anywhere as a
 // child's hand, with every invariant checked after every event. A storm that breaks one prints its
 // seed and the shortest event list that still breaks it; the seed replays it:

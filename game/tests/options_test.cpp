@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display options: the fruit picture chosen from the icon row, the equation row shown or
 // hidden, and remainder mode switched with the two radio buttons.
 #include <gtest/gtest.h>

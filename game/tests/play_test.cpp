@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play: pressing, moving and releasing a fruit, the judge that snaps it onto the open plate, the
 // count, plate after plate, and the answer; and a child who plays every kind of problem to its end.
 #include <gtest/gtest.h>

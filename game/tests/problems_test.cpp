@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a problem: the divisor set-up with its plates, slots and N, the three difficulties, and
 // the scatter that writes the problem and spreads the fruit over the upper band.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small problem for the reliability tests: 7 ÷ 3 in remainder mode, two plates to fill and one
 // fruit left over, on the plain window with the invariant checker watching.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's creation step and the game state it leaves, finding controls by name whatever the
 // letter case, and the form table that both the Qt window and the fake window are built from.
 #include <gtest/gtest.h>

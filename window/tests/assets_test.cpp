@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled into the program: their sizes and channels, their pixels against the
 // rendered PNGs they come from, the form they are kept in, and the plates' oval places where the
 // game snaps fruit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window in the middle of play, as a child may at any moment: nothing crashes, and
 // under LeakSanitizer (./test's second run) nothing leaks.
 #include <gtest/gtest.h>

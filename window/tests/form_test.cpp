@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: every control of the form table in the scene at its place, and the start
 // screen a child sees.
 #include <gtest/gtest.h>

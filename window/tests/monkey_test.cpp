@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storms of random events on the real window on the offscreen platform: buttons pressed, moved
 // and released at random points of the window and far outside it, double clicks and arrow keys,
 // all sent through the window, so that Qt's own hit-testing and mouse grab decide which picture

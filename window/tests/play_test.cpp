@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game played in the real window on the offscreen platform, with the mouse and with a finger.
 #include <gtest/gtest.h>
 

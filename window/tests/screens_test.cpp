@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the screens children meet it on: a school laptop too small for the designed size,
 // a large monitor where the window is maximised, made full-screen or resized, and a high-density
 // screen at scale factor 2. Each suite runs on the offscreen screen it is named after (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game in the real window on the offscreen platform, with mouse and touch events that
 // enter through the window, so that Qt's own hit-testing, mouse grab and touch handling decide
 // which picture gets them. Positions are given in scene pixels and mapped through the view, so the

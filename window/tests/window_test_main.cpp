@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's tests run on the offscreen platform, on a desktop-sized screen, unless told
 // otherwise.
 #include <gtest/gtest.h>

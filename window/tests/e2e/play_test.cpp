@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child plays whole games through a real X server. The window runs in this test program on the
 // xcb platform, and every click and drag reaches it as real pointer input sent through the
 // server's XTEST extension, so the server, Qt's delivery of events and the window's mouse binding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program, started as a child's desktop starts it, on an X server of its own, and
 // looked at only from outside: its window's title, place and size as the server knows them, and
 // the start screen's colours as the screen shows them.

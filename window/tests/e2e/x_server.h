@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X server the end-to-end tests play on, and the tests' own connection to it: real pointer
 // input through the XTEST extension, and the pixels and window properties the server holds.
 // Xlib stays inside x_server.cpp, where its macros cannot collide with Qt's or GoogleTest's names.
