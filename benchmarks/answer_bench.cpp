@@ -92,7 +92,8 @@ int main(int argc, char* argv[]) {
             const auto heard = ear.firstAbove(1000, released - std::chrono::milliseconds(5),
                                               released + std::chrono::milliseconds(300));
             if (heard) {
-                latencies.push_back(std::chrono::duration<double, std::milli>(*heard - released).count());
+                latencies.push_back(
+                    std::chrono::duration<double, std::milli>(*heard - released).count());
             }
         }
         QTest::qWait(1800);  // past the tune and the celebration

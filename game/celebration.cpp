@@ -11,9 +11,9 @@ namespace game {
 
 namespace {
 
-constexpr double kGravity = 1100;    // px per second squared: the stars fall back like thrown
-constexpr int kFlightMs = 1150;      // one star's life
-constexpr int kStaggerMs = 600;      // the last plate bursts at most this long after the first
+constexpr double kGravity = 1100;  // px per second squared: the stars fall back like thrown
+constexpr int kFlightMs = 1150;    // one star's life
+constexpr int kStaggerMs = 600;    // the last plate bursts at most this long after the first
 constexpr int kFadeInMs = 90;
 constexpr double kFadeOutShare = 0.4;
 
@@ -49,7 +49,8 @@ Celebration::Celebration(std::span<const Rect> plates, std::uint64_t seed) {
             const double heading = draws.between(-165, -15) * std::numbers::pi / 180;
             const double speed = draws.between(420, 760);
             m_particles.push_back({
-                plate.left + plate.width / 2.0 + draws.between(-plate.width / 4.0, plate.width / 4.0),
+                plate.left + plate.width / 2.0 +
+                    draws.between(-plate.width / 4.0, plate.width / 4.0),
                 plate.top + plate.height / 2.0 + draws.between(-plate.height / 6.0, 0),
                 std::cos(heading) * speed,
                 std::sin(heading) * speed,
@@ -76,11 +77,8 @@ void Celebration::sparksAt(int ms, std::vector<Spark>& out) const {
         if (age < kFadeInMs) opacity = static_cast<double>(age) / kFadeInMs;
         if (life > 1 - kFadeOutShare) opacity = (1 - life) / kFadeOutShare;
         out.push_back({particle.x + particle.vx * t,
-                       particle.y + particle.vy * t + kGravity * t * t / 2,
-                       particle.size * pop,
-                       particle.spin * t,
-                       std::clamp(opacity, 0.0, 1.0),
-                       particle.picture});
+                       particle.y + particle.vy * t + kGravity * t * t / 2, particle.size * pop,
+                       particle.spin * t, std::clamp(opacity, 0.0, 1.0), particle.picture});
     }
 }
 

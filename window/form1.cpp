@@ -4,8 +4,8 @@
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -54,9 +54,9 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
 
     for (const game::ControlSpec& row : game::formControls()) buildControl(row);
     m_celebration = new CelebrationItem([this](game::SparkPicture spark) {
-        return window::picture(spark == game::SparkPicture::Star ? QStringLiteral("star")
-                                                                 : QStringLiteral("sparkle"),
-                               devicePixelRatioF());
+        return window::picture(
+            spark == game::SparkPicture::Star ? QStringLiteral("star") : QStringLiteral("sparkle"),
+            devicePixelRatioF());
     });
     // Over every fruit and under the equation row.
     m_celebration->setZValue(kOverFruit - 1);
@@ -213,7 +213,8 @@ void Form1::cue(game::Cue cue) {
         case game::Cue::Answered:
         case game::Cue::AnsweredWithRemainder: {
             const std::vector<game::Rect> plates = game::filledPlates(*m_game);
-            m_celebration->start(game::Celebration(plates, QRandomGenerator::global()->generate64()));
+            m_celebration->start(
+                game::Celebration(plates, QRandomGenerator::global()->generate64()));
             break;
         }
         case game::Cue::MuteToggled: {

@@ -20,7 +20,7 @@ public:
 namespace game {
 
 inline void PrintTo(Cue cue, std::ostream* out) {
-    constexpr const char* kNames[] = {"FruitSnapped", "PlateFilled",      "Answered",
+    constexpr const char* kNames[] = {"FruitSnapped",          "PlateFilled",      "Answered",
                                       "AnsweredWithRemainder", "ProblemScattered", "MuteToggled"};
     *out << kNames[static_cast<int>(cue)];
 }

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The celebration's choreography: where the stars fly, and that the screen is still when it ends.
+#include "celebration.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "celebration.h"
 #include "game_on_fake_window.h"
 
 namespace game::testing {
 namespace {
 
-const std::vector<Rect> kThreePlates = {{8, 312, 232, 158}, {246, 312, 232, 158}, {484, 312, 232, 158}};
+const std::vector<Rect> kThreePlates = {
+    {8, 312, 232, 158}, {246, 312, 232, 158}, {484, 312, 232, 158}};
 
 TEST(Celebration, StarsBurstFromEveryFullPlateAndAreAllGoneByTheEnd) {
     const Celebration celebration(kThreePlates, 42);
@@ -25,8 +27,9 @@ TEST(Celebration, StarsBurstFromEveryFullPlateAndAreAllGoneByTheEnd) {
         for (const Spark& spark : sparks) {
             for (std::size_t p = 0; p < kThreePlates.size(); ++p) {
                 const Rect& plate = kThreePlates[p];
-                burst[p] = burst[p] || (spark.x >= plate.left && spark.x < plate.left + plate.width &&
-                                        spark.y >= plate.top && spark.y < plate.top + plate.height);
+                burst[p] =
+                    burst[p] || (spark.x >= plate.left && spark.x < plate.left + plate.width &&
+                                 spark.y >= plate.top && spark.y < plate.top + plate.height);
             }
         }
     }

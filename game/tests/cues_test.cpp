@@ -43,12 +43,16 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
         {"a fruit dropped onto a free place", problem(8, 16), placeOne, {Cue::FruitSnapped}},
         {"a fruit dropped out of reach of every place",
          problem(8, 16),
-         [](GameOnFakeWindow& t) { t.dragCornerTo(1, {600, 20}); },
+         [](GameOnFakeWindow& t) {
+             t.dragCornerTo(1, {600, 20});
+         },
          {}},
         // 55 from place 1 and 47 from place 2: it passes place 1 and rests on place 2.
         {"a fruit in reach of two places at once",
          problem(9, 18),
-         [](GameOnFakeWindow& t) { t.dragCornerTo(1, {115, 330}); },
+         [](GameOnFakeWindow& t) {
+             t.dragCornerTo(1, {115, 330});
+         },
          {Cue::FruitSnapped}},
         {"the last place of a plate that is not the last",
          then(problem(8, 16), fillAllButOne),
@@ -96,7 +100,9 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
              t.game.ReleaseFruit(1);
          },
          {}},
-        {"a difficulty picture", {}, [](GameOnFakeWindow& t) { t.game.Image73Click(); },
+        {"a difficulty picture",
+         {},
+         [](GameOnFakeWindow& t) { t.game.Image73Click(); },
          {Cue::ProblemScattered}},
         {"a difficulty picture in the middle of a problem",
          then(problem(8, 16), placeOne),
@@ -146,11 +152,13 @@ TEST(Cues, AListenerSeesTheScreenTheCueSpeaksOf) {
         void cue(Cue cue) override {
             switch (cue) {
                 case Cue::PlateFilled:
-                    seen.push_back("plate " + std::to_string(t->game.CurrentPlate) +
-                                   (t->plate(t->game.CurrentPlate).visible() ? " shown" : " hidden"));
+                    seen.push_back(
+                        "plate " + std::to_string(t->game.CurrentPlate) +
+                        (t->plate(t->game.CurrentPlate).visible() ? " shown" : " hidden"));
                     break;
                 case Cue::AnsweredWithRemainder:
-                    seen.push_back("answer " + t->label(8).caption() + " " + t->label(10).caption());
+                    seen.push_back("answer " + t->label(8).caption() + " " +
+                                   t->label(10).caption());
                     break;
                 case Cue::ProblemScattered:
                     seen.push_back(t->fruit(t->game.kosuu).visible() ? "all fruit out"

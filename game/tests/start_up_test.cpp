@@ -344,8 +344,8 @@ TEST(FormTable, TheSpeakerOverlapsNoControlPlateOrFruit) {
         }
     }
     // The scatter puts a fruit's corner up to 999 right of and 199 below its start.
-    EXPECT_FALSE(overlapsSpeaker(Game::kScatterLeft, Game::kScatterTop, 999 + kFruitSize,
-                                 199 + kFruitSize));
+    EXPECT_FALSE(
+        overlapsSpeaker(Game::kScatterLeft, Game::kScatterTop, 999 + kFruitSize, 199 + kFruitSize));
 }
 
 }  // namespace

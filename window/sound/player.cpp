@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: the game's sounds, compiled in as WAV, mixed into one stream to the system's
 // sound server through Qt Multimedia.
+#include "player.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -15,7 +17,6 @@
 #include <vector>
 
 #include "mixer.h"
-#include "player.h"
 
 namespace window {
 namespace {
@@ -40,8 +41,8 @@ std::vector<std::int16_t> readWav(const QByteArray& file) {
         const qsizetype body = at + 8;
         if (length > file.size() - body) return {};
         if (id == "fmt " && length >= 16) {
-            formatRight = qFromLittleEndian<quint16>(bytes + body) == 1 &&        // PCM
-                          qFromLittleEndian<quint16>(bytes + body + 2) == 1 &&    // mono
+            formatRight = qFromLittleEndian<quint16>(bytes + body) == 1 &&      // PCM
+                          qFromLittleEndian<quint16>(bytes + body + 2) == 1 &&  // mono
                           qFromLittleEndian<quint32>(bytes + body + 4) == kRate &&
                           qFromLittleEndian<quint16>(bytes + body + 14) == 16;
         } else if (id == "data") {
@@ -93,7 +94,8 @@ public:
         m_sink->setBufferSize(kRate * 2 * kBufferMs / 1000);
         m_stream = m_sink->start();
         if (m_stream == nullptr) {
-            std::fputs("ぽてりん: the sound device did not open; the game plays silently\n", stderr);
+            std::fputs("ぽてりん: the sound device did not open; the game plays silently\n",
+                       stderr);
             m_sink.reset();
             return;
         }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound_server.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <algorithm>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace window::testing {
 
@@ -27,10 +28,14 @@ SoundServer::SoundServer() {
     server.setProcessEnvironment(environment);
     server.setProgram(QStringLiteral("pulseaudio"));
     server.setArguments({
-        QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
-        QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
+        QStringLiteral("--daemonize=no"),
+        QStringLiteral("-n"),
+        QStringLiteral("--exit-idle-time=-1"),
+        QStringLiteral("--use-pid-file=no"),
+        QStringLiteral("--disable-shm=yes"),
         QStringLiteral("--log-target=file:") + folder + QStringLiteral("/log"),
-        QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=poterin_null rate=48000"),
+        QStringLiteral("-L"),
+        QStringLiteral("module-null-sink sink_name=poterin_null rate=48000"),
         QStringLiteral("-L"),
         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
     });
@@ -75,9 +80,9 @@ MonitorRecorder::MonitorRecorder() {
         ::close(ends[0]);
         ::close(ends[1]);
         // Small pieces, so that each arrives soon after it was played and its stamp is close.
-        ::execlp("parecord", "parecord", "--device=poterin_null.monitor", "--raw",
-                 "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=5",
-                 "--process-time-msec=2", static_cast<char*>(nullptr));
+        ::execlp("parecord", "parecord", "--device=poterin_null.monitor", "--raw", "--format=s16le",
+                 "--rate=48000", "--channels=1", "--latency-msec=5", "--process-time-msec=2",
+                 static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(ends[1]);
@@ -107,7 +112,8 @@ void MonitorRecorder::listen() {
         std::lock_guard lock(m_mutex);
         // Pieces can arrive late, in a bunch, but never before they were played: the earliest
         // start that every arrival allows is the closest one.
-        const auto played = std::chrono::microseconds((m_samples.size() + count) * 1'000'000 / kRate);
+        const auto played =
+            std::chrono::microseconds((m_samples.size() + count) * 1'000'000 / kRate);
         if (!m_started || arrived - played < m_start) m_start = arrived - played;
         m_started = true;
         m_samples.insert(m_samples.end(), piece, piece + count);
@@ -128,7 +134,8 @@ int MonitorRecorder::peakBetween(Clock::time_point from, Clock::time_point to) c
     const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(sampleAt(m_start, from), 0, size);
     const std::ptrdiff_t last = std::clamp<std::ptrdiff_t>(sampleAt(m_start, to), 0, size);
     int peak = 0;
-    for (std::ptrdiff_t i = first; i < last; ++i) peak = std::max(peak, std::abs(int(m_samples[i])));
+    for (std::ptrdiff_t i = first; i < last; ++i)
+        peak = std::max(peak, std::abs(int(m_samples[i])));
     return peak;
 }
 

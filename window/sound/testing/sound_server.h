@@ -5,6 +5,7 @@
 // PULSE_SERVER, which the server sets for this process.
 #pragma once
 
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -12,8 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <QTemporaryDir>
 
 namespace window::testing {
 

@@ -4,13 +4,13 @@
 // the release that placed the fruit, a full plate rings on after the snap, the answer plays its
 // tune, and nothing is heard while the sound is switched off.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
 #include <vector>
 
