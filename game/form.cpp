@@ -81,6 +81,7 @@ std::vector<ControlSpec> buildForm() {
         ControlSpec row = picture("Image" + std::to_string(n), 0, 0, 76, 80, "apple");
         row.stretched = true;
         row.visible = false;
+        row.fruit = n;
         controls.push_back(std::move(row));
     }
 

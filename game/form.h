@@ -17,9 +17,9 @@ enum class ControlKind { Picture, Label, RadioButton };
 // Where a control lies among the others. Within a layer the table's order holds and a raise puts a
 // control over the rest of its layer; a higher layer lies over every control of a lower one.
 enum class Layer {
-    Play,      // pictures and labels; the scatter and the judge raise fruit over the others
-    OverFruit, // the equation row: the problem stays readable wherever fruit lie or are dragged
-    Window,    // the window's own controls, the radio buttons
+    Play,       // pictures and labels; the scatter and the judge raise fruit over the others
+    OverFruit,  // the equation row: the problem stays readable wherever fruit lie or are dragged
+    Window,     // the window's own controls, the radio buttons
 };
 
 enum class FontRole {
@@ -45,6 +45,7 @@ struct ControlSpec {
     bool checked = false;               // radio buttons only
     Layer layer = Layer::Play;
     std::string toolTip;  // what the pointer resting on the control is told
+    int fruit = 0;        // 1 … 64 for a fruit picture, which the child drags; 0 for the rest
 };
 
 // "ぽてりん Ver0.00β　2010.05.22" and the credit: the window caption and the version line.

@@ -31,7 +31,7 @@ TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
     ASSERT_EQ(window["Image1"].width(), 76);
     // Whatever the fruit showed before, the creation step makes them hidden apples.
     for (int n = 1; n <= 64; ++n) {
-        window["Image" + std::to_string(n)].copyPictureFrom(window["Image65"]);
+        window["Image" + std::to_string(n)].setPicture(window["Image65"].picture());
         window["Image" + std::to_string(n)].setVisible(true);
     }
 
@@ -344,8 +344,8 @@ TEST(FormTable, TheSpeakerOverlapsNoControlPlateOrFruit) {
         }
     }
     // The scatter puts a fruit's corner up to 999 right of and 199 below its start.
-    EXPECT_FALSE(overlapsSpeaker(Game::kScatterLeft, Game::kScatterTop, 999 + kFruitSize,
-                                 199 + kFruitSize));
+    EXPECT_FALSE(
+        overlapsSpeaker(Game::kScatterLeft, Game::kScatterTop, 999 + kFruitSize, 199 + kFruitSize));
 }
 
 }  // namespace
