@@ -129,11 +129,8 @@ void Pointer::takeFocus(const Target* radio) {
     if (radio == m_focus) return;
     const Target* old = m_focus;
     m_focus = radio;
-    if (radio != nullptr) {
-        radio->control->setFocused(true);
-    } else {
-        old->control->setFocused(false);
-    }
+    if (old != nullptr) old->control->setFocused(false);
+    if (radio != nullptr) radio->control->setFocused(true);
 }
 
 void Pointer::focus(Control* radio) {
