@@ -168,6 +168,32 @@ std::vector<PictureSpec> buildPictures() {
 
 }  // namespace
 
+const TextStyle& textStyle(FontRole role) {
+    // The digits must come from the same face as the kana: the Japanese faces stand in the list
+    // itself, not only in the system's per-glyph fallback. Tahoma is proportional, and so is its
+    // stand-in, which keeps "あまり" clear of the remainder 80 pixels to its right (the
+    // fixed-width Gothic runs into it).
+    static const std::vector<std::string> gothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic",
+                                                    "IPAPGothic", "Noto Sans CJK JP"};
+    static const std::vector<std::string> tahoma = {"Tahoma", "IPAPGothic", "IPAGothic",
+                                                    "Noto Sans CJK JP"};
+    static const TextStyle window{12, gothic, false, {0, 0, 128}};
+    static const TextStyle answer{29, tahoma, true, {255, 255, 255}};
+    static const TextStyle caption{16, gothic, false, {255, 255, 255}};
+    static const TextStyle version{11, gothic, false, {255, 255, 0}};
+    switch (role) {
+        case FontRole::Answer:
+            return answer;
+        case FontRole::Caption:
+            return caption;
+        case FontRole::Version:
+            return version;
+        case FontRole::Window:
+            break;
+    }
+    return window;
+}
+
 const std::vector<ControlSpec>& formControls() {
     static const std::vector<ControlSpec> controls = buildForm();
     return controls;

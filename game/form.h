@@ -29,6 +29,28 @@ enum class FontRole {
     Version,  // Gothic 11 px, yellow: the version line
 };
 
+struct Colour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+// How the text of a font role looks, for every front end alike.
+struct TextStyle {
+    int pixelSize;
+    // The faces to draw with, the first one the system has; each role ends with Japanese Gothic
+    // faces of the same kind, since the Windows faces are seldom there.
+    std::vector<std::string> families;
+    bool proportional;
+    Colour colour;
+};
+
+const TextStyle& textStyle(FontRole role);
+
+// The window's midnight blue, behind and around every control.
+inline constexpr Colour kBackground{25, 25, 112};
+
 struct ControlSpec {
     std::string name;
     ControlKind kind = ControlKind::Picture;

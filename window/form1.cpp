@@ -16,7 +16,7 @@
 
 namespace window {
 
-const QColor Form1::kBackground(25, 25, 112);
+const QColor Form1::kBackground = colour(game::kBackground);
 
 namespace {
 
