@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QCursor>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStyle>
 #include <cmath>
 
@@ -70,10 +72,22 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_game->setCueListener(this);
     m_pointer = std::make_unique<game::Pointer>(*m_game, *this);
 
-    placeOn(QGuiApplication::primaryScreen());
+    // Sized now for the screen it will most likely open on, and placed as it opens.
+    placeOn(QGuiApplication::primaryScreen(), false);
 }
 
-void Form1::placeOn(const QScreen* screen) {
+void Form1::showEvent(QShowEvent* event) {
+    // Opened on the screen the pointer is on, where the child started the program, which may not
+    // be the primary one, and sized for it.
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        const QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
+        placeOn(pointed != nullptr ? pointed : screen(), true);
+    }
+    QGraphicsView::showEvent(event);
+}
+
+void Form1::placeOn(const QScreen* screen, bool place) {
     const QSize designed(game::kClientWidth, game::kClientHeight);
     if (screen == nullptr) {
         resize(designed);
@@ -90,6 +104,7 @@ void Form1::placeOn(const QScreen* screen) {
         {1.0, room.width() / qreal(designed.width()), room.height() / qreal(designed.height())});
     const QSize client(int(designed.width() * scale), int(designed.height() * scale));
     resize(client);
+    if (!place) return;
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client.grownBy(frame), available)
              .topLeft());
 }

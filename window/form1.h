@@ -65,9 +65,11 @@ protected:
     bool viewportEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void placeOn(const QScreen* screen);
+    // Sizes the window for the screen, and with `place` centres it there too.
+    void placeOn(const QScreen* screen, bool place);
     void buildControl(const game::ControlSpec& row);
     // A mouse event in the view, told to the pointer's rules in whole scene pixels.
     void point(const QMouseEvent& event);
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<game::Pointer> m_pointer;
     bool m_iconGiven = false;
+    bool m_shown = false;
 };
 
 }  // namespace window
