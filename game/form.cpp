@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <algorithm>
+
 namespace game {
 
 const char* const kVersionText = "ぽてりん Ver0.00β\u30002010.05.22 ぽてりん工房";
@@ -167,6 +169,12 @@ std::vector<PictureSpec> buildPictures() {
 }
 
 }  // namespace
+
+ClientSize openingSize(int roomWidth, int roomHeight) {
+    const double scale =
+        std::min({1.0, roomWidth / double(kClientWidth), roomHeight / double(kClientHeight)});
+    return {int(kClientWidth * scale), int(kClientHeight * scale)};
+}
 
 const TextStyle& textStyle(FontRole role) {
     // The digits must come from the same face as the kana: the Japanese faces stand in the list

@@ -48,6 +48,17 @@ struct TextStyle {
 
 const TextStyle& textStyle(FontRole role);
 
+struct ClientSize {
+    int width;
+    int height;
+    bool operator==(const ClientSize&) const = default;
+};
+
+// The client area a window opens with on a screen that leaves it `roomWidth` × `roomHeight`:
+// the size the game was laid out for, or, where that does not fit (a school laptop's 1366 × 768),
+// as large as fits in the game's proportions, so that the whole game is in sight.
+ClientSize openingSize(int roomWidth, int roomHeight);
+
 // The window's midnight blue, behind and around every control.
 inline constexpr Colour kBackground{25, 25, 112};
 

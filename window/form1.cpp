@@ -98,11 +98,8 @@ void Form1::placeOn(const QScreen* screen, bool place) {
     const QMargins frame(8, 30, 8, 8);
     const QRect available = screen->availableGeometry();
     const QSize room = available.size().shrunkBy(frame);
-    // A school laptop's 1366 × 768 has no room for the designed size: the window opens as large
-    // as fits, in the game's proportions, so that the whole game is in sight.
-    const qreal scale = std::min(
-        {1.0, room.width() / qreal(designed.width()), room.height() / qreal(designed.height())});
-    const QSize client(int(designed.width() * scale), int(designed.height() * scale));
+    const game::ClientSize opening = game::openingSize(room.width(), room.height());
+    const QSize client(opening.width, opening.height);
     resize(client);
     if (!place) return;
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client.grownBy(frame), available)

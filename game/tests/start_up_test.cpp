@@ -108,6 +108,27 @@ TEST(StartUp, RemainderModeStartsOffWithNashiChosen) {
 // ---------------------------------------------------------------------------------------------
 // Finding controls by name
 
+struct Room {
+    const char* name;
+    int width, height;  // what the screen leaves the client area
+    ClientSize opening;
+};
+
+class TheWindowOnAScreen : public ::testing::TestWithParam<Room> {};
+
+TEST_P(TheWindowOnAScreen, OpensAtTheDesignedSizeOrAsLargeAsFitsInItsProportions) {
+    EXPECT_EQ(openingSize(GetParam().width, GetParam().height), GetParam().opening);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, TheWindowOnAScreen,
+                         ::testing::Values(Room{"WithRoomToSpare", 2544, 1402, {1264, 762}},
+                                           Room{"OfExactlyTheDesignedSize", 1264, 762, {1264, 762}},
+                                           Room{"OfALaptopTooLowForIt", 1350, 730, {1210, 730}},
+                                           Room{"TooNarrowForIt", 632, 2000, {632, 381}}),
+                         [](const ::testing::TestParamInfo<Room>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(ControlLookup, FindsAControlWhateverTheLetterCase) {
     struct Case {
         const char* asked;
