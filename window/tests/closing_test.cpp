@@ -93,7 +93,8 @@ TEST_P(ClosingTheWindow, CrashesNothing) {
     QApplication::processEvents();
     play.form.reset();
     QApplication::processEvents();
-    SUCCEED();
+    // The next window starts with every button up.
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
 const Moment kMoments[] = {
