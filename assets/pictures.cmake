@@ -19,13 +19,19 @@ target_link_libraries(picture_pixels PRIVATE Qt6::Gui)
 set(picture_files)
 set(icon_files)
 
-# render(NAME SVG WIDTH HEIGHT CHANNELS DIR): DIR/NAME.png and DIR/NAME@2x.png as rendered (the
-# tests compare the program's pictures with them, and the icons are installed from them), and the
-# same as DIR/NAME.pixels and DIR/NAME@2x.pixels for the program, CHANNELS rgb or rgba.
-function(render name svg width height channels dir)
+# render(NAME SVG CHANNELS DIR [SIZE]): DIR/NAME.png and DIR/NAME@2x.png as rendered (the tests
+# compare the program's pictures with them, and the icons are installed from them), and the same as
+# DIR/NAME.pixels and DIR/NAME@2x.pixels for the program, CHANNELS rgb or rgba. A picture's size is
+# its SVG root's, rendered at zoom 1 and 2, so that it is written in one place (the assets test
+# holds the picture table to it); only an icon, one drawing at many sizes, is given a SIZE.
+function(render name svg channels dir)
     foreach(scale 1 2)
-        math(EXPR w "${width} * ${scale}")
-        math(EXPR h "${height} * ${scale}")
+        if(ARGC GREATER 4)
+            math(EXPR size "${ARGV4} * ${scale}")
+            set(how -w ${size} -h ${size})
+        else()
+            set(how -z ${scale})
+        endif()
         set(suffix "")
         if(scale EQUAL 2)
             set(suffix "@2x")
@@ -34,7 +40,7 @@ function(render name svg width height channels dir)
         set(pixels ${out}/${dir}/${name}${suffix}.pixels)
         add_custom_command(OUTPUT ${png} ${pixels}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${dir}
-            COMMAND ${RSVG_CONVERT} -w ${w} -h ${h} ${svg} -o ${png}
+            COMMAND ${RSVG_CONVERT} ${how} ${svg} -o ${png}
             COMMAND picture_pixels ${channels} ${png} ${pixels}
             DEPENDS ${svg} picture_pixels VERBATIM)
         if(dir STREQUAL "pictures")
@@ -48,41 +54,38 @@ function(render name svg width height channels dir)
 endfunction()
 
 foreach(fruit strawberry pastry apple doughnut persimmon riceball parfait sandwich)
-    render(${fruit} ${art}/fruit/${fruit}.svg 80 80 rgba pictures)
+    render(${fruit} ${art}/fruit/${fruit}.svg rgba pictures)
 endforeach()
 
-# name, picture width, height, for each divisor: the plate pictures are stretched narrower.
-foreach(plate "9;400;200" "8;289;189" "7;284;176" "6;259;174" "5;251;158" "4;250;142" "3;215;120")
-    list(GET plate 0 d)
-    list(GET plate 1 w)
-    list(GET plate 2 h)
+# The plate pictures are drawn at the size the layout table gives them, and stretched narrower.
+foreach(d 9 8 7 6 5 4 3)
     set(svg ${out}/plates/plate${d}.svg)
     add_custom_command(OUTPUT ${svg}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/plates
         COMMAND sh -c "\"$0\" ${d} > \"$1\"" $<TARGET_FILE:plate_svg> ${svg}
         DEPENDS plate_svg VERBATIM)
-    render(plate${d} ${svg} ${w} ${h} rgba pictures)
+    render(plate${d} ${svg} rgba pictures)
 endforeach()
 
 foreach(face easy normal hard)
-    render(${face} ${art}/faces/${face}.svg 73 73 rgb pictures)
+    render(${face} ${art}/faces/${face}.svg rgb pictures)
 endforeach()
-render(equation-shown ${art}/faces/equation-shown.svg 73 30 rgb pictures)
-render(equation-hidden ${art}/faces/equation-hidden.svg 73 30 rgb pictures)
-render(blank ${art}/faces/blank.svg 73 30 rgba pictures)
+render(equation-shown ${art}/faces/equation-shown.svg rgb pictures)
+render(equation-hidden ${art}/faces/equation-hidden.svg rgb pictures)
+render(blank ${art}/faces/blank.svg rgba pictures)
 # The celebration's own pictures: it never borrows a fruit's.
-render(star ${art}/celebration/star.svg 40 40 rgba pictures)
-render(sparkle ${art}/celebration/sparkle.svg 24 24 rgba pictures)
+render(star ${art}/celebration/star.svg rgba pictures)
+render(sparkle ${art}/celebration/sparkle.svg rgba pictures)
 foreach(speaker speaker-on speaker-off)
-    render(${speaker} ${art}/faces/${speaker}.svg 48 48 rgba pictures)
+    render(${speaker} ${art}/faces/${speaker}.svg rgba pictures)
 endforeach()
 
 # The small icons come from a simpler, bolder drawing that still reads at 16 pixels.
 foreach(size 128 64 48)
-    render(tart-${size} ${art}/icon/tart.svg ${size} ${size} rgba icons)
+    render(tart-${size} ${art}/icon/tart.svg rgba icons ${size})
 endforeach()
 foreach(size 32 24 16)
-    render(tart-${size} ${art}/icon/tart-small.svg ${size} ${size} rgba icons)
+    render(tart-${size} ${art}/icon/tart-small.svg rgba icons ${size})
 endforeach()
 
 # The target carries the pictures, and in its property POTERIN_ICON_DIR the folder that dist/

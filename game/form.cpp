@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <algorithm>
+
 namespace game {
 
 const char* const kVersionText = "ぽてりん Ver0.00β\u30002010.05.22 ぽてりん工房";
@@ -81,6 +83,7 @@ std::vector<ControlSpec> buildForm() {
         ControlSpec row = picture("Image" + std::to_string(n), 0, 0, 76, 80, "apple");
         row.stretched = true;
         row.visible = false;
+        row.fruit = n;
         controls.push_back(std::move(row));
     }
 
@@ -166,6 +169,38 @@ std::vector<PictureSpec> buildPictures() {
 }
 
 }  // namespace
+
+ClientSize openingSize(int roomWidth, int roomHeight) {
+    const double scale =
+        std::min({1.0, roomWidth / double(kClientWidth), roomHeight / double(kClientHeight)});
+    return {int(kClientWidth * scale), int(kClientHeight * scale)};
+}
+
+const TextStyle& textStyle(FontRole role) {
+    // The digits must come from the same face as the kana: the Japanese faces stand in the list
+    // itself, not only in the system's per-glyph fallback. Tahoma is proportional, and so is its
+    // stand-in, which keeps "あまり" clear of the remainder 80 pixels to its right (the
+    // fixed-width Gothic runs into it).
+    static const std::vector<std::string> gothic = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic",
+                                                    "IPAPGothic", "Noto Sans CJK JP"};
+    static const std::vector<std::string> tahoma = {"Tahoma", "IPAPGothic", "IPAGothic",
+                                                    "Noto Sans CJK JP"};
+    static const TextStyle window{12, gothic, false, {0, 0, 128}};
+    static const TextStyle answer{29, tahoma, true, {255, 255, 255}};
+    static const TextStyle caption{16, gothic, false, {255, 255, 255}};
+    static const TextStyle version{11, gothic, false, {255, 255, 0}};
+    switch (role) {
+        case FontRole::Answer:
+            return answer;
+        case FontRole::Caption:
+            return caption;
+        case FontRole::Version:
+            return version;
+        case FontRole::Window:
+            break;
+    }
+    return window;
+}
 
 const std::vector<ControlSpec>& formControls() {
     static const std::vector<ControlSpec> controls = buildForm();

@@ -29,6 +29,39 @@ enum class FontRole {
     Version,  // Gothic 11 px, yellow: the version line
 };
 
+struct Colour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+// How the text of a font role looks, for every front end alike.
+struct TextStyle {
+    int pixelSize;
+    // The faces to draw with, the first one the system has; each role ends with Japanese Gothic
+    // faces of the same kind, since the Windows faces are seldom there.
+    std::vector<std::string> families;
+    bool proportional;
+    Colour colour;
+};
+
+const TextStyle& textStyle(FontRole role);
+
+struct ClientSize {
+    int width;
+    int height;
+    bool operator==(const ClientSize&) const = default;
+};
+
+// The client area a window opens with on a screen that leaves it `roomWidth` × `roomHeight`:
+// the size the game was laid out for, or, where that does not fit (a school laptop's 1366 × 768),
+// as large as fits in the game's proportions, so that the whole game is in sight.
+ClientSize openingSize(int roomWidth, int roomHeight);
+
+// The window's midnight blue, behind and around every control.
+inline constexpr Colour kBackground{25, 25, 112};
+
 struct ControlSpec {
     std::string name;
     ControlKind kind = ControlKind::Picture;
@@ -45,6 +78,7 @@ struct ControlSpec {
     bool checked = false;               // radio buttons only
     Layer layer = Layer::Play;
     std::string toolTip;  // what the pointer resting on the control is told
+    int fruit = 0;        // 1 … 64 for a fruit picture, which the child drags; 0 for the rest
 };
 
 // "ぽてりん Ver0.00β　2010.05.22" and the credit: the window caption and the version line.

@@ -46,7 +46,7 @@ void Game::FormCreate() {
         Control& fruit = image(n);
         BerryImages[n] = &fruit;
         fruit.setSize(kFruitSize, kFruitSize);
-        fruit.copyPictureFrom(apple);
+        fruit.setPicture(apple.pictureName());
         fruit.setVisible(false);
     }
     BerryState = {};
@@ -342,7 +342,7 @@ void Game::showEquationRow(bool visible) {
 
 void Game::chooseFruitPicture(int iconNumber) {
     const Control& icon = image(iconNumber);
-    for (int n = 1; n <= kFruitCount; ++n) BerryImages[n]->copyPictureFrom(icon);
+    for (int n = 1; n <= kFruitCount; ++n) BerryImages[n]->setPicture(icon.pictureName());
     showIconSet(false);
 }
 

@@ -17,6 +17,9 @@ public:
     virtual void setLeft(int left) = 0;
     virtual void setTop(int top) = 0;
     virtual void setSize(int width, int height) = 0;
+    // The rectangle the pointer hits: the whole of it, transparent parts of a picture too.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
 
     virtual bool visible() const = 0;
     virtual void setVisible(bool visible) = 0;
@@ -25,14 +28,21 @@ public:
 
     // Puts the control over every other picture and label.
     virtual void bringToFront() = 0;
+    // Higher lies over lower; the pointer goes to the highest control under it.
+    virtual double stacking() const = 0;
 
     virtual std::string caption() const = 0;
     virtual void setCaption(const std::string& caption) = 0;
 
-    // The control shows the same picture as `source` from now on.
-    virtual void copyPictureFrom(const Control& source) = 0;
+    // The name of the picture the control shows, from the picture table; empty for none.
+    virtual std::string pictureName() const = 0;
     // The control shows the picture of that name from the picture table from now on.
     virtual void setPicture(const std::string& name) = 0;
+
+    // A radio button's check mark and keyboard focus, as the pointer's rules decide them; other
+    // controls have neither.
+    virtual void setChecked(bool) {}
+    virtual void setFocused(bool) {}
 };
 
 class Window {

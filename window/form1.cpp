@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QCursor>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStyle>
+#include <cmath>
 
 #include "pictures.h"
 
 namespace window {
 
-const QColor Form1::kBackground(25, 25, 112);
+const QColor Form1::kBackground = colour(game::kBackground);
 
 namespace {
 
@@ -66,14 +70,24 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_game->FormCreate();
     m_game->setMuted(settings().value(kMutedKey, false).toBool());
     m_game->setCueListener(this);
-    for (int n = 1; n <= game::kFruitCount; ++n) {
-        bindFruit(static_cast<PictureItem&>(*item("Image" + std::to_string(n))), n);
-    }
+    m_pointer = std::make_unique<game::Pointer>(*m_game, *this);
 
-    placeOn(QGuiApplication::primaryScreen());
+    // Sized now for the screen it will most likely open on, and placed as it opens.
+    placeOn(QGuiApplication::primaryScreen(), false);
 }
 
-void Form1::placeOn(const QScreen* screen) {
+void Form1::showEvent(QShowEvent* event) {
+    // Opened on the screen the pointer is on, where the child started the program, which may not
+    // be the primary one, and sized for it.
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        const QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
+        placeOn(pointed != nullptr ? pointed : screen(), true);
+    }
+    QGraphicsView::showEvent(event);
+}
+
+void Form1::placeOn(const QScreen* screen, bool place) {
     const QSize designed(game::kClientWidth, game::kClientHeight);
     if (screen == nullptr) {
         resize(designed);
@@ -84,22 +98,25 @@ void Form1::placeOn(const QScreen* screen) {
     const QMargins frame(8, 30, 8, 8);
     const QRect available = screen->availableGeometry();
     const QSize room = available.size().shrunkBy(frame);
-    // A school laptop's 1366 × 768 has no room for the designed size: the window opens as large
-    // as fits, in the game's proportions, so that the whole game is in sight.
-    const qreal scale = std::min(
-        {1.0, room.width() / qreal(designed.width()), room.height() / qreal(designed.height())});
-    const QSize client(int(designed.width() * scale), int(designed.height() * scale));
+    const game::ClientSize opening = game::openingSize(room.width(), room.height());
+    const QSize client(opening.width, opening.height);
     resize(client);
+    if (!place) return;
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client.grownBy(frame), available)
              .topLeft());
 }
 
 Form1::~Form1() {
     // The items go with the scene; the game must not outlive what it points to.
+    m_pointer.reset();
     m_game.reset();
 }
 
-game::Control* Form1::findControl(std::string_view name) { return item(name); }
+game::Control* Form1::findControl(std::string_view name) {
+    if (ControlItem* control = item(name)) return control;
+    auto it = m_radios.find(game::controlKey(name));
+    return it == m_radios.end() ? nullptr : it->second.get();
+}
 
 ControlItem* Form1::item(std::string_view name) {
     auto it = m_controls.find(game::controlKey(name));
@@ -111,13 +128,10 @@ void Form1::buildControl(const game::ControlSpec& row) {
     switch (row.kind) {
         case game::ControlKind::Picture: {
             auto* picture = new PictureItem(m_stacking, row.width, row.height, row.stretched);
-            picture->setPictureSource(
-                [this](const QString& name) { return window::picture(name, devicePixelRatioF()); });
-            if (!row.picture.empty()) picture->setPicture(row.picture);
-            if (row.onClick != nullptr) {
-                picture->onClick = [this, handler = row.onClick] { (m_game.get()->*handler)(); };
-                picture->setCursor(Qt::PointingHandCursor);
-            }
+            picture->setDevicePixelRatio(devicePixelRatioF());
+            picture->setPicture(row.picture);
+            if (row.fruit != 0) picture->setCursor(Qt::OpenHandCursor);
+            if (row.onClick != nullptr) picture->setCursor(Qt::PointingHandCursor);
             control = picture;
             break;
         }
@@ -129,7 +143,7 @@ void Form1::buildControl(const game::ControlSpec& row) {
         }
         case game::ControlKind::RadioButton: {
             // A real radio button that takes the keyboard focus; the two form one exclusive
-            // group, so choosing one clears the other and a click on the checked one does nothing.
+            // group, so checking one clears the other. The pointer's rules decide the clicks.
             auto* button = new QRadioButton;
             button->setObjectName(QString::fromStdString(row.name));
             button->setFixedSize(row.width, row.height);
@@ -141,10 +155,7 @@ void Form1::buildControl(const game::ControlSpec& row) {
             proxy->setZValue(kAboveEverything);
             (m_radio1 == nullptr ? m_radio1 : m_radio2) = button;
             button->installEventFilter(&m_radioKeys);
-            QObject::connect(button, &QRadioButton::toggled,
-                             [this, handler = row.onClick](bool checked) {
-                                 if (checked) (m_game.get()->*handler)();
-                             });
+            m_radios[game::controlKey(row.name)] = std::make_unique<RadioControl>(*button, *proxy);
             return;
         }
     }
@@ -156,37 +167,91 @@ void Form1::buildControl(const game::ControlSpec& row) {
     m_controls[game::controlKey(row.name)] = control;
 }
 
-void Form1::bindFruit(PictureItem& fruit, int number) {
-    fruit.onPress = [this, number] { m_game->PressFruit(number); };
-    fruit.onMove = [this, number](int x, int y) { m_game->MoveFruit(number, x, y); };
-    fruit.onRelease = [this, number] { m_game->ReleaseFruit(number); };
-    fruit.setCursor(Qt::OpenHandCursor);
-}
-
 bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    // Each radio button lives in a scene item of its own, where the toolkit's arrow-key walk
-    // through a group does not reach: the arrows choose the other button here.
     switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
-            for (QAbstractButton* button : m_group.buttons()) {
-                if (button == watched) continue;
-                button->setChecked(true);
-                button->setFocus(Qt::TabFocusReason);
-                return true;
+            // The focus may have come by the Tab key, which the pointer's rules do not see.
+            for (auto& [key, radio] : m_form.m_radios) {
+                if (&radio->button() == watched) m_form.m_pointer->focus(radio.get());
             }
-            return false;
+            m_form.m_pointer->arrowKey();
+            return true;
         default:
             return false;
     }
 }
 
+void Form1::point(const QMouseEvent& event) {
+    // Whole scene pixels, whatever the view's scale: the game behaves the same at any size.
+    const QPointF at = mapToScene(event.position().toPoint());
+    const int x = static_cast<int>(std::floor(at.x()));
+    const int y = static_cast<int>(std::floor(at.y()));
+    game::PointerButton button = game::PointerButton::Left;
+    switch (event.button()) {
+        case Qt::LeftButton:
+            break;
+        case Qt::RightButton:
+            button = game::PointerButton::Right;
+            break;
+        case Qt::MiddleButton:
+            button = game::PointerButton::Middle;
+            break;
+        default:
+            // The back and forward buttons and the rest: a mouse that has them plays without.
+            if (event.type() != QEvent::MouseMove) return;
+    }
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+            m_pointer->press(x, y, button);
+            break;
+        case QEvent::MouseButtonDblClick:
+            m_pointer->doublePress(x, y, button);
+            break;
+        case QEvent::MouseButtonRelease:
+            m_pointer->release(x, y, button);
+            break;
+        default:
+            m_pointer->move(x, y);
+            break;
+    }
+}
+
+bool Form1::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowBlocked:
+        case QEvent::Hide:
+            // The release may now go to another window: the grab ends here.
+            if (m_pointer != nullptr) m_pointer->cancel();
+            break;
+        default:
+            break;
+    }
+    return QGraphicsView::event(event);
+}
+
 QPoint Form1::viewPointOf(QPointF scenePoint) const { return mapFromScene(scenePoint); }
 
 bool Form1::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            // Every click and drag is the game's pointer rules' to decide, the radio buttons'
+            // too: the scene and its items take none.
+            point(static_cast<QMouseEvent&>(*event));
+            return true;
+        case QEvent::MouseMove:
+            point(static_cast<QMouseEvent&>(*event));
+            // The scene still hears the moves, for the cursor over what lies under the pointer.
+            break;
+        default:
+            break;
+    }
     const bool handled = QGraphicsView::viewportEvent(event);
     if (event->type() == QEvent::Paint && !m_iconGiven) {
         m_iconGiven = true;

@@ -17,18 +17,21 @@
 #include "form.h"
 #include "game.h"
 #include "items.h"
+#include "pointer.h"
 #include "sounds.h"
 
 namespace window {
 
-// The arrow keys move the choice between the two radio buttons.
+class Form1;
+
+// Hands the arrow keys at a radio button to the game's pointer rules, which move the choice.
 class RadioKeys final : public QObject {
 public:
-    explicit RadioKeys(QButtonGroup& group) : m_group(group) {}
+    explicit RadioKeys(Form1& form) : m_form(form) {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QButtonGroup& m_group;
+    Form1& m_form;
 };
 
 class Form1 final : public QGraphicsView, public game::Window, public game::CueListener {
@@ -41,6 +44,7 @@ public:
     void cue(game::Cue cue) override;
 
     game::Game& game() { return *m_game; }
+    game::Pointer& pointer() { return *m_pointer; }
     QGraphicsScene& scene() { return m_scene; }
     ControlItem* item(std::string_view name);
     QRadioButton* radioButton(int number) { return number == 1 ? m_radio1 : m_radio2; }
@@ -59,24 +63,33 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void placeOn(const QScreen* screen);
+    // Sizes the window for the screen, and with `place` centres it there too.
+    void placeOn(const QScreen* screen, bool place);
     void buildControl(const game::ControlSpec& row);
-    void bindFruit(PictureItem& fruit, int number);
+    // A mouse event in the view, told to the pointer's rules in whole scene pixels.
+    void point(const QMouseEvent& event);
+
+    friend class RadioKeys;
 
     QGraphicsScene m_scene;
     Stacking m_stacking;
     std::unordered_map<std::string, ControlItem*> m_controls;
+    std::unordered_map<std::string, std::unique_ptr<RadioControl>> m_radios;
     QButtonGroup m_radioGroup;
-    RadioKeys m_radioKeys{m_radioGroup};
+    RadioKeys m_radioKeys{*this};
     QRadioButton* m_radio1 = nullptr;
     QRadioButton* m_radio2 = nullptr;
     CelebrationItem* m_celebration = nullptr;
     Sounds m_sounds;
     std::unique_ptr<game::Game> m_game;
+    std::unique_ptr<game::Pointer> m_pointer;
     bool m_iconGiven = false;
+    bool m_shown = false;
 };
 
 }  // namespace window

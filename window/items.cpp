@@ -8,6 +8,8 @@
 #include <QPixmapCache>
 #include <cmath>
 
+#include "pictures.h"
+
 namespace window {
 
 ControlItem::ControlItem(Stacking& stacking, int width, int height)
@@ -36,41 +38,29 @@ void ControlItem::bringToFront() {
 
 PictureItem::PictureItem(Stacking& stacking, int width, int height, bool stretched)
     : ControlItem(stacking, width, height), m_stretched(stretched) {
-    setAcceptedMouseButtons(Qt::LeftButton);
-}
-
-void PictureItem::setPicture(const QPixmap& picture) {
-    m_load = nullptr;
-    m_picture = picture;
-    update();
-}
-
-void PictureItem::setPictureLoader(std::function<QPixmap()> load) {
-    m_load = std::move(load);
-    m_picture = QPixmap();
-    update();
-}
-
-const QPixmap& PictureItem::picture() const {
-    if (m_load) {
-        m_picture = m_load();
-        m_load = nullptr;
-    }
-    return m_picture;
-}
-
-void PictureItem::copyPictureFrom(const game::Control& source) {
-    // The pixmap is shared, not copied: 64 fruit hold one picture.
-    setPicture(static_cast<const PictureItem&>(source).picture());
-}
-
-void PictureItem::setPictureSource(std::function<QPixmap(const QString& name)> source) {
-    m_source = std::move(source);
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void PictureItem::setPicture(const std::string& name) {
-    if (!m_source) return;
-    setPictureLoader([this, name = QString::fromStdString(name)] { return m_source(name); });
+    m_name = QString::fromStdString(name);
+    update();
+}
+
+void PictureItem::setDevicePixelRatio(qreal ratio) { m_ratio = ratio; }
+
+const QPixmap& PictureItem::picture() const { return pictureAt(m_ratio); }
+
+const QPixmap& PictureItem::pictureAt(qreal devicePixelRatio) const {
+    // Only two renderings exist: any ratio over 1 draws the one at twice the size.
+    const qreal rendering = devicePixelRatio > 1.0 ? 2.0 : 1.0;
+    if (m_pictureName != m_name || m_pictureRatio != rendering) {
+        // A run shows few of the plates, and the first frame none of them: a picture is read
+        // when it is first drawn or asked for.
+        m_picture = m_name.isEmpty() ? QPixmap() : window::picture(m_name, rendering);
+        m_pictureName = m_name;
+        m_pictureRatio = rendering;
+    }
+    return m_picture;
 }
 
 const QPixmap& PictureItem::displayed(QSize pixels, qreal devicePixelRatio) const {
@@ -102,7 +92,10 @@ const QPixmap& PictureItem::displayed(QSize pixels, qreal devicePixelRatio) cons
 }
 
 void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (picture().isNull()) return;
+    // The ratio of the screen the window is on now, which may not be the one it opened on.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    m_ratio = ratio;
+    if (pictureAt(ratio).isNull()) return;
     const QRectF shown = m_stretched ? QRectF(0, 0, m_width, m_height)
                                      : QRectF(QPointF(0, 0), m_picture.deviceIndependentSize());
     const QTransform world = painter->worldTransform();
@@ -113,7 +106,6 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     }
     // The whole device pixels the picture lands on, whatever the window's scale; the picture
     // scaled to them is then copied there one to one.
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QRectF mapped = world.mapRect(shown);
     const QPoint from(qRound(mapped.left() * ratio), qRound(mapped.top() * ratio));
     const QPoint to(qRound(mapped.right() * ratio), qRound(mapped.bottom() * ratio));
@@ -131,38 +123,20 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setWorldTransform(world);
 }
 
-void PictureItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    // Only the left button drags or clicks; other buttons pass through without holding the mouse.
-    if (event->button() != Qt::LeftButton || (!onClick && !onPress)) {
-        event->ignore();
-        return;
+// ---------------------------------------------------------------------------------------------
+
+int RadioControl::width() const { return static_cast<int>(m_proxy.boundingRect().width()); }
+
+int RadioControl::height() const { return static_cast<int>(m_proxy.boundingRect().height()); }
+
+void RadioControl::setChecked(bool checked) { m_button.setChecked(checked); }
+
+void RadioControl::setFocused(bool focused) {
+    if (focused) {
+        m_button.setFocus(Qt::MouseFocusReason);
+    } else if (m_button.hasFocus()) {
+        m_button.clearFocus();
     }
-    m_pressed = true;
-    if (onPress) onPress();
-}
-
-void PictureItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (!m_pressed || !onMove) return;
-    // Whole scene pixels, whatever the view's scale: the game behaves the same at any size.
-    const QPointF at = event->scenePos();
-    onMove(static_cast<int>(std::floor(at.x())) - left(),
-           static_cast<int>(std::floor(at.y())) - top());
-}
-
-void PictureItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_pressed) return;
-    m_pressed = false;
-    if (onRelease) onRelease();
-    if (onClick && boundingRect().contains(event->pos())) onClick();
-}
-
-bool PictureItem::sceneEvent(QEvent* event) {
-    // The grab can end without a release (the window loses the mouse): the drag ends there too.
-    if (event->type() == QEvent::UngrabMouse && m_pressed) {
-        m_pressed = false;
-        if (onRelease) onRelease();
-    }
-    return ControlItem::sceneEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

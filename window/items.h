@@ -4,10 +4,10 @@
 // events into calls of the game's operations.
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QGraphicsItem>
 #include <QPixmap>
-#include <functional>
 
 #include "window_interface.h"
 
@@ -32,9 +32,10 @@ public:
     bool enabled() const override { return isEnabled(); }
     void setEnabled(bool enabled) override { QGraphicsItem::setEnabled(enabled); }
     void bringToFront() override;
+    double stacking() const override { return zValue(); }
     std::string caption() const override { return {}; }
     void setCaption(const std::string&) override {}
-    void copyPictureFrom(const game::Control&) override {}
+    std::string pictureName() const override { return {}; }
     void setPicture(const std::string&) override {}
 
     // Puts the item in a layer over every item of a lower one (see game::Layer): its stacking,
@@ -42,8 +43,8 @@ public:
     void setLayer(qreal base);
 
     QRectF boundingRect() const override { return QRectF(0, 0, m_width, m_height); }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
 
 protected:
     int m_width;
@@ -55,46 +56,71 @@ private:
 };
 
 // A picture control: a picture drawn stretched to the control's rectangle or at its own size. It
-// takes the mouse over its whole rectangle, transparent parts too.
+// keeps the picture's name and draws the rendering that suits the screen it is painted on, so a
+// window moved to a high-density screen turns sharp. It takes no mouse itself: the window hands
+// the pointer to the game's rules, which hit its whole rectangle.
 class PictureItem final : public ControlItem {
 public:
     PictureItem(Stacking& stacking, int width, int height, bool stretched);
 
-    void setPicture(const QPixmap& picture);
-    // The picture is decoded when it is first drawn or asked for: a run shows few of the plates,
-    // and the first frame none of them.
-    void setPictureLoader(std::function<QPixmap()> load);
-    const QPixmap& picture() const;
-    void copyPictureFrom(const game::Control& source) override;
-    // Where setPicture finds a picture by name, at the window's pixel ratio.
-    void setPictureSource(std::function<QPixmap(const QString& name)> source);
+    std::string pictureName() const override { return m_name.toStdString(); }
     void setPicture(const std::string& name) override;
-
-    // A left click: pressed and released over this picture.
-    std::function<void()> onClick;
-    // The drag family of a fruit: the pointer in whole scene pixels relative to the picture.
-    std::function<void()> onPress;
-    std::function<void(int x, int y)> onMove;
-    std::function<void()> onRelease;
+    // The picture as last drawn, or as it would be drawn on a screen of the window's ratio
+    // before the first paint; null for none.
+    const QPixmap& picture() const;
+    // Until the first paint, the ratio of the screen the window opens on.
+    void setDevicePixelRatio(qreal ratio);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    bool sceneEvent(QEvent* event) override;
-
 private:
+    const QPixmap& pictureAt(qreal devicePixelRatio) const;
     const QPixmap& displayed(QSize pixels, qreal devicePixelRatio) const;
 
+    QString m_name;
+    qreal m_ratio = 1.0;
+    // Looked up again only when the name or the screen's ratio changes: the shared cache's key
+    // costs more to build than a frame of a drag can spare.
     mutable QPixmap m_picture;
-    mutable std::function<QPixmap()> m_load;
+    mutable QString m_pictureName;
+    mutable qreal m_pictureRatio = 0;
     mutable QPixmap m_shown;  // the picture as last drawn, scaled to the pixels it covered
     mutable qint64 m_shownFrom = 0;
-    std::function<QPixmap(const QString& name)> m_source;
     bool m_stretched;
-    bool m_pressed = false;
+};
+
+// A radio button of the window's own, a real widget in the scene so that it draws and takes the
+// keyboard focus as the system's do. The game's pointer rules check it and give it the focus.
+class RadioControl final : public game::Control {
+public:
+    RadioControl(QAbstractButton& button, QGraphicsItem& proxy)
+        : m_button(button), m_proxy(proxy) {}
+
+    int left() const override { return static_cast<int>(m_proxy.pos().x()); }
+    int top() const override { return static_cast<int>(m_proxy.pos().y()); }
+    void setLeft(int left) override { m_proxy.setPos(left, m_proxy.pos().y()); }
+    void setTop(int top) override { m_proxy.setPos(m_proxy.pos().x(), top); }
+    void setSize(int, int) override {}
+    int width() const override;
+    int height() const override;
+    bool visible() const override { return m_proxy.isVisible(); }
+    void setVisible(bool visible) override { m_proxy.setVisible(visible); }
+    bool enabled() const override { return m_proxy.isEnabled(); }
+    void setEnabled(bool enabled) override { m_proxy.setEnabled(enabled); }
+    void bringToFront() override {}
+    double stacking() const override { return m_proxy.zValue(); }
+    std::string caption() const override { return {}; }
+    void setCaption(const std::string&) override {}
+    std::string pictureName() const override { return {}; }
+    void setPicture(const std::string&) override {}
+    void setChecked(bool checked) override;
+    void setFocused(bool focused) override;
+
+    QAbstractButton& button() { return m_button; }
+
+private:
+    QAbstractButton& m_button;
+    QGraphicsItem& m_proxy;
 };
 
 // A label: left-aligned text with no background, sized to its text.

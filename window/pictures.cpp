@@ -77,74 +77,36 @@ QPixmap picture(const QString& name, qreal devicePixelRatio) {
 
 namespace {
 
-// The window's faces where the system has them, then a Japanese Gothic face at the same pixel
-// heights. They are named in the family list: the per-glyph fallback alone would draw the digits
-// in another face than the kana.
-QStringList withJapaneseGothic(QStringList families) {
-    families << QStringLiteral("IPAGothic") << QStringLiteral("IPAPGothic")
-             << QStringLiteral("Noto Sans CJK JP");
+QStringList installedFirst(const std::vector<std::string>& families) {
     // Only the first of them that the system has. Each name it lacks, and each name after the
     // first, sends every size of the font through fontconfig's whole fallback sort as the window
     // opens, which cost more than all the pictures. The first installed face is the one drawn
     // either way; a character it lacks still comes from the system's fallback.
     const QStringList system = QFontDatabase::families();
-    for (const QString& family : families) {
-        if (system.contains(family, Qt::CaseInsensitive)) return {family};
+    QStringList all;
+    for (const std::string& family : families) {
+        const QString name = QString::fromStdString(family);
+        if (system.contains(name, Qt::CaseInsensitive)) return {name};
+        all << name;
     }
-    return families;
-}
-
-const QStringList& gothic() {
-    static const QStringList families =
-        withJapaneseGothic({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic")});
-    return families;
-}
-
-const QStringList& tahoma() {
-    // Tahoma is proportional: so is its stand-in, which keeps "あまり" clear of the remainder
-    // that stands 80 pixels to its right (the fixed-width Gothic runs into it).
-    static const QStringList families =
-        withJapaneseGothic({QStringLiteral("Tahoma"), QStringLiteral("IPAPGothic")});
-    return families;
-}
-
-QFont face(const QStringList& families, int pixelHeight, bool bold = false) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return all;
 }
 
 }  // namespace
 
 QFont fontFor(game::FontRole role) {
-    switch (role) {
-        case game::FontRole::Answer:
-            return face(tahoma(), 29);
-        case game::FontRole::Caption:
-            return face(gothic(), 16);
-        case game::FontRole::Version:
-            return face(gothic(), 11);
-        case game::FontRole::Window:
-            break;
-    }
-    return face(gothic(), 12);
+    const game::TextStyle& style = game::textStyle(role);
+    QFont font;
+    font.setFamilies(installedFirst(style.families));
+    font.setPixelSize(style.pixelSize);
+    font.setStyleHint(QFont::SansSerif);
+    font.setFixedPitch(!style.proportional);
+    return font;
 }
 
-QColor colourFor(game::FontRole role) {
-    switch (role) {
-        case game::FontRole::Answer:
-        case game::FontRole::Caption:
-            return QColor(255, 255, 255);
-        case game::FontRole::Version:
-            return QColor(255, 255, 0);
-        case game::FontRole::Window:
-            break;
-    }
-    return QColor(0, 0, 128);
-}
+QColor colourFor(game::FontRole role) { return colour(game::textStyle(role).colour); }
+
+QColor colour(game::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 QIcon applicationIcon() {
     QIcon icon;

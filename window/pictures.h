@@ -17,8 +17,10 @@ namespace window {
 // screen of the given device pixel ratio: the one drawn at twice the size on high-density screens.
 QPixmap picture(const QString& name, qreal devicePixelRatio = 1.0);
 
+// The form table's text style of a role, as Qt draws it.
 QFont fontFor(game::FontRole role);
 QColor colourFor(game::FontRole role);
+QColor colour(game::Colour colour);
 
 // The fruit tart, in every size it was drawn at.
 QIcon applicationIcon();

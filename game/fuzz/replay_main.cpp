@@ -29,6 +29,11 @@ int main(int argc, char* argv[]) {
     for (const auto& input : inputs) {
         std::ifstream file(input, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
+        // A file that cannot be read would otherwise replay as the empty input, which passes.
+        if (!file.is_open() || file.bad()) {
+            std::cerr << input.string() << ": cannot be read\n";
+            return 1;
+        }
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::cout << inputs.size() << " inputs replayed, no invariant broken\n";

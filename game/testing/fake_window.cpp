@@ -14,6 +14,7 @@ FakeControl::FakeControl(const ControlSpec& row, std::int64_t* stackTop)
       m_visible(row.visible),
       m_caption(row.caption),
       m_picture(row.picture),
+      m_checked(row.checked),
       m_stackTop(stackTop),
       m_stacking(++*stackTop),
       m_layer(static_cast<std::int64_t>(row.layer)) {}
@@ -25,10 +26,6 @@ void FakeControl::setSize(int width, int height) {
 
 void FakeControl::bringToFront() {
     if (m_stacking != *m_stackTop) m_stacking = ++*m_stackTop;
-}
-
-void FakeControl::copyPictureFrom(const Control& source) {
-    m_picture = static_cast<const FakeControl&>(source).m_picture;
 }
 
 FakeWindow::FakeWindow() {

@@ -30,15 +30,21 @@ public:
     void bringToFront() override;
     std::string caption() const override { return m_caption; }
     void setCaption(const std::string& caption) override { m_caption = caption; }
-    void copyPictureFrom(const Control& source) override;
+    std::string pictureName() const override { return m_picture; }
     void setPicture(const std::string& name) override { m_picture = name; }
+    void setChecked(bool checked) override { m_checked = checked; }
+    void setFocused(bool focused) override { m_focused = focused; }
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    // Higher lies over lower: a control's layer first, then its place within the layer. Both
+    // stay far under 2^53, so the number is exact as a double.
+    double stacking() const override { return static_cast<double>(order()); }
 
     const std::string& name() const { return m_name; }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
     const std::string& picture() const { return m_picture; }
-    // Higher lies over lower: a control's layer first, then its place within the layer.
-    std::int64_t stacking() const { return m_layer * kLayerSpan + m_stacking; }
+    bool checked() const { return m_checked; }
+    bool focused() const { return m_focused; }
+    std::int64_t order() const { return m_layer * kLayerSpan + m_stacking; }
     static constexpr std::int64_t kLayerSpan = std::int64_t{1} << 48;
 
 private:
@@ -48,6 +54,8 @@ private:
     bool m_enabled = true;
     std::string m_caption;
     std::string m_picture;
+    bool m_checked;
+    bool m_focused = false;
     std::int64_t* m_stackTop;
     std::int64_t m_stacking;
     std::int64_t m_layer;

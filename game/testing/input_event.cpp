@@ -50,4 +50,35 @@ std::string describe(const InputEvent& event) {
     return out.str();
 }
 
+HeldButtons heldBy(const Pointer& pointer) {
+    return {pointer.held(PointerButton::Left), pointer.held(PointerButton::Right),
+            pointer.held(PointerButton::Middle)};
+}
+
+void deliver(Pointer& pointer, const InputEvent& event) {
+    if (!canHappen(event, heldBy(pointer))) return;
+    // The two enumerations list the buttons in the same order.
+    const auto button = static_cast<PointerButton>(event.button);
+    switch (event.kind) {
+        case InputKind::Move:
+            pointer.move(event.x, event.y);
+            break;
+        case InputKind::Press:
+            pointer.press(event.x, event.y, button);
+            break;
+        case InputKind::Release:
+            pointer.release(event.x, event.y, button);
+            break;
+        case InputKind::DoubleClick:
+            pointer.press(event.x, event.y, button);
+            pointer.release(event.x, event.y, button);
+            pointer.doublePress(event.x, event.y, button);
+            pointer.release(event.x, event.y, button);
+            break;
+        case InputKind::ArrowKey:
+            pointer.arrowKey();
+            break;
+    }
+}
+
 }  // namespace game::testing

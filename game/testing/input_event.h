@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "pointer.h"
+
 namespace game::testing {
 
 enum class InputKind { Press, Move, Release, DoubleClick, ArrowKey };
@@ -27,6 +29,14 @@ using HeldButtons = std::array<bool, 3>;
 // again nor one that is up released, and a press outside the window goes to some other window,
 // unless a held button keeps the mouse for this one.
 bool canHappen(const InputEvent& event, const HeldButtons& held);
+
+// Hands the event to the pointer's rules as a front end would, and drops it when a real mouse
+// cannot make it with the buttons the pointer holds. A double click is two clicks, the second
+// press told as the double click.
+void deliver(Pointer& pointer, const InputEvent& event);
+
+// Which buttons the pointer holds, by MouseButton.
+HeldButtons heldBy(const Pointer& pointer);
 
 // "press left at (120, 40)", "move to (-300, 20)", "arrow key".
 std::string describe(const InputEvent& event);

@@ -12,14 +12,14 @@ PlainPlay::PlainPlay(std::uint64_t seed)
     : m_clock(seed * 1'000'003u),
       m_random([this] { return m_clock++; }),
       m_game(m_window, m_random),
-      m_mouse(m_game, m_window),
+      m_pointer(m_game, m_window),
       m_checker(m_game, m_window) {
     m_game.FormCreate();
 }
 
 std::optional<BrokenInvariant> PlainPlay::play(const InputEvent& event) {
-    m_mouse.deliver(event);
-    return m_checker.check(m_mouse.leftHeld());
+    deliver(m_pointer, event);
+    return m_checker.check(m_pointer.held(PointerButton::Left));
 }
 
 Coverage& Coverage::operator+=(const Coverage& other) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "fake_mouse.h"
 #include "fake_window.h"
 #include "game.h"
 #include "input_event.h"
 #include "invariants.h"
+#include "pointer.h"
 #include "random.h"
 
 namespace game::testing {
@@ -30,13 +30,14 @@ public:
 
     Game& game() { return m_game; }
     FakeWindow& window() { return m_window; }
+    Pointer& pointer() { return m_pointer; }
 
 private:
     std::uint64_t m_clock;
     FakeWindow m_window;
     ClockRandom m_random;
     Game m_game;
-    FakeMouse m_mouse;
+    Pointer m_pointer;
     InvariantChecker m_checker;
 };
 

@@ -31,7 +31,7 @@ TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
     ASSERT_EQ(window["Image1"].width(), 76);
     // Whatever the fruit showed before, the creation step makes them hidden apples.
     for (int n = 1; n <= 64; ++n) {
-        window["Image" + std::to_string(n)].copyPictureFrom(window["Image65"]);
+        window["Image" + std::to_string(n)].setPicture(window["Image65"].picture());
         window["Image" + std::to_string(n)].setVisible(true);
     }
 
@@ -107,6 +107,27 @@ TEST(StartUp, RemainderModeStartsOffWithNashiChosen) {
 
 // ---------------------------------------------------------------------------------------------
 // Finding controls by name
+
+struct Room {
+    const char* name;
+    int width, height;  // what the screen leaves the client area
+    ClientSize opening;
+};
+
+class TheWindowOnAScreen : public ::testing::TestWithParam<Room> {};
+
+TEST_P(TheWindowOnAScreen, OpensAtTheDesignedSizeOrAsLargeAsFitsInItsProportions) {
+    EXPECT_EQ(openingSize(GetParam().width, GetParam().height), GetParam().opening);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, TheWindowOnAScreen,
+                         ::testing::Values(Room{"WithRoomToSpare", 2544, 1402, {1264, 762}},
+                                           Room{"OfExactlyTheDesignedSize", 1264, 762, {1264, 762}},
+                                           Room{"OfALaptopTooLowForIt", 1350, 730, {1210, 730}},
+                                           Room{"TooNarrowForIt", 632, 2000, {632, 381}}),
+                         [](const ::testing::TestParamInfo<Room>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ControlLookup, FindsAControlWhateverTheLetterCase) {
     struct Case {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "form1.h"
 
@@ -57,7 +58,19 @@ public:
         QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(onPlace));
     }
 
+    // A button pressed and kept down: the child lets go only after the window has closed.
+    void hold(Qt::MouseButton button, QPointF scenePoint) {
+        QTest::mousePress(handle(), button, {}, at(scenePoint));
+        held.push_back(button);
+    }
+    // The test library remembers the buttons it pressed; the next test must start with none.
+    void letGo() {
+        for (Qt::MouseButton button : held) QTest::mouseRelease(handle(), button);
+        held.clear();
+    }
+
     game::ClockRandom random{[] { return 20100522u; }};
+    std::vector<Qt::MouseButton> held;
     std::unique_ptr<window::Form1> form;
 };
 
@@ -76,12 +89,12 @@ TEST_P(ClosingTheWindow, CrashesNothing) {
 
     play.form->close();
     QApplication::processEvents();
+    play.letGo();
+    QApplication::processEvents();
     play.form.reset();
     QApplication::processEvents();
-
-    // The test library remembers the buttons it pressed; the next test starts with none.
-    QTestPrivate::qtestMouseButtons = Qt::NoButton;
-    SUCCEED();
+    // The next window starts with every button up.
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
 const Moment kMoments[] = {
@@ -94,18 +107,16 @@ const Moment kMoments[] = {
     {"InTheMiddleOfADrag",
      [](Closing& play) {
          play.click("Image73");
-         QTest::mousePress(play.handle(), Qt::LeftButton, {}, play.at(play.uncovered(2)));
+         play.hold(Qt::LeftButton, play.uncovered(2));
          QTest::mouseMove(play.handle(), play.at(QPointF(600, 250)));
          QTest::mouseMove(play.handle(), play.at(QPointF(-300, 900)));
      }},
     {"WhileAPictureIsPressed",
-     [](Closing& play) {
-         QTest::mousePress(play.handle(), Qt::LeftButton, {}, play.at(play.middleOf("Image72")));
-     }},
+     [](Closing& play) { play.hold(Qt::LeftButton, play.middleOf("Image72")); }},
     {"WithTheRightButtonHeldOnAFruit",
      [](Closing& play) {
          play.click("Image72");
-         QTest::mousePress(play.handle(), Qt::RightButton, {}, play.at(play.uncovered(3)));
+         play.hold(Qt::RightButton, play.uncovered(3));
      }},
     {"AfterTheAnswer",
      [](Closing& play) {

@@ -3,6 +3,7 @@
 // screen a child sees.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QGraphicsProxyWidget>
 #include <QImage>
 #include <QRadioButton>
@@ -37,12 +38,42 @@ TEST_F(FormTest, EveryControlOfTheTableStandsInTheSceneAsListed) {
             EXPECT_EQ(item->height(), fruit ? 80 : row.height);
         } else {
             auto* label = static_cast<window::LabelItem*>(item);
-            EXPECT_EQ(label->font().pixelSize(), window::fontFor(row.font).pixelSize());
-            EXPECT_EQ(label->colour(), window::colourFor(row.font));
             EXPECT_EQ(label->caption(), row.caption);
         }
         EXPECT_EQ(item->visible(), row.visible);
     }
+}
+
+struct LabelLook {
+    const char* label;
+    int pixelSize;
+    QColor colour;
+    const char* face;  // the face drawn with on a system with the IPA Gothic fonts only
+};
+
+void PrintTo(const LabelLook& look, std::ostream* out) { *out << look.label; }
+
+class ALabel : public FormTest, public ::testing::WithParamInterface<LabelLook> {};
+
+TEST_P(ALabel, IsDrawnInItsSizeColourAndFace) {
+    const auto* label = static_cast<window::LabelItem*>(form.item(GetParam().label));
+    EXPECT_EQ(label->font().pixelSize(), GetParam().pixelSize);
+    EXPECT_EQ(label->colour(), GetParam().colour);
+    EXPECT_EQ(QFontInfo(label->font()).family(), GetParam().face);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfEachKind, ALabel,
+    ::testing::Values(LabelLook{"Label2", 29, QColor(255, 255, 255), "IPAPGothic"},
+                      LabelLook{"Label10", 29, QColor(255, 255, 255), "IPAPGothic"},
+                      LabelLook{"Label11", 16, QColor(255, 255, 255), "IPAGothic"},
+                      LabelLook{"Label13", 16, QColor(255, 255, 255), "IPAGothic"},
+                      LabelLook{"Label14", 11, QColor(255, 255, 0), "IPAGothic"}),
+    [](const ::testing::TestParamInfo<LabelLook>& info) { return info.param.label; });
+
+TEST_F(FormTest, TheBackgroundIsMidnightBlue) {
+    EXPECT_EQ(Form1::kBackground, QColor(25, 25, 112));
+    EXPECT_EQ(form.scene().backgroundBrush().color(), QColor(25, 25, 112));
 }
 
 TEST_F(FormTest, ControlsAreFoundWhateverTheLetterCase) {

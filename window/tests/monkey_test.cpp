@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Storms of random events on the real window on the offscreen platform: buttons pressed, moved
 // and released at random points of the window and far outside it, double clicks and arrow keys,
-// all sent through the window, so that Qt's own hit-testing and mouse grab decide which picture
-// hears them. Every invariant is checked after every event. A storm that breaks one prints its
-// seed and the shortest event list that still breaks it; the seed replays it:
+// all sent through the window and its event handling to the game's pointer rules. Every invariant
+// is checked after every event. A storm that breaks one prints its seed and the shortest event list
+// that still breaks it; the seed replays it:
 //   POTERIN_MONKEY_SEED=<seed> ./test -R WindowMonkey
 // and a longer run is one command:
 //   POTERIN_WINDOW_MONKEY_EVENTS=1000000 ./test -R WindowMonkey --timeout 0
@@ -13,10 +13,12 @@
 
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #include "form1.h"
 #include "testing/invariants.h"
@@ -116,6 +118,92 @@ std::optional<Breakage> replayOnWindow(std::uint64_t seed, const std::vector<Inp
 void quietOutsideTheWindow(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (message.contains(QStringLiteral("occurs outside target window"))) return;
     std::cerr << qPrintable(qFormatLogMessage(type, {}, message)) << "\n";
+}
+
+// How the two windows differ after an event, in words; empty when they agree on the game's state
+// and on every control the child sees.
+std::string difference(const game::Game& plain, const game::Game& qt, FakeWindow& plainWindow,
+                       window::Form1& form) {
+    std::ostringstream out;
+    const auto same = [&](const char* what, const auto& a, const auto& b) {
+        if (!(a == b)) out << what << " differs; ";
+    };
+    same("BerryState", plain.BerryState, qt.BerryState);
+    same("PlateSlots", plain.PlateSlots, qt.PlateSlots);
+    same("CurrentPlate", plain.CurrentPlate, qt.CurrentPlate);
+    same("FilledCount", plain.FilledCount, qt.FilledCount);
+    same("Divisor", plain.Divisor, qt.Divisor);
+    same("kosuu", plain.kosuu, qt.kosuu);
+    same("Dragging", plain.Dragging, qt.Dragging);
+    same("DragIndex", plain.DragIndex, qt.DragIndex);
+    same("CheckBox2", plain.CheckBox2, qt.CheckBox2);
+    same("ShowEquation", plain.ShowEquation, qt.ShowEquation);
+    std::vector<std::pair<double, std::string>> plainOrder, qtOrder;
+    for (const auto& control : plainWindow.controls()) {
+        const std::string& name = control->name();
+        const game::Control* other = form.findControl(name);
+        if (other == nullptr) {
+            out << name << " is missing; ";
+            continue;
+        }
+        if (control->left() != other->left() || control->top() != other->top() ||
+            control->visible() != other->visible() || control->caption() != other->caption() ||
+            control->pictureName() != other->pictureName()) {
+            out << name << " at (" << control->left() << ", " << control->top() << ") "
+                << control->visible() << " \"" << control->caption() << "\" "
+                << control->pictureName() << " against (" << other->left() << ", " << other->top()
+                << ") " << other->visible() << " \"" << other->caption() << "\" "
+                << other->pictureName() << "; ";
+        }
+        if (control->visible()) {
+            plainOrder.emplace_back(control->stacking(), name);
+            qtOrder.emplace_back(other->stacking(), name);
+        }
+    }
+    // The stacking numbers differ between the windows; what lies over what may not.
+    std::sort(plainOrder.begin(), plainOrder.end());
+    std::sort(qtOrder.begin(), qtOrder.end());
+    for (std::size_t i = 0; i < plainOrder.size(); ++i) {
+        if (plainOrder[i].second != qtOrder[i].second) {
+            out << "stacked " << plainOrder[i].second << " against " << qtOrder[i].second << "; ";
+            break;
+        }
+    }
+    for (int n : {1, 2}) {
+        const std::string name = "RadioButton" + std::to_string(n);
+        same(name.c_str(), plainWindow[name].checked(), form.radioButton(n)->isChecked());
+        same((name + "'s focus").c_str(), plainWindow[name].focused(),
+             form.radioButton(n)->hasFocus());
+    }
+    return out.str();
+}
+
+TEST(WindowMonkey, AStormPlayedThroughBothWindowsLeavesTheSameGameAfterEveryEvent) {
+    const QtMessageHandler previous = qInstallMessageHandler(quietOutsideTheWindow);
+    long answers = 0;
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        PlainPlay plain(seed);
+        WindowPlay qt(seed);
+        // Scaled down, some scene pixels have no screen pixel of their own to be reached by.
+        ASSERT_TRUE(qt.form().transform().isIdentity()) << "the window is not at 1:1";
+        SeededChoices choices(seed);
+        StormGenerator generator(choices, plain.game(), plain.window());
+        bool answered = false;
+        for (int i = 1; i <= kStormLength; ++i) {
+            const InputEvent event = generator.next();
+            ASSERT_EQ(plain.play(event), std::nullopt);
+            ASSERT_EQ(qt.play(event), std::nullopt);
+            const std::string differs =
+                difference(plain.game(), qt.form().game(), plain.window(), qt.form());
+            ASSERT_EQ(differs, "") << "seed " << seed << ", event " << i << ": " << describe(event);
+            const bool nowAnswered = plain.window()["Label7"].caption() == "＝";
+            answers += nowAnswered && !answered;
+            answered = nowAnswered;
+        }
+    }
+    qInstallMessageHandler(previous);
+    // Storms that never reached an answer would compare little of the game.
+    EXPECT_GT(answers, 0);
 }
 
 TEST(WindowMonkey, RandomStormsThroughTheQtWindowBreakNoInvariant) {

@@ -5,6 +5,7 @@
 // CMakeLists.txt), and on each the game must look whole and play exactly as at 1:1.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -222,6 +223,69 @@ TEST_F(DoubleDensityScreenTest, AFruitIsDrawnFromTheTwiceAsLargePicture) {
         }
     }
     EXPECT_LE(unlike, 160 * 160 / 200);
+}
+
+// --- an ordinary screen, a panel of ratio 2 beside it and a laptop below -------------------------
+
+class TwoScreensTest : public ScreenTest {
+protected:
+    TwoScreensTest() : ScreenTest(QSize(1600, 1000), 1.0) {}
+
+    // The platform makes the screen whose name sorts first the primary one: "ordinary".
+    static QScreen* screenNamed(const char* name) {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->name() == QLatin1String(name)) return screen;
+        }
+        ADD_FAILURE() << "no screen " << name << ": see window/tests/screens/two.json";
+        return QGuiApplication::primaryScreen();
+    }
+
+    // The ratio and size of the picture the item drew at its last paint.
+    static std::pair<qreal, QSize> drawn(const window::ControlItem* item) {
+        const auto& picture = static_cast<const window::PictureItem&>(*item).picture();
+        return {picture.devicePixelRatio(), picture.size()};
+    }
+};
+
+TEST_F(TwoScreensTest, AWindowMovedToAScreenOfRatioTwoDrawsTheTwiceAsLargePictures) {
+    QScreen* dense = screenNamed("panel");
+    ASSERT_EQ(dense->devicePixelRatio(), 2.0);
+    form.grab();
+    EXPECT_EQ(drawn(form.item("Image72")), std::make_pair(1.0, QSize(73, 73)));
+    EXPECT_EQ(drawn(form.item("Image67")), std::make_pair(1.0, QSize(80, 80)));
+
+    form.windowHandle()->setScreen(dense);
+    form.move(dense->geometry().topLeft() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.screen(), dense);
+    const QImage image = shot();
+    EXPECT_EQ(image.size(), QSize(2 * 1264, 2 * 762));
+    EXPECT_EQ(drawn(form.item("Image72")), std::make_pair(2.0, QSize(146, 146)));
+    EXPECT_EQ(drawn(form.item("Image67")), std::make_pair(2.0, QSize(160, 160)));
+
+    // And back: the ordinary screen gets the ordinary pictures again.
+    form.windowHandle()->setScreen(QGuiApplication::primaryScreen());
+    form.move(QPoint(50, 50));
+    QCoreApplication::processEvents();
+    form.grab();
+    EXPECT_EQ(drawn(form.item("Image67")), std::make_pair(1.0, QSize(80, 80)));
+}
+
+TEST_F(TwoScreensTest, AWindowOpenedWithThePointerOnTheLaptopIsSizedForTheLaptop) {
+    QScreen* laptop = screenNamed("small");
+    // The child started the program from the laptop's screen.
+    QCursor::setPos(laptop->geometry().center());
+    ASSERT_EQ(QGuiApplication::screenAt(QCursor::pos()), laptop);
+    game::ClockRandom draws{[] { return 1u; }};
+    Form1 other(draws);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    EXPECT_TRUE(laptop->availableGeometry().contains(other.frameGeometry()))
+        << qPrintable(other.screen()->name()) << " " << other.frameGeometry().x() << ","
+        << other.frameGeometry().y() << " " << other.frameGeometry().width() << "×"
+        << other.frameGeometry().height();
+    EXPECT_LT(other.width(), 1264);
+    EXPECT_NEAR(other.width() / double(other.height()), 1264.0 / 762.0, 0.01);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game in the real window on the offscreen platform, with mouse and touch events that
-// enter through the window, so that Qt's own hit-testing, mouse grab and touch handling decide
-// which picture gets them. Positions are given in scene pixels and mapped through the view, so the
-// same calls play the game at any window size and scale.
+// enter through the window, so that its event handling, Qt's touch handling and the game's pointer
+// rules decide which picture gets them. Positions are given in scene pixels and mapped through the
+// view, so the same calls play the game at any window size and scale.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -331,6 +332,23 @@ protected:
         return count;
     }
 
+    // The share of the area's pixels within `tolerance` of `colour` on every channel; -1 when the
+    // screen cannot be read yet. A share, not one pixel: antialiasing moves an edge's pixels.
+    double colourShare(QRect area, QColor colour, int tolerance) {
+        const QImage image = screen(area);
+        if (image.isNull() || image.width() * image.height() == 0) return -1;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - colour.red()) <= tolerance &&
+                         std::abs(c.green() - colour.green()) <= tolerance &&
+                         std::abs(c.blue() - colour.blue()) <= tolerance;
+            }
+        }
+        return double(count) / (image.width() * image.height());
+    }
+
     // The label shows its caption on the screen (the window may take a moment to draw it).
     ::testing::AssertionResult showsText(const char* label) {
         const QRect area = inWindow(item(label));
@@ -415,11 +433,12 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
     const Round& round = GetParam();
     const game::Game& g = game();
 
-    // The start screen is drawn once the easy face shows its green.
-    ASSERT_TRUE(waitFor([&] {
-        const QImage face = screen(inWindow(item("Image72")));
-        return !face.isNull() && face.pixelColor(36, 60) == QColor(208, 255, 211);
-    })) << "the window never showed the start screen";
+    // The start screen is drawn once the easy face shows its green over a good part of it.
+    const QRect easy = inWindow(item("Image72"));
+    const QColor green(208, 255, 211);
+    ASSERT_TRUE(waitFor([&] { return colourShare(easy, green, 8) >= 0.15; }))
+        << "the window never showed the start screen: " << colourShare(easy, green, 8)
+        << " of the easy face is green";
     screenshot("start");
 
     if (round.withRemainder) {

@@ -29,7 +29,7 @@ bool waitFor(Done done) {
     return true;
 }
 
-const QColor kBackground(25, 25, 112);
+const QColor kBackground(game::kBackground.red, game::kBackground.green, game::kBackground.blue);
 const QColor kWhite(255, 255, 255);
 
 // A part of the start screen and how much of it shows one colour: solid faces match it exactly,

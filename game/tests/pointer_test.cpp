@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pointer's rules, which every front end feeds: which control hears a press, the grab, what
+// counts as a click, the buttons that do nothing, and the radio buttons' check and focus.
+#include "pointer.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+
+#include "game_on_fake_window.h"
+
+namespace game::testing {
+namespace {
+
+constexpr PointerButton kLeft = PointerButton::Left;
+constexpr PointerButton kRight = PointerButton::Right;
+
+// "式あり", the picture that shows the equation row, stands at (1184, 94), 73 × 30.
+constexpr int kShowLeft = 1184;
+constexpr int kShowTop = 94;
+
+class PointerOnFakeWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.startProblem(3, 7);
+        // Two fruit laid one over the other where nothing else lies: fruit 2 on top, with 40
+        // pixels of fruit 1 showing on its left.
+        place(1, 500, 400);
+        place(2, 540, 400);
+        t.fruit(2).bringToFront();
+    }
+
+    void place(int fruit, int left, int top) {
+        t.fruit(fruit).setLeft(left);
+        t.fruit(fruit).setTop(top);
+    }
+
+    void click(int x, int y) {
+        pointer.press(x, y, kLeft);
+        pointer.release(x, y, kLeft);
+    }
+
+    GameOnFakeWindow t;
+    Pointer pointer{t.game, t.window};
+};
+
+struct ClickCase {
+    const char* name;
+    std::function<void(Pointer&, FakeWindow&)> hand;
+    bool shows;  // whether the equation row is shown after the hand is done
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
+class AClickOnAPicture : public PointerOnFakeWindow,
+                         public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(AClickOnAPicture, CountsOnlyWhenTheRulesSaySo) {
+    ASSERT_EQ(t.game.ShowEquation, 0);
+    GetParam().hand(pointer, t.window);
+    EXPECT_EQ(t.game.ShowEquation, GetParam().shows ? 1 : 0);
+    EXPECT_FALSE(pointer.anyHeld());
+    EXPECT_EQ(pointer.grabber(), nullptr);
+}
+
+const int x = kShowLeft + 10;
+const int y = kShowTop + 10;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AClickOnAPicture,
+    ::testing::Values(ClickCase{"a left press and release inside",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(x, y, kLeft);
+                                    p.release(x, y, kLeft);
+                                },
+                                true},
+                      ClickCase{"on its very first and last pixels",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(kShowLeft, kShowTop, kLeft);
+                                    p.release(kShowLeft + 72, kShowTop + 29, kLeft);
+                                },
+                                true},
+                      ClickCase{"a release one pixel past its right edge",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(x, y, kLeft);
+                                    p.release(kShowLeft + 73, y, kLeft);
+                                },
+                                false},
+                      ClickCase{"out and back in before the release",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(x, y, kLeft);
+                                    p.move(-400, 3000);
+                                    p.move(x + 5, y);
+                                    p.release(x + 5, y, kLeft);
+                                },
+                                true},
+                      ClickCase{"pressed beside it and released on it",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(kShowLeft - 200, y, kLeft);
+                                    p.release(x, y, kLeft);
+                                },
+                                false},
+                      ClickCase{"with the right button",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(x, y, kRight);
+                                    p.release(x, y, kRight);
+                                },
+                                false},
+                      ClickCase{"with the middle button",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(x, y, PointerButton::Middle);
+                                    p.release(x, y, PointerButton::Middle);
+                                },
+                                false},
+                      ClickCase{"on the picture while it is hidden",
+                                [](Pointer& p, FakeWindow& window) {
+                                    window["Image77"].setVisible(false);
+                                    p.press(x, y, kLeft);
+                                    p.release(x, y, kLeft);
+                                },
+                                false},
+                      ClickCase{"when the front end lost the pointer before the release",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(x, y, kLeft);
+                                    p.cancel();
+                                    p.release(x, y, kLeft);
+                                },
+                                false},
+                      ClickCase{"a left release inside while the right button is still held",
+                                [](Pointer& p, FakeWindow&) {
+                                    p.press(x, y, kLeft);
+                                    p.press(x, y, kRight);
+                                    p.release(x, y, kLeft);
+                                    p.release(x, y, kRight);
+                                },
+                                true},
+                      ClickCase{"a left press during a grab another picture holds",
+                                [](Pointer& p, FakeWindow&) {
+                                    // The right button pressed on a fruit makes no grab; the left
+                                    // one on the hiding picture does, and the picture keeps it.
+                                    p.press(kShowLeft, kShowTop + 36, kLeft);
+                                    p.press(kShowLeft, kShowTop + 36, kRight);
+                                    p.release(kShowLeft, kShowTop + 36, kLeft);
+                                    p.press(x, y, kLeft);
+                                    p.release(x, y, kLeft);
+                                    p.release(x, y, kRight);
+                                },
+                                false}),
+    [](const ::testing::TestParamInfo<ClickCase>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    });
+
+TEST_F(PointerOnFakeWindow, APressGoesToTheFruitOnTop) {
+    pointer.press(560, 420, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 2);
+    EXPECT_EQ(pointer.grabber(), &t.fruit(2));
+}
+
+TEST_F(PointerOnFakeWindow, APressWhereOnlyTheLowerFruitShowsGoesToIt) {
+    pointer.press(520, 420, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 1);
+}
+
+TEST_F(PointerOnFakeWindow, AFruitTakesThePressOverItsWholeSquareCornersToo) {
+    // The fruit are drawn round; their pictures' transparent corners still take the press.
+    pointer.press(540 + 79, 400 + 79, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 2);
+    pointer.release(540 + 79, 400 + 79, kLeft);
+
+    t.game.DragIndex = 0;
+    pointer.press(540 + 80, 400 + 80, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 0);
+}
+
+TEST_F(PointerOnFakeWindow, AFruitUnderTheEquationRowIsPressedThroughIt) {
+    t.game.Image77Click();
+    const FakeControl& digit = t.label(3);
+    ASSERT_TRUE(digit.visible());
+    place(1, digit.left(), digit.top());
+    pointer.press(digit.left() + 2, digit.top() + 2, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 1);
+}
+
+TEST_F(PointerOnFakeWindow, AHiddenFruitTakesNothingAndTheOneBeneathIsPressed) {
+    t.fruit(2).setVisible(false);
+    pointer.press(560, 420, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 1);
+}
+
+TEST_F(PointerOnFakeWindow, TheGrabbedFruitFollowsThePointerOverOtherFruitAndFarOutside) {
+    pointer.press(560, 420, kLeft);
+    pointer.move(520, 420);  // over fruit 1
+    EXPECT_EQ(t.fruit(2).left(), 520 - Game::kDragAnchor);
+    pointer.move(-3000, 5000);
+    EXPECT_EQ(t.fruit(2).left(), -3000 - Game::kDragAnchor);
+    EXPECT_EQ(t.fruit(1).left(), 500);
+    EXPECT_EQ(t.game.Dragging, 1);
+}
+
+TEST_F(PointerOnFakeWindow, TheGrabLastsUntilTheLastButtonIsUp) {
+    pointer.press(560, 420, kLeft);
+    pointer.press(560, 420, kRight);
+    pointer.release(560, 420, kLeft);
+    EXPECT_EQ(t.game.Dragging, 0);
+    // The right button still holds the grab: the next left press goes to fruit 2 wherever it is.
+    pointer.press(505, 420, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 2);
+    pointer.release(505, 420, kLeft);
+    pointer.release(505, 420, kRight);
+    EXPECT_EQ(pointer.grabber(), nullptr);
+    pointer.press(505, 420, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 1);
+}
+
+TEST_F(PointerOnFakeWindow, TheRightButtonDragsNothing) {
+    pointer.press(560, 420, kRight);
+    pointer.move(900, 600);
+    EXPECT_EQ(t.game.Dragging, 0);
+    EXPECT_EQ(t.fruit(2).left(), 540);
+    EXPECT_EQ(pointer.grabber(), nullptr);
+}
+
+TEST_F(PointerOnFakeWindow, AGrabLostWithoutAReleaseLetsTheFruitGoInsideTheWindow) {
+    pointer.press(560, 420, kLeft);
+    pointer.move(-3000, 420);
+    pointer.cancel();
+    EXPECT_EQ(t.game.Dragging, 0);
+    EXPECT_FALSE(pointer.anyHeld());
+    EXPECT_GE(t.fruit(2).left(), 0);
+    // The moves that follow drag nothing.
+    pointer.move(800, 300);
+    EXPECT_NE(t.fruit(2).left(), 800 - Game::kDragAnchor);
+}
+
+TEST_F(PointerOnFakeWindow, APressOutsideTheWindowHitsNothing) {
+    place(1, -40, 400);
+    pointer.press(-10, 420, kLeft);
+    EXPECT_EQ(t.game.DragIndex, 0);
+}
+
+// The radio buttons "なし" at (1199, 187) and "あり" at (1199, 210), 17 pixels square.
+
+TEST_F(PointerOnFakeWindow, AClickOnARadioButtonChecksItAndSwitchesRemainderMode) {
+    ASSERT_TRUE(t.window["RadioButton1"].checked());
+    click(1205, 215);
+    EXPECT_EQ(t.game.CheckBox2, cbChecked);
+    EXPECT_TRUE(t.window["RadioButton2"].checked());
+    EXPECT_FALSE(t.window["RadioButton1"].checked());
+    EXPECT_TRUE(t.window["RadioButton2"].focused());
+}
+
+TEST_F(PointerOnFakeWindow, AClickOnTheCheckedRadioButtonSaysNothing) {
+    // A remainder choice that changes hides the fruit pictures' row; this one changes nothing.
+    for (const std::string& name : iconSetNames()) t.window[name].setVisible(true);
+    click(1205, 192);
+    EXPECT_TRUE(t.iconSetVisible());
+    EXPECT_TRUE(t.window["RadioButton1"].checked());
+    EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
+}
+
+TEST_F(PointerOnFakeWindow, TheArrowsMoveTheChoiceOnlyWhileARadioButtonHasTheFocus) {
+    pointer.arrowKey();
+    EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
+
+    click(1205, 215);
+    pointer.arrowKey();
+    EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
+    EXPECT_TRUE(t.window["RadioButton1"].checked());
+    EXPECT_TRUE(t.window["RadioButton1"].focused());
+    EXPECT_FALSE(t.window["RadioButton2"].focused());
+
+    // A press anywhere else takes the focus away, a right press too.
+    pointer.press(700, 700, kRight);
+    pointer.release(700, 700, kRight);
+    EXPECT_FALSE(t.window["RadioButton1"].focused());
+    pointer.arrowKey();
+    EXPECT_TRUE(t.window["RadioButton1"].checked());
+
+    // The Tab key gives it back, without the pointer.
+    pointer.focus(&t.window["RadioButton1"]);
+    pointer.arrowKey();
+    EXPECT_TRUE(t.window["RadioButton2"].checked());
+}
+
+}  // namespace
+}  // namespace game::testing
