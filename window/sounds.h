@@ -18,7 +18,6 @@ public:
 
     // Loads the module at `path`; false, and silent from then on, when it cannot be loaded.
     bool load(const QString& path);
-    bool loaded() const { return m_output != nullptr; }
 
     // Beside the program while it runs from its build folder, else where it is installed.
     static QString modulePath();
