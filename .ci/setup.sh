@@ -6,6 +6,7 @@
 #   build_dir       the build folder, build/ unless told
 #   cmake_options   options for configuring, after -DCMAKE_BUILD_TYPE=Release
 #   build_targets   the targets to build, all unless told
+#   configure_with  a command that CMake's configuring runs under (emcmake for the browser build)
 # With POTERIN_NO_INSTALL=1, or where there is no apt-get, it installs nothing and leaves CMake to
 # say what is missing.
 
@@ -16,6 +17,9 @@ build_packages=(build-essential cmake)
 play_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
     librsvg2-bin fonts-ipafont-gothic
+)
+web_packages=(
+    emscripten nodejs librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic chromium
 )
 test_packages=(
     libgtest-dev libgmock-dev
@@ -52,5 +56,5 @@ else
 fi
 
 build_dir=${build_dir:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release ${cmake_options[@]+"${cmake_options[@]}"} >/dev/null
+${configure_with[@]+"${configure_with[@]}"} cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release ${cmake_options[@]+"${cmake_options[@]}"} >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" ${build_targets[@]+--target "${build_targets[@]}"}

@@ -5,7 +5,7 @@
 
 /** @typedef {import('./poterin.js').Control} Control */
 /** @typedef {import('./poterin.js').ControlChange} ControlChange */
-/** @typedef {import('./poterin.js').Form} Form */
+/** @typedef {import('./poterin.js').StageSpec} StageSpec */
 /** @typedef {import('./poterin.js').TextStyle} TextStyle */
 
 /**
@@ -37,22 +37,25 @@ export class Actuator {
     }
 
     #stage;
-    /** @type {Map<string, {element: HTMLElement, control: Control}>} */
-    #controls = new Map();
+    /** By the form table's index, which is how the changes name a control. @type {{element: HTMLElement, control: Control}[]} */
+    #controls = [];
+    /** @type {Map<string, HTMLElement>} */
+    #byName = new Map();
     /** @type {HTMLElement | null} */
     #betweenLayers = null;
 
     /**
      * Builds every control from the form table.
-     * @param {Form} form
+     * @param {StageSpec} stage @param {Control[]} form
      */
-    build(form) {
-        this.#stage.style.width = `${form.width}px`;
-        this.#stage.style.height = `${form.height}px`;
-        document.documentElement.style.setProperty('--background', form.background);
-        for (const control of form.controls) {
+    build(stage, form) {
+        this.#stage.style.width = `${stage.width}px`;
+        this.#stage.style.height = `${stage.height}px`;
+        document.documentElement.style.setProperty('--background', stage.background);
+        for (const control of form) {
             const element = this.#create(control);
-            this.#controls.set(control.name, { element, control: { ...control } });
+            this.#controls.push({ element, control: { ...control } });
+            this.#byName.set(control.name, element);
             this.#stage.append(element);
             this.#show(element, control, control);
         }
@@ -72,8 +75,8 @@ export class Actuator {
     /** @param {ControlChange[]} changes */
     update(changes) {
         let restack = false;
-        for (const change of changes) {
-            const entry = this.#controls.get(change.name);
+        for (const [index, change] of changes) {
+            const entry = this.#controls[index];
             if (entry === undefined) continue;
             Object.assign(entry.control, change);
             this.#show(entry.element, entry.control, change);
@@ -82,8 +85,15 @@ export class Actuator {
         if (restack) this.#restack();
     }
 
-    /** The element drawn for a control, for the input manager's focus and the tests. @param {string} name */
-    element(name) { return this.#controls.get(name)?.element ?? null; }
+    /** The element drawn for a control, for the tests. @param {string} name */
+    element(name) { return this.#byName.get(name) ?? null; }
+
+    /**
+     * Every control as the page last heard of it, for the tests: they find fruit and plates
+     * here, so a change the page missed shows up as a game they cannot finish.
+     * @returns {Control[]}
+     */
+    controls() { return this.#controls.map(({ control }) => ({ ...control })); }
 
     /** @param {Control} control @returns {HTMLElement} */
     #create(control) {
@@ -125,7 +135,7 @@ export class Actuator {
 
     /**
      * Shows what `change` says of `control` on its element.
-     * @param {HTMLElement} element @param {Control} control @param {ControlChange} change
+     * @param {HTMLElement} element @param {Control} control @param {Partial<Control>} change
      */
     #show(element, control, change) {
         if (change.left !== undefined) element.style.left = `${control.left}px`;
@@ -133,6 +143,12 @@ export class Actuator {
         if (control.kind !== 'label' && (change.width !== undefined || change.height !== undefined)) {
             element.style.width = `${control.width}px`;
             element.style.height = `${control.height}px`;
+        }
+        // A picture that is not stretched keeps its own size, from the corner; the control's
+        // rectangle, which the pointer hits, may be larger.
+        if (element instanceof HTMLImageElement && change.stretched !== undefined) {
+            element.style.objectFit = control.stretched ? 'fill' : 'none';
+            element.style.objectPosition = 'left top';
         }
         if (change.visible !== undefined) element.hidden = !control.visible;
         if (change.toolTip !== undefined) element.title = control.toolTip;
@@ -158,12 +174,11 @@ export class Actuator {
 
     /** Puts the elements in the module's stacking order, lowest first. */
     #restack() {
-        const order = [...this.#controls.values()].sort((a, b) => a.control.stacking - b.control.stacking);
-        const lowestLayer = order.length > 0 ? order[0].control.layer : '';
+        const order = [...this.#controls].sort((a, b) => a.control.stacking - b.control.stacking);
         let z = 1;
         let placed = false;
         for (const { element, control } of order) {
-            if (!placed && control.layer !== lowestLayer && this.#betweenLayers !== null) {
+            if (!placed && control.layer !== 'play' && this.#betweenLayers !== null) {
                 this.#betweenLayers.style.zIndex = String(z++);
                 placed = true;
             }

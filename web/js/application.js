@@ -48,7 +48,6 @@ async function start() {
     const actuator = new Actuator(stage.element);
     const soundManager = new SoundManager(sounds);
     const canvas = /** @type {HTMLCanvasElement} */ (byId('celebration'));
-    const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms));
 
     /** @param {Cue} cue */
     const answer = (cue) => {
@@ -65,7 +64,7 @@ async function start() {
                 storage.setMuted(poterin.muted());
                 break;
         }
-        if (cue.sound !== '' && !poterin.muted()) soundManager.play(cue.sound);
+        if (cue.sound !== undefined) soundManager.play(cue.sound);
     };
     // Every call into the module may change the screen and say cues: shown and played at once.
     const settle = () => {
@@ -75,14 +74,15 @@ async function start() {
 
     const seed = crypto.getRandomValues(new Uint32Array(1))[0];
     poterin.start(seed);
+    const stageSpec = poterin.stage();
+    const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageSpec.celebrationMs);
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
-    poterin.changes();
     poterin.cues();
-    actuator.build(form);
+    actuator.build(stageSpec, form);
     actuator.placeBetweenLayers(canvas);
-    celebration.size(form.width, form.height);
-    stage.layOut(form.width, form.height);
+    celebration.size(stageSpec.width, stageSpec.height);
+    stage.layOut(stageSpec.width, stageSpec.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
     settle();

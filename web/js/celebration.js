@@ -9,21 +9,24 @@ export class Celebration {
     /**
      * @param {HTMLCanvasElement} canvas
      * @param {(ms: number) => Spark[]} sparksAt
+     * @param {number} duration the whole burst, ms: the screen is still after it
      */
-    constructor(canvas, sparksAt) {
+    constructor(canvas, sparksAt, duration) {
         this.#canvas = canvas;
         this.#sparksAt = sparksAt;
+        this.#duration = duration;
         /** @type {Record<string, HTMLImageElement>} */
         this.#pictures = {};
     }
 
     #canvas;
     #sparksAt;
+    #duration;
     /** @type {Record<string, HTMLImageElement>} */
     #pictures;
     #start = 0;
     #running = 0;
-    #seen = false;
+    #drawn = 0;
 
     /** @param {number} width @param {number} height */
     size(width, height) {
@@ -53,7 +56,6 @@ export class Celebration {
 
     start() {
         this.#start = performance.now();
-        this.#seen = false;
         if (this.#running === 0) this.#running = requestAnimationFrame((now) => this.#frame(now));
     }
 
@@ -65,6 +67,9 @@ export class Celebration {
 
     get running() { return this.#running !== 0; }
 
+    /** How many stars have been drawn since the page opened, for the tests. */
+    get drawn() { return this.#drawn; }
+
     #clear() {
         const context = this.#canvas.getContext('2d');
         context?.clearRect(0, 0, this.#canvas.width, this.#canvas.height);
@@ -72,14 +77,12 @@ export class Celebration {
 
     /** @param {number} now */
     #frame(now) {
-        const sparks = this.#sparksAt(now - this.#start);
-        // The module places no star before the first plate's turn and none once it is over.
-        if (sparks.length === 0 && this.#seen) {
+        const ms = Math.max(0, now - this.#start);
+        if (ms >= this.#duration) {
             this.stop();
             return;
         }
-        if (sparks.length > 0) this.#seen = true;
-        this.#draw(sparks);
+        this.#draw(this.#sparksAt(ms));
         this.#running = requestAnimationFrame((now) => this.#frame(now));
     }
 
@@ -98,9 +101,10 @@ export class Celebration {
             context.setTransform(ratio, 0, 0, ratio, 0, 0);
             context.translate(spark.x, spark.y);
             context.rotate(spark.angle * Math.PI / 180);
-            context.scale(spark.scale, spark.scale);
-            context.globalAlpha = spark.opacity;
+            context.scale(spark.size, spark.size);
+            context.globalAlpha = spark.alpha;
             context.drawImage(picture, -width / 2, -height / 2, width, height);
+            ++this.#drawn;
         }
         context.globalAlpha = 1;
     }

@@ -7,12 +7,13 @@
  * @typedef {{
  *   name: string,
  *   kind: 'picture' | 'label' | 'radio',
- *   layer: string,
+ *   layer: 'play' | 'overFruit' | 'window',
  *   left: number, top: number, width: number, height: number,
  *   visible: boolean,
+ *   enabled: boolean,
  *   stacking: number,
  *   picture: string,
- *   stretched?: boolean,
+ *   stretched: boolean,
  *   caption: string,
  *   checked: boolean,
  *   focused: boolean,
@@ -20,11 +21,15 @@
  *   fruit: number,
  *   style: TextStyle,
  * }} Control
- * What a control shows; a change carries its name and only what changed.
- * @typedef {Partial<Control> & {name: string}} ControlChange
- * @typedef {{background: string, width: number, height: number, controls: Control[]}} Form
- * @typedef {{cue: string, sound: string}} Cue
- * @typedef {{x: number, y: number, scale: number, angle: number, opacity: number, picture: string}} Spark
+ * What changed of the control at an index of the form: only the properties that did.
+ * @typedef {[number, Partial<Control>]} ControlChange
+ * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
+ * @typedef {{width: number, height: number, background: string, celebrationMs: number, pictures: Picture[]}} StageSpec
+ * A cue names the sound to play, when there is one and the sound is on.
+ * @typedef {{cue: string, sound?: string}} Cue
+ * A star of the celebration: its centre, its size as a share of the picture's, its turn in
+ * degrees clockwise and its opacity.
+ * @typedef {{picture: string, x: number, y: number, size: number, angle: number, alpha: number}} Spark
  */
 
 /** The pointer operations the module's dispatcher takes. */
@@ -45,6 +50,7 @@ export class Poterin {
         /** @param {string} name @param {string | null} returns @param {string[]} [args] */
         const wrap = (name, returns, args = []) => module.cwrap(name, returns, args);
         this.#start = /** @type {(seed: number) => void} */ (wrap('poterin_start', null, ['number']));
+        this.#stage = /** @type {() => string} */ (wrap('poterin_stage', 'string'));
         this.#form = /** @type {() => string} */ (wrap('poterin_form', 'string'));
         this.#changes = /** @type {() => string} */ (wrap('poterin_changes', 'string'));
         this.#pointer = /** @type {(op: number, x: number, y: number, button: number) => void} */ (
@@ -57,15 +63,21 @@ export class Poterin {
         this.#state = /** @type {() => string} */ (wrap('poterin_state', 'string'));
     }
 
-    #start; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #check; #state;
+    #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #check; #state;
 
     /** A new game, its problems drawn from `seed`. @param {number} seed */
-    start(seed) { this.#start(seed >>> 0); }
+    start(seed) { this.#start(seed); }
 
-    /** Every control as the window shows it now, lowest in the stacking first. @returns {Form} */
+    /** The stage's size and background and every picture; the same for every game. @returns {StageSpec} */
+    stage() { return JSON.parse(this.#stage()); }
+
+    /**
+     * Every control as the window shows it now, in the table's order; reading it counts as
+     * reading the changes. @returns {Control[]}
+     */
     form() { return JSON.parse(this.#form()); }
 
-    /** What changed on screen since the last call. @returns {ControlChange[]} */
+    /** What changed on screen since the last read of the form or the changes. @returns {ControlChange[]} */
     changes() { return JSON.parse(this.#changes()); }
 
     /**
