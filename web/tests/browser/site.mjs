@@ -8,7 +8,7 @@ import { Browser } from './browser.mjs';
 import { serve } from './server.mjs';
 
 /** The site the build assembled; POTERIN_SITE names another. */
-export const kSite = resolve(process.env.POTERIN_SITE ?? new URL('../../build-web/site', import.meta.url).pathname);
+export const kSite = resolve(process.env.POTERIN_SITE ?? new URL('../../../build-web/site', import.meta.url).pathname);
 
 /**
  * Serves the site and starts a browser before the file's tests, and ends both after them.

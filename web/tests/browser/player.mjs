@@ -5,7 +5,7 @@
 // event through the DevTools protocol.
 
 /** @typedef {import('./browser.mjs').Browser} Browser */
-/** @typedef {import('../js/poterin.js').Control} Control */
+/** @typedef {import('../../js/poterin.js').Control} Control */
 
 /** The difficulty pictures, by name. */
 export const kDifficulty = Object.freeze({ easy: 'Image72', normal: 'Image73', hard: 'Image74' });

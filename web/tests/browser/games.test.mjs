@@ -56,6 +56,10 @@ describe('whole games', () => {
             assert.equal(read.quotient, Math.floor(fruit / divisor), 'the quotient on the screen');
             assert.equal(read.divisor, divisor, 'the divisor on the screen');
             if (game.remainder || remainder > 0) assert.equal(read.remainder, remainder, 'the remainder on the screen');
+            // Every letter written is one the page's font subset kept.
+            const missing = await browser.evaluate(`fetch('fonts/shown.txt').then((r) => r.text()).then((shown) =>
+                [...document.querySelectorAll('.label')].flatMap((label) => [...label.textContent]).filter((c) => !shown.includes(c)))`);
+            assert.deepEqual(missing, [], 'letters the font subset lacks');
             assert.deepEqual(browser.errors, []);
             assert.equal(await browser.evaluate('poterin.module.check()'), '');
         });
