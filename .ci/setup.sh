@@ -19,7 +19,7 @@ play_packages=(
     librsvg2-bin fonts-ipafont-gothic
 )
 web_packages=(
-    emscripten nodejs librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic chromium
+    emscripten nodejs librsvg2-bin optipng flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
 )
 test_packages=(
     libgtest-dev libgmock-dev
