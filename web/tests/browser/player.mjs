@@ -89,10 +89,11 @@ export class Player {
     /**
      * Plays one whole problem: chooses remainder mode, clicks the difficulty, shares the fruit
      * onto the plates until the answer is written, and shows the whole equation with 式あり.
-     * Returns the state then.
+     * Returns the state then. With `until`, it stops as soon as the state fulfils it.
      * @param {keyof typeof kDifficulty} difficulty @param {boolean} remainder
+     * @param {(state: any) => boolean} [until]
      */
-    async play(difficulty, remainder) {
+    async play(difficulty, remainder, until) {
         await this.click(remainder ? 'RadioButton2' : 'RadioButton1');
         if ((await this.state()).remainderMode !== remainder) throw new Error('the remainder choice did not take');
         await this.click(kDifficulty[difficulty]);
@@ -133,6 +134,7 @@ export class Player {
             if (state.dragging !== 0) throw new Error('a fruit is still held after the release');
             if (state.placed > before) placed.add(fruit.fruit);
             else missed.add(`${target.x},${target.y}`);
+            if (until?.(state)) return state;
         }
         await this.click('Image77');
         state = await this.state();
