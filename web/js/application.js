@@ -10,7 +10,7 @@ import { chooseLanguage } from './language.js';
 import { Poterin } from './poterin.js';
 import { SoundManager } from './sound_manager.js';
 import { Stage } from './stage.js';
-import { Storage } from './storage.js';
+import { LocalStorageManager } from './storage.js';
 
 /** @typedef {import('./poterin.js').Cue} Cue */
 
@@ -43,7 +43,7 @@ async function start() {
         document.fonts.load('16px "Poterin Gothic"'),
     ]);
 
-    const storage = new Storage();
+    const storage = new LocalStorageManager();
     const stage = new Stage(byId('stage'));
     const actuator = new Actuator(stage.element);
     const soundManager = new SoundManager(sounds);

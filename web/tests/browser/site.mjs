@@ -12,9 +12,10 @@ export const kSite = resolve(process.env.POTERIN_SITE ?? new URL('../../../build
 
 /**
  * Serves the site and starts a browser before the file's tests, and ends both after them.
+ * @param {string[]} [flags] the browser's extra command-line flags
  * @returns {{browser: Browser, url: string}} filled in before the first test runs
  */
-export function useSite() {
+export function useSite(flags = []) {
     const site = /** @type {{browser: Browser, url: string}} */ ({});
     /** @type {{url: string, close: () => Promise<void>} | undefined} */
     let server;
@@ -22,7 +23,7 @@ export function useSite() {
         if (!existsSync(`${kSite}/index.html`)) throw new Error(`No site in ${kSite}: build it first (./run web builds it)`);
         server = await serve(kSite);
         site.url = server.url;
-        site.browser = await Browser.launch();
+        site.browser = await Browser.launch(flags);
     });
     after(async () => {
         try {
