@@ -82,6 +82,9 @@ async function start() {
     actuator.build(stageSpec, form);
     actuator.placeBetweenLayers(canvas);
     celebration.size(stageSpec.width, stageSpec.height);
+    // Every picture the game may show is fetched now, while the child looks at the start: the
+    // plates, the stars and the other fruit then appear at once, not a frame or two late.
+    celebration.preload(stageSpec.pictures.map((picture) => picture.name));
     stage.layOut(stageSpec.width, stageSpec.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
