@@ -12,10 +12,9 @@ export const kSite = resolve(process.env.POTERIN_SITE ?? new URL('../../../build
 
 /**
  * Serves the site and starts a browser before the file's tests, and ends both after them.
- * @param {string[]} [flags] the browser's extra command-line flags
  * @returns {{browser: Browser, url: string}} filled in before the first test runs
  */
-export function useSite(flags = []) {
+export function useSite() {
     const site = /** @type {{browser: Browser, url: string}} */ ({});
     /** @type {{url: string, close: () => Promise<void>} | undefined} */
     let server;
@@ -23,7 +22,7 @@ export function useSite(flags = []) {
         if (!existsSync(`${kSite}/index.html`)) throw new Error(`No site in ${kSite}: build it first (./run web builds it)`);
         server = await serve(kSite);
         site.url = server.url;
-        site.browser = await Browser.launch(flags);
+        site.browser = await Browser.launch();
     });
     after(async () => {
         try {

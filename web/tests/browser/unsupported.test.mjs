@@ -5,10 +5,12 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useSite } from './site.mjs';
 
-const site = useSite(['--js-flags=--noexpose_wasm']);
+const site = useSite();
 
 test('a browser without WebAssembly is told so in words', { timeout: 60_000 }, async () => {
     const browser = site.browser;
+    // Taken away before any of the page's scripts run, as such a browser never had it.
+    await browser.client.Page.addScriptToEvaluateOnNewDocument({ source: 'delete globalThis.WebAssembly;' });
     await browser.open(site.url, { width: 1264, height: 762 },
                        `document.getElementById('unsupported')?.hidden === false`);
     const page = await browser.evaluate(`({
@@ -17,7 +19,7 @@ test('a browser without WebAssembly is told so in words', { timeout: 60_000 }, a
         stage: document.getElementById('stage') !== null,
         title: document.title,
     })`);
-    assert.equal(page.wasm, 'undefined', 'the flag took WebAssembly away');
+    assert.equal(page.wasm, 'undefined');
     assert.match(page.message, /WebAssembly/);
     assert.equal(page.stage, false, 'no empty stage left behind');
     assert.equal(page.title, 'ぽてりん');
