@@ -72,7 +72,9 @@ async function start() {
         for (const cue of poterin.cues()) answer(cue);
     };
 
-    const seed = crypto.getRandomValues(new Uint32Array(1))[0];
+    // `?seed=` replays a game the tests played; a child gets a new one every visit.
+    const asked = new URLSearchParams(location.search).get('seed');
+    const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) : crypto.getRandomValues(new Uint32Array(1))[0];
     poterin.start(seed);
     const stageSpec = poterin.stage();
     const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageSpec.celebrationMs);
