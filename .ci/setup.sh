@@ -6,7 +6,7 @@
 #   build_dir       the build folder, build/ unless told
 #   cmake_options   options for configuring, after -DCMAKE_BUILD_TYPE=Release
 #   build_targets   the targets to build, all unless told
-#   configure_with  a command that CMake's configuring runs under (emcmake for the browser build)
+#   configure       the command that configures, cmake unless told (the browser build: emcmake cmake)
 # With POTERIN_NO_INSTALL=1, or where there is no apt-get, it installs nothing and leaves CMake to
 # say what is missing.
 
@@ -18,14 +18,15 @@ play_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
     librsvg2-bin fonts-ipafont-gothic
 )
-web_packages=(
-    emscripten nodejs librsvg2-bin optipng flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
-)
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxtst-dev
     desktop-file-utils appstream lintian
     pulseaudio pulseaudio-utils sox
+)
+web_packages=(
+    emscripten nodejs googletest
+    librsvg2-bin optipng flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
 )
 
 packages=()
@@ -56,5 +57,12 @@ else
 fi
 
 build_dir=${build_dir:-build}
-${configure_with[@]+"${configure_with[@]}"} cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release ${cmake_options[@]+"${cmake_options[@]}"} >/dev/null
+configure=(${configure[@]+"${configure[@]}"})
+[ ${#configure[@]} -gt 0 ] || configure=(cmake)
+if ! command -v "${configure[0]}" >/dev/null; then
+    echo "${configure[0]} is missing. On Debian: sudo apt-get install ${packages[*]}" >&2
+    exit 1
+fi
+"${configure[@]}" -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+    ${cmake_options[@]+"${cmake_options[@]}"} >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" ${build_targets[@]+--target "${build_targets[@]}"}

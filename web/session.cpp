@@ -37,7 +37,7 @@ public:
                 default:
                     if (static_cast<unsigned char>(c) < 0x20) {
                         char escaped[8];
-                        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
                         m_out += escaped;
                     } else {
                         // UTF-8 passes as it is: the captions are Japanese.

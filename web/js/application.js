@@ -10,7 +10,7 @@ import { chooseLanguage } from './language.js';
 import { Poterin } from './poterin.js';
 import { SoundManager } from './sound_manager.js';
 import { Stage } from './stage.js';
-import { Storage } from './storage.js';
+import { LocalStorageManager } from './storage.js';
 
 /** @typedef {import('./poterin.js').Cue} Cue */
 
@@ -43,7 +43,7 @@ async function start() {
         document.fonts.load('16px "Poterin Gothic"'),
     ]);
 
-    const storage = new Storage();
+    const storage = new LocalStorageManager();
     const stage = new Stage(byId('stage'));
     const actuator = new Actuator(stage.element);
     const soundManager = new SoundManager(sounds);
@@ -72,7 +72,9 @@ async function start() {
         for (const cue of poterin.cues()) answer(cue);
     };
 
-    const seed = crypto.getRandomValues(new Uint32Array(1))[0];
+    // `?seed=` replays a game the tests played; a child gets a new one every visit.
+    const asked = new URLSearchParams(location.search).get('seed');
+    const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) : crypto.getRandomValues(new Uint32Array(1))[0];
     poterin.start(seed);
     const stageSpec = poterin.stage();
     const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageSpec.celebrationMs);
@@ -82,6 +84,9 @@ async function start() {
     actuator.build(stageSpec, form);
     actuator.placeBetweenLayers(canvas);
     celebration.size(stageSpec.width, stageSpec.height);
+    // Every picture the game may show is fetched now, while the child looks at the start: the
+    // plates, the stars and the other fruit then appear at once, not a frame or two late.
+    celebration.preload(stageSpec.pictures.map((picture) => picture.name));
     stage.layOut(stageSpec.width, stageSpec.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());

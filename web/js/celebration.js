@@ -49,7 +49,7 @@ export class Celebration {
         return picture;
     }
 
-    /** Loads the pictures ahead, so the first frame of the burst has them. @param {string[]} names */
+    /** Loads pictures ahead, at the screen's density, so that a first frame has them. @param {string[]} names */
     preload(names) {
         for (const name of names) this.#picture(name);
     }

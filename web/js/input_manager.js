@@ -13,6 +13,10 @@ import { PointerButton, PointerOp } from './poterin.js';
  * }} InputHandlers
  */
 
+/** A double click's longest pause between the presses (the common desktop default) and its reach, CSS px. */
+const kDoubleClickMs = 500;
+const kDoubleClickSlop = 4;
+
 /** DOM button numbers (0 main, 1 middle, 2 secondary) as the module's, null for the rest. @param {number} button */
 function moduleButton(button) {
     switch (button) {
@@ -55,6 +59,8 @@ export class InputManager {
     #active = null;
     /** DOM buttons held by the active pointer, as a bit set like PointerEvent.buttons. */
     #held = 0;
+    /** The last press, to tell the second press of a double click. */
+    #lastPress = { time: -Infinity, x: 0, y: 0, button: -1, count: 0 };
 
     /** @param {PointerEvent} event @param {number} op @param {number} button */
     #send(event, op, button) {
@@ -73,9 +79,21 @@ export class InputManager {
         this.#held = event.buttons;
         // Captured, the pointer's moves and its release come here even from outside the page.
         try { this.#surface.setPointerCapture(event.pointerId); } catch { /* already gone */ }
-        // The second press of a double click; the browser counts the clicks as the system does.
-        const double = event.pointerType === 'mouse' && event.detail > 0 && event.detail % 2 === 0;
-        this.#send(event, double ? PointerOp.doublePress : PointerOp.press, button);
+        this.#send(event, this.#clickCount(event) % 2 === 0 ? PointerOp.doublePress : PointerOp.press, button);
+    }
+
+    /**
+     * Which press of a run of quick presses this is: the browser does not count them for pointer
+     * events, so they are counted as desktops do, a press soon after the last one with the same
+     * button at nearly the same spot counting as the next click of a double click.
+     * @param {PointerEvent} event
+     */
+    #clickCount(event) {
+        const last = this.#lastPress;
+        const again = event.button === last.button && event.timeStamp - last.time <= kDoubleClickMs &&
+                      Math.abs(event.clientX - last.x) <= kDoubleClickSlop && Math.abs(event.clientY - last.y) <= kDoubleClickSlop;
+        this.#lastPress = { time: event.timeStamp, x: event.clientX, y: event.clientY, button: event.button, count: again ? last.count + 1 : 1 };
+        return this.#lastPress.count;
     }
 
     /** @param {PointerEvent} event */

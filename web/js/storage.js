@@ -5,7 +5,7 @@
 
 const kMutedKey = 'poterin.sound.muted';
 
-export class Storage {
+export class LocalStorageManager {
     /** @returns {boolean} */
     muted() {
         try {

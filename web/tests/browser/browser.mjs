@@ -29,15 +29,18 @@ export class Browser {
     #process;
     #profile;
 
-    /** Starts Chromium with a new, empty profile, as root and without a display. */
-    static async launch() {
+    /**
+     * Starts Chromium with a new, empty profile, as root and without a display.
+     * @param {string[]} [flags] more command-line flags
+     */
+    static async launch(flags = []) {
         const profile = await mkdtemp(join(tmpdir(), 'poterin-chromium-'));
         const chromium = spawn(kChromium, [
             '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             // Without these the browser reaches for the network, which this closed one refuses.
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             '--mute-audio', '--hide-scrollbars', '--remote-debugging-port=0',
-            `--user-data-dir=${profile}`, 'about:blank',
+            `--user-data-dir=${profile}`, ...flags, 'about:blank',
         ], { stdio: ['ignore', 'ignore', 'pipe'] });
         let output = '';
         chromium.stderr?.on('data', (chunk) => { output += chunk; });
@@ -82,10 +85,11 @@ export class Browser {
     }
 
     /**
-     * Opens `url` on a screen of the given size and waits until the game is on the stage.
+     * Opens `url` on a screen of the given size and waits until the game is on the stage, or
+     * with `ready` set to an expression, until that holds.
      * @param {string} url @param {Screen} screen
      */
-    async open(url, screen) {
+    async open(url, screen, ready = 'document.body?.dataset.ready === "true"') {
         const { Emulation, Page } = this.client;
         await Emulation.setDeviceMetricsOverride({
             width: screen.width, height: screen.height,
@@ -93,7 +97,7 @@ export class Browser {
         });
         await Emulation.setTouchEmulationEnabled({ enabled: screen.touch ?? false, maxTouchPoints: 5 });
         await Page.navigate({ url });
-        await this.waitFor('document.body?.dataset.ready === "true"');
+        await this.waitFor(ready);
     }
 
     /** Waits until every picture shown has loaded and the fonts are in: the page looks as it will. */

@@ -19,12 +19,16 @@ const kGames = [
     { name: 'a normal game with a remainder, by touch on a phone', difficulty: 'normal', remainder: true, by: 'touch', screen: { width: 844, height: 390, scale: 3, mobile: true, touch: true } },
 ];
 
-describe('whole games', () => {
+// Each game's problems come from a seed, new every run unless POTERIN_WEB_SEED gives one; a game
+// that fails names its seed, and POTERIN_WEB_SEED=<seed> plays it again.
+const kSeed = Number(process.env.POTERIN_WEB_SEED ?? Math.floor(Math.random() * 2 ** 31));
+
+describe(`whole games (seed ${kSeed})`, () => {
     for (const game of kGames) {
         test(game.name, { timeout: 240_000 }, async () => {
             const browser = site.browser;
             browser.errors.length = 0;
-            await browser.open(site.url, game.screen);
+            await browser.open(`${site.url}?seed=${kSeed}`, game.screen);
             const player = new Player(browser, game.by);
             const state = await player.play(game.difficulty, game.remainder);
 

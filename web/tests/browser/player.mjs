@@ -89,10 +89,11 @@ export class Player {
     /**
      * Plays one whole problem: chooses remainder mode, clicks the difficulty, shares the fruit
      * onto the plates until the answer is written, and shows the whole equation with 式あり.
-     * Returns the state then.
+     * Returns the state then. With `until`, it stops as soon as the state fulfils it.
      * @param {keyof typeof kDifficulty} difficulty @param {boolean} remainder
+     * @param {(state: any) => boolean} [until]
      */
-    async play(difficulty, remainder) {
+    async play(difficulty, remainder, until) {
         await this.click(remainder ? 'RadioButton2' : 'RadioButton1');
         if ((await this.state()).remainderMode !== remainder) throw new Error('the remainder choice did not take');
         await this.click(kDifficulty[difficulty]);
@@ -113,11 +114,16 @@ export class Player {
                 missed = new Set();
             }
             const controls = await this.controls();
-            // A free fruit the pointer can reach: none lies over its middle.
-            const fruit = controls.find((c) => c.fruit > 0 && c.visible && !placed.has(c.fruit) &&
-                                               topmostAt(controls, c.left + c.width / 2, c.top + c.height / 2) === c.name);
+            // A free fruit, pressed where no other fruit lies over it: one let go on a plate may
+            // since have had placed fruit put over most of it.
+            let fruit, grip;
+            for (const c of controls) {
+                if (c.fruit === 0 || !c.visible || placed.has(c.fruit)) continue;
+                grip = uncovered(controls, c);
+                if (grip !== undefined) { fruit = c; break; }
+            }
             const open = controls.find((c) => c.name === `sImage${state.divisor}${state.currentPlate}`);
-            if (fruit === undefined || open === undefined || !open.visible) {
+            if (fruit === undefined || grip === undefined || open === undefined || !open.visible) {
                 throw new Error(`nothing to drag or nowhere to: ${JSON.stringify(state)}`);
             }
             // A fruit snaps when its corner comes within reach of a free place: points 40
@@ -125,14 +131,14 @@ export class Player {
             const target = plateTargets(open).find((point) => !missed.has(`${point.x},${point.y}`));
             if (target === undefined) throw new Error(`no free place on plate ${plate}: ${JSON.stringify(state)}`);
             const before = state.placed;
-            // Held by its middle; the game keeps the pointer a fixed way from the fruit's corner
-            // while it drags, whatever the point pressed.
-            await this.drag({ x: fruit.left + fruit.width / 2, y: fruit.top + fruit.height / 2 },
-                            { x: target.x + 45, y: target.y + 45 });
+            // The game keeps the pointer a fixed way from the fruit's corner while it drags,
+            // whatever the point pressed.
+            await this.drag(grip, { x: target.x + 45, y: target.y + 45 });
             state = await this.state();
             if (state.dragging !== 0) throw new Error('a fruit is still held after the release');
             if (state.placed > before) placed.add(fruit.fruit);
             else missed.add(`${target.x},${target.y}`);
+            if (until?.(state)) return state;
         }
         await this.click('Image77');
         state = await this.state();
@@ -152,6 +158,19 @@ function topmostAt(controls, x, y) {
         if (top === null || c.stacking > top.stacking) top = c;
     }
     return top?.name;
+}
+
+/**
+ * A point of a fruit where it lies over every other fruit, its middle first; none when it is
+ * covered all over.
+ * @param {Control[]} controls @param {Control} fruit @returns {{x: number, y: number} | undefined}
+ */
+function uncovered(controls, fruit) {
+    const points = [{ x: fruit.left + fruit.width / 2, y: fruit.top + fruit.height / 2 }];
+    for (let y = fruit.top + 5; y < fruit.top + fruit.height; y += 14) {
+        for (let x = fruit.left + 5; x < fruit.left + fruit.width; x += 14) points.push({ x, y });
+    }
+    return points.find((point) => topmostAt(controls, point.x, point.y) === fruit.name);
 }
 
 /**
