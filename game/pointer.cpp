@@ -141,6 +141,18 @@ void Pointer::focus(Control* radio) {
     takeFocus(found);
 }
 
+void Pointer::click(const Control* control) {
+    for (const Target& target : m_targets) {
+        if (target.control != control || target.fruit != 0 || !control->visible()) continue;
+        if (target.radio) {
+            chooseRadio(target);
+        } else {
+            (m_game.*target.onClick)();
+        }
+        return;
+    }
+}
+
 void Pointer::arrowKey() {
     // The arrows move a focused choice to the other radio button, and the focus with it.
     if (m_focus == nullptr) return;

@@ -39,6 +39,9 @@ public:
     void arrowKey();
     // The front end moved the keyboard focus by itself (the Tab key).
     void focus(Control* radio);
+    // A click given without the pointer, by a screen reader or a switch device: what a click over
+    // the control does, a radio button's check included. A hidden control takes none.
+    void click(const Control* control);
 
     bool held(PointerButton button) const { return m_held[static_cast<int>(button)]; }
     bool anyHeld() const;
