@@ -71,6 +71,7 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_game->setMuted(settings().value(kMutedKey, false).toBool());
     m_game->setCueListener(this);
     m_pointer = std::make_unique<game::Pointer>(*m_game, *this);
+    m_accessibility = std::make_unique<Accessibility>(*this);
 
     // Sized now for the screen it will most likely open on, and placed as it opens.
     placeOn(QGuiApplication::primaryScreen(), false);
@@ -107,7 +108,9 @@ void Form1::placeOn(const QScreen* screen, bool place) {
 }
 
 Form1::~Form1() {
-    // The items go with the scene; the game must not outlive what it points to.
+    // The items go with the scene; the game must not outlive what it points to, nor the readers'
+    // view of both.
+    m_accessibility.reset();
     m_pointer.reset();
     m_game.reset();
 }
@@ -270,6 +273,7 @@ bool Form1::viewportEvent(QEvent* event) {
 }
 
 void Form1::cue(game::Cue cue) {
+    if (m_accessibility != nullptr) m_accessibility->cue(cue);
     switch (cue) {
         case game::Cue::ProblemScattered:
             // A new problem ends the celebration of the last one at once.

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "accessibility.h"
 #include "celebration_item.h"
 #include "cues.h"
 #include "form.h"
@@ -88,6 +89,7 @@ private:
     Sounds m_sounds;
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<game::Pointer> m_pointer;
+    std::unique_ptr<Accessibility> m_accessibility;
     bool m_iconGiven = false;
     bool m_shown = false;
 };
