@@ -22,6 +22,7 @@ test_packages=(
     xvfb xauth libxtst-dev
     desktop-file-utils appstream lintian
     pulseaudio pulseaudio-utils sox
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 packages=()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsItem>
+#include <QGraphicsProxyWidget>
 #include <QHash>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -68,7 +71,38 @@ QHash<const QObject*, Accessibility*>& owners() {
     return map;
 }
 
+// The application: Qt counts every widget without a parent among its windows, the radio buttons
+// in their proxies too, which readers would list beside the window as windows of their own. They
+// are read inside the window only.
+class ApplicationAccessible final : public QAccessibleApplication {
+public:
+    int childCount() const override { return static_cast<int>(windows().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> list = windows();
+        return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> list = windows();
+        const auto found = std::find(list.begin(), list.end(), child);
+        return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> windows() const {
+        std::vector<QAccessibleInterface*> list;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            QAccessibleInterface* window = QAccessibleApplication::child(i);
+            if (window == nullptr) continue;
+            auto* widget = qobject_cast<QWidget*>(window->object());
+            if (widget != nullptr && widget->graphicsProxyWidget() != nullptr) continue;
+            list.push_back(window);
+        }
+        return list;
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (object == qApp) return new ApplicationAccessible;
     return Accessibility::interfaceFor(object);
 }
 
@@ -230,13 +264,16 @@ Accessibility::Accessibility(Form1& form) : m_form(form) {
         entry.id = QAccessible::registerAccessibleInterface(interface);
         entry.interface = interface;
     }
-    // An interface Qt made for the window or a radio button before this existed (a reader asked
-    // while the window was being built) is dropped, so the next question reaches the factory.
-    for (const QObject* object : owners().keys(this)) {
-        QAccessibleInterface* made =
-            QAccessible::queryAccessibleInterface(const_cast<QObject*>(object));
+    // An interface Qt made for the application, the window or a radio button before this existed
+    // (a reader asked while the window was being built) is dropped, so that the next question
+    // reaches the factory.
+    QList<QObject*> ours{qApp};
+    for (const QObject* object : owners().keys(this)) ours << const_cast<QObject*>(object);
+    for (QObject* object : ours) {
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
         if (made != nullptr && dynamic_cast<FormAccessible*>(made) == nullptr &&
-            dynamic_cast<ChoiceAccessible*>(made) == nullptr) {
+            dynamic_cast<ChoiceAccessible*>(made) == nullptr &&
+            dynamic_cast<ApplicationAccessible*>(made) == nullptr) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         }
     }
