@@ -252,21 +252,15 @@ Accessibility::Accessibility(Form1& form) : m_form(form) {
     });
 
     owners().insert(&form, this);
-    for (int i = 0; i < count(); ++i) {
-        Entry& entry = m_entries[i];
-        if (entry.reading == game::Reading::Choice) {
-            QAbstractButton& button = static_cast<RadioControl*>(entry.control)->button();
-            owners().insert(&button, this);
-            button.installEventFilter(this);
-            continue;
-        }
-        auto* interface = new SceneAccessible(*this, i);
-        entry.id = QAccessible::registerAccessibleInterface(interface);
-        entry.interface = interface;
+    for (const Entry& entry : m_entries) {
+        if (entry.reading != game::Reading::Choice) continue;
+        QAbstractButton& button = buttonOf(entry);
+        owners().insert(&button, this);
+        button.installEventFilter(this);
     }
     // An interface Qt made for the application, the window or a radio button before this existed
-    // (a reader asked while the window was being built) is dropped, so that the next question
-    // reaches the factory.
+    // (Qt makes the radio buttons' as they go into their proxies) is dropped, so that the next
+    // question reaches the factory.
     QList<QObject*> ours{qApp};
     for (const QObject* object : owners().keys(this)) ours << const_cast<QObject*>(object);
     for (QObject* object : ours) {
@@ -275,12 +269,6 @@ Accessibility::Accessibility(Form1& form) : m_form(form) {
             dynamic_cast<ChoiceAccessible*>(made) == nullptr &&
             dynamic_cast<ApplicationAccessible*>(made) == nullptr) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        }
-    }
-    for (Entry& entry : m_entries) {
-        if (entry.reading == game::Reading::Choice) {
-            entry.interface = QAccessible::queryAccessibleInterface(
-                &static_cast<RadioControl*>(entry.control)->button());
         }
     }
 
@@ -303,13 +291,38 @@ QAccessibleInterface* Accessibility::interfaceFor(QObject* object) {
     return new ChoiceAccessible(static_cast<QWidget*>(object));
 }
 
+QAbstractButton& Accessibility::buttonOf(const Entry& entry) {
+    return static_cast<RadioControl*>(entry.control)->button();
+}
+
+QAccessibleInterface* Accessibility::interfaceOf(const Entry& entry) const {
+    // Made when a reader first asks: a window nobody reads spends nothing on them.
+    if (entry.interface == nullptr) {
+        if (entry.reading == game::Reading::Choice) {
+            entry.interface = QAccessible::queryAccessibleInterface(&buttonOf(entry));
+        } else {
+            auto* interface = new SceneAccessible(*const_cast<Accessibility*>(this),
+                                                  static_cast<int>(&entry - m_entries.data()));
+            entry.id = QAccessible::registerAccessibleInterface(interface);
+            entry.interface = interface;
+        }
+    }
+    return entry.interface;
+}
+
 QAccessibleInterface* Accessibility::child(int index) const {
-    return index >= 0 && index < count() ? m_entries[index].interface : nullptr;
+    return index >= 0 && index < count() ? interfaceOf(m_entries[index]) : nullptr;
 }
 
 int Accessibility::indexOf(const QAccessibleInterface* child) const {
     for (int i = 0; i < count(); ++i) {
-        if (m_entries[i].interface == child) return i;
+        const Entry& entry = m_entries[i];
+        if (entry.interface == child && child != nullptr) return i;
+        // A radio button's interface may come from Qt's question about the button itself.
+        if (entry.reading == game::Reading::Choice && child != nullptr &&
+            child->object() == &buttonOf(entry)) {
+            return i;
+        }
     }
     return -1;
 }
@@ -320,7 +333,7 @@ QAccessibleInterface* Accessibility::childAt(int x, int y) const {
         if (!shownNow(entry) || !rectOf(entry).contains(x, y)) continue;
         if (top == nullptr || entry.control->stacking() > top->control->stacking()) top = &entry;
     }
-    return top != nullptr ? top->interface : nullptr;
+    return top != nullptr ? interfaceOf(*top) : nullptr;
 }
 
 QAccessibleInterface* Accessibility::windowInterface() const {
@@ -424,7 +437,7 @@ bool Accessibility::shownNow(const Entry& entry) const {
 bool Accessibility::checkedNow(const Entry& entry) const {
     if (entry.reading == game::Reading::MuteSwitch) return m_form.game().muted;
     if (entry.reading == game::Reading::Choice) {
-        return static_cast<RadioControl*>(entry.control)->button().isChecked();
+        return buttonOf(entry).isChecked();
     }
     return false;
 }
@@ -446,7 +459,8 @@ QAccessible::State Accessibility::stateOf(const Entry& entry) const {
 }
 
 QRect Accessibility::screenRect(const QRectF& sceneRect) const {
-    const QRect inView = m_form.mapFromScene(sceneRect).boundingRect();
+    // The pixels the rectangle covers: mapped as a polygon it would grow by one each way.
+    const QRect inView = m_form.viewportTransform().mapRect(sceneRect).toAlignedRect();
     return QRect(m_form.viewport()->mapToGlobal(inView.topLeft()), inView.size());
 }
 
@@ -558,7 +572,8 @@ void Accessibility::refresh() {
         const QString name = nameOf(entry);
         const bool shown = shownNow(entry);
         const bool checked = checkedNow(entry);
-        if (m_told) {
+        // A control no reader has asked about yet is read afresh when one does.
+        if (m_told && entry.interface != nullptr) {
             // The name first: a reader that speaks what just showed reads the new one.
             if (name != entry.name) {
                 QAccessibleEvent event(entry.interface, QAccessible::NameChanged);

@@ -18,6 +18,7 @@
 #include "screen_reader.h"
 #include "window_interface.h"
 
+class QAbstractButton;
 class QGraphicsItem;
 
 namespace window {
@@ -44,8 +45,9 @@ public:
         const game::ControlSpec* row = nullptr;  // nullptr for the answer
         game::Control* control = nullptr;
         QGraphicsItem* item = nullptr;  // the scene item, for where it stands
-        QAccessibleInterface* interface = nullptr;
-        QAccessible::Id id = 0;  // ours to delete; 0 for a radio button's, which its widget owns
+        // Made when a reader first asks for it.
+        mutable QAccessibleInterface* interface = nullptr;
+        mutable QAccessible::Id id = 0;  // ours to delete; 0 for a radio button's, its widget's
         // What readers were last told.
         QString name;
         bool shown = false;
@@ -73,6 +75,8 @@ public:
     const Entry& entry(int index) const { return m_entries[index]; }
 
 private:
+    static QAbstractButton& buttonOf(const Entry& entry);
+    QAccessibleInterface* interfaceOf(const Entry& entry) const;
     bool shownNow(const Entry& entry) const;
     bool checkedNow(const Entry& entry) const;
     QString equationText(bool shownOnly) const;

@@ -321,6 +321,16 @@ class ProgramTest(unittest.TestCase):
         self.assertFalse(self.one("あり", "radio button").checked)
         self.assertFalse(self.one("おとを けす").pressed)
         self.assertEqual(self.one("かんたん").actions, ["Press"])
+        # Where they stand in the window, for a reader that shows or magnifies what it reads.
+        # (Qt 6.4 gives the extents relative to the window a wrong size: read on the screen.)
+        window = self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for name, role, place in (("かんたん", "push button", (1105, 8, 73, 73)),
+                                  ("おとを けす", "push button", (1197, 246, 48, 48)),
+                                  ("あり", "radio button", (1199, 210, 17, 17))):
+            extents = self.one(name, role).node.queryComponent().getExtents(
+                pyatspi.DESKTOP_COORDS)
+            self.assertEqual((extents.x - window.x, extents.y - window.y, extents.width,
+                              extents.height), place, name)
         # No problem yet: no plate, no fruit, no equation.
         self.assertEqual([c for c in self.controls() if c.role == "image"], [])
         self.assertIsNone(self.equation_row())
