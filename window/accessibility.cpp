@@ -40,7 +40,7 @@ constexpr PictureWord kPictureWords[] = {
     {"apple", QT_TRANSLATE_NOOP("Accessibility", "りんご")},
     {"doughnut", QT_TRANSLATE_NOOP("Accessibility", "ドーナツ")},
     {"parfait", QT_TRANSLATE_NOOP("Accessibility", "パフェ")},
-    {"pastry", QT_TRANSLATE_NOOP("Accessibility", "ケーキ")},
+    {"pastry", QT_TRANSLATE_NOOP("Accessibility", "エクレア")},
     {"persimmon", QT_TRANSLATE_NOOP("Accessibility", "かき")},
     {"riceball", QT_TRANSLATE_NOOP("Accessibility", "おにぎり")},
     {"sandwich", QT_TRANSLATE_NOOP("Accessibility", "サンドイッチ")},

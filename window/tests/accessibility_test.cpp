@@ -79,7 +79,7 @@ TEST_F(AccessibilityTest, TheStartScreenReadsEveryControlAChildCanUseAndNothingE
     using R = QAccessible::Role;
     const std::vector<Read> expected = {
         {R::Button, "いちご"},
-        {R::Button, "ケーキ"},
+        {R::Button, "エクレア"},
         {R::Button, "りんご"},
         {R::Button, "ドーナツ"},
         {R::Button, "かき"},

@@ -312,7 +312,7 @@ class ProgramTest(unittest.TestCase):
             ("heading", "あまり"), ("radio button", "なし"), ("radio button", "あり"),
             ("push button", "おとを けす"),
         ] + [("push button", fruit) for fruit in (
-            "いちご", "ケーキ", "りんご", "ドーナツ", "かき", "おにぎり", "パフェ", "サンドイッチ")]
+            "いちご", "エクレア", "りんご", "ドーナツ", "かき", "おにぎり", "パフェ", "サンドイッチ")]
         wait_until(lambda: self.named("かんたん"), "the easy face")
         read = [(c.role, c.name) for c in self.controls()]
         for control in expected:
