@@ -152,8 +152,10 @@ def setUpModule():
     except BaseException:
         SESSION.stop()
         raise
-    # GObject's importer is older than Python's import hooks and says so on every module.
+    # GObject's importer is older than Python's import hooks and says so on every module, and
+    # pyatspi calls libatspi's older names, which say so on every call.
     warnings.filterwarnings("ignore", category=ImportWarning)
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
     import pyatspi as module
     pyatspi = module
 
