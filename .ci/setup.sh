@@ -12,7 +12,7 @@
 # The packages, by what they are for. ./run installs build and play; ./test adds test. CMake names
 # a group in its error when something of it is missing (poterin_missing), reading it from here: no
 # comments inside the parentheses.
-build_packages=(build-essential cmake)
+build_packages=(build-essential cmake qt6-l10n-tools)
 play_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
     librsvg2-bin fonts-ipafont-gothic

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "language.h"
 #include "pictures.h"
 
 namespace window {
@@ -34,7 +35,7 @@ QSettings settings() {
 }  // namespace
 
 Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent) {
-    setWindowTitle(QString::fromUtf8(game::kVersionText));
+    setWindowTitle(shown(game::kVersionText));
 
     m_scene.setSceneRect(0, 0, game::kClientWidth, game::kClientHeight);
     m_scene.setBackgroundBrush(kBackground);
@@ -67,6 +68,7 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_scene.addItem(m_celebration);
 
     m_game = std::make_unique<game::Game>(*this, random);
+    m_game->setAnswerWords(answerWords());
     m_game->FormCreate();
     m_game->setMuted(settings().value(kMutedKey, false).toBool());
     m_game->setCueListener(this);
@@ -140,7 +142,7 @@ void Form1::buildControl(const game::ControlSpec& row) {
         }
         case game::ControlKind::Label: {
             auto* label = new LabelItem(m_stacking, fontFor(row.font), colourFor(row.font));
-            label->setCaption(row.caption);
+            label->setCaption(shown(row.caption).toStdString());
             control = label;
             break;
         }
@@ -165,7 +167,7 @@ void Form1::buildControl(const game::ControlSpec& row) {
     control->setPos(row.left, row.top);
     control->QGraphicsItem::setVisible(row.visible);
     if (row.layer == game::Layer::OverFruit) control->setLayer(kOverFruit);
-    if (!row.toolTip.empty()) control->setToolTip(QString::fromStdString(row.toolTip));
+    if (!row.toolTip.empty()) control->setToolTip(shown(row.toolTip));
     m_scene.addItem(control);
     m_controls[game::controlKey(row.name)] = control;
 }

@@ -209,7 +209,7 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
         }
     }
 
-    const bool answered = caption(7) == "＝";
+    const bool answered = caption(7) == g.answerWords().equals;
     const bool lastPlateFull =
         divisor != 0 && g.CurrentPlate == fruitCount / divisor && g.FilledCount == divisor;
     if (answered != lastPlateFull) {
@@ -219,7 +219,7 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
                       ", N = ", fruitCount, " and D = ", divisor);
     }
     if (answered) {
-        const bool withRemainder = caption(9) == "あまり";
+        const bool withRemainder = caption(9) == g.answerWords().remainder;
         const std::string quotient = std::to_string(fruitCount / divisor);
         const std::string remainder = withRemainder ? std::to_string(fruitCount % divisor) : "";
         if (caption(8) != quotient || (!withRemainder && !caption(9).empty()) ||

@@ -24,6 +24,7 @@
 #include <span>
 
 #include "form1.h"
+#include "language.h"
 #include "x_server.h"
 
 namespace {
@@ -119,6 +120,9 @@ struct Round {
     int difficulty;                 // its row of game::kDifficulties
     bool withRemainder;
     std::uint64_t clock;  // what the game's clock reads: the same problem every run
+    const char* language = "ja";
+    const char* equals = "＝";  // the answer row's words in that language
+    const char* remainderWord = "あまり";
 };
 
 // ctest lists every game by its name.
@@ -128,6 +132,15 @@ const Round kRounds[] = {
     {"EasyWithoutRemainder", "Image72", 0, false, 20100522},
     {"NormalWithRemainder", "Image73", 1, true, 20101205},
     {"HardWithRemainder", "Image74", 2, true, 19700101},
+    // The README's game once more, in English.
+    {"NormalWithRemainderInEnglish", "Image73", 1, true, 20101205, "en", "=", "r"},
+};
+
+// The window speaks the round's language from before it is built, and Japanese again after.
+class Speaking {
+public:
+    explicit Speaking(const char* language) { window::speak(QString::fromLatin1(language)); }
+    ~Speaking() { window::speak(QStringLiteral("ja")); }
 };
 
 // The places on the screen a child's hand goes to, in scene pixels.
@@ -422,6 +435,7 @@ protected:
     }
 
     game::ClockRandom m_random{[clock = GetParam().clock] { return clock; }};
+    Speaking m_speaking{GetParam().language};
     window::Form1 m_form{m_random};
     std::unique_ptr<e2e::XConnection> m_x;
     std::unique_ptr<DeliveredInput> m_input;
@@ -459,7 +473,7 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
     ASSERT_EQ(remainder != 0, round.withRemainder);
     for (int n = 1; n <= game::kFruitCount; ++n) ASSERT_EQ(fruit(n).isVisible(), n <= fruitCount);
 
-    ASSERT_NO_FATAL_FAILURE(clickControl("Image77"));  // 式あり
+    ASSERT_NO_FATAL_FAILURE(clickControl("Image77"));  // 式あり, "Show sum"
     EXPECT_EQ(g.ShowEquation, 1);
     EXPECT_EQ(item("Label4").caption(), std::to_string(fruitCount % 10));
     EXPECT_EQ(item("Label6").caption(), std::to_string(g.Divisor));
@@ -492,9 +506,9 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
 
     // The answer, in the state.
     EXPECT_EQ(g.CurrentPlate, quotient);
-    EXPECT_EQ(item("Label7").caption(), "＝");
+    EXPECT_EQ(item("Label7").caption(), round.equals);
     EXPECT_EQ(item("Label8").caption(), std::to_string(quotient));
-    EXPECT_EQ(item("Label9").caption(), round.withRemainder ? "あまり" : "");
+    EXPECT_EQ(item("Label9").caption(), round.withRemainder ? round.remainderWord : "");
     EXPECT_EQ(item("Label10").caption(), round.withRemainder ? std::to_string(remainder) : "");
     EXPECT_TRUE(item("Image65").isVisible()) << "the fruit pictures to choose from came back";
 

@@ -39,9 +39,12 @@ private:
     std::string m_error;
 };
 
-// Starts `program` with DISPLAY set to `displayName`; it is killed when the test program dies.
+// Starts `program` with DISPLAY set to `displayName`, the `arguments` and the test's environment
+// with `variables` ("LANG=en_GB.UTF-8") set over it; it is killed when the test program dies.
 // Returns its process id, or -1.
-pid_t startProgram(const std::string& program, const std::string& displayName);
+pid_t startProgram(const std::string& program, const std::string& displayName,
+                   const std::vector<std::string>& arguments = {},
+                   const std::vector<std::string>& variables = {});
 // Ends a process started above: asks, waits up to a second, then kills it.
 void stopProgram(pid_t pid);
 
