@@ -2,6 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+35"/>
+        <source>かんたん</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>式あり</source>
+        <translation>Show sum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>式なし</source>
+        <translation>Hide sum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>りんご</source>
+        <translation>apple</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ドーナツ</source>
+        <translation>doughnut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>パフェ</source>
+        <translation>parfait</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>エクレア</source>
+        <translation>éclair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かき</source>
+        <translation>persimmon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>おにぎり</source>
+        <translation>rice ball</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サンドイッチ</source>
+        <translation>sandwich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いちご</source>
+        <translation>strawberry</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>あまり</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>なし</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あり</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>さらに のせる</source>
+        <translation>Put on the plate</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>こたえ: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>おとを けす</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>さら %1: %2 / %3</source>
+        <translation>Plate %1: %2 / %3</translation>
+    </message>
+</context>
+<context>
     <name>answer row</name>
     <message>
         <location filename="../game/game.h" line="+64"/>
