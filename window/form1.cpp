@@ -143,6 +143,12 @@ void Form1::buildControl(const game::ControlSpec& row) {
         case game::ControlKind::Label: {
             auto* label = new LabelItem(m_stacking, fontFor(row.font), colourFor(row.font));
             label->setCaption(shown(row.caption).toStdString());
+            // The answer row's two words, which the game writes in the words it was given.
+            if (row.name == "Label7") {
+                label->centreOnPlaceOf(QString::fromStdString(game::kAnswerWords.equals));
+            } else if (row.name == "Label9") {
+                label->centreOnPlaceOf(QString::fromStdString(game::kAnswerWords.remainder));
+            }
             control = label;
             break;
         }
