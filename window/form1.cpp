@@ -378,9 +378,20 @@ void Form1::showKeyboard() {
     if (ring == nullptr) {
         m_ring->setVisible(false);
     } else if (lifted != nullptr) {
-        m_ring->around(m_lift->drawnArea());
+        m_ring->around(m_lift->drawnArea(), false);
     } else {
-        m_ring->around(QRectF(ring->left(), ring->top(), ring->width(), ring->height()));
+        QRectF area(ring->left(), ring->top(), ring->width(), ring->height());
+        bool tight = false;
+        // A radio button's ring takes in its caption on the right, which it would otherwise cut
+        // through, and keeps close: the captions stand close together.
+        for (auto [radio, caption] :
+             {std::pair{"RadioButton1", "Label12"}, std::pair{"RadioButton2", "Label13"}}) {
+            if (ring != findControl(radio)) continue;
+            const ControlItem* label = item(caption);
+            area.setRight(std::max(area.right(), qreal(label->left() + label->width())));
+            tight = true;
+        }
+        m_ring->around(area, tight);
     }
 }
 

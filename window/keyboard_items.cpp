@@ -20,12 +20,18 @@ RingItem::RingItem() {
     setVisible(false);
 }
 
-void RingItem::around(const QRectF& area) {
-    if (area == m_area && isVisible()) return;
+void RingItem::around(const QRectF& area, bool tight) {
+    if (area == m_area && tight == m_tight && isVisible()) return;
     prepareGeometryChange();
     m_area = area;
+    m_tight = tight;
     setVisible(true);
     update();
+}
+
+RingItem::Size RingItem::size() const {
+    if (m_tight) return {0, 3.5};
+    return {kGap, kWidth};
 }
 
 QRectF RingItem::boundingRect() const {
@@ -36,13 +42,15 @@ QRectF RingItem::boundingRect() const {
 void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const qreal middle = kGap + kWidth / 2;
+    const auto [gap, width] = size();
+    const qreal middle = gap + width / 2;
     const QRectF ring = m_area.adjusted(-middle, -middle, middle, middle);
-    const qreal radius = 10;
+    const qreal radius = width + 4;
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(kRingColour, kWidth));
+    painter->setPen(QPen(kRingColour, width));
     painter->drawRoundedRect(ring, radius, radius);
-    const qreal inner = kGap + 0.75;
+    // A thin white line inside keeps the ring clear on the yellow face and the gold icons.
+    const qreal inner = gap + 0.75;
     painter->setPen(QPen(kRingInner, 1.5));
     painter->drawRoundedRect(m_area.adjusted(-inner, -inner, inner, inner), radius - 3, radius - 3);
     painter->restore();

@@ -13,8 +13,8 @@ namespace window {
 class RingItem final : public QGraphicsItem {
 public:
     RingItem();
-    // Around `area`, in scene pixels.
-    void around(const QRectF& area);
+    // Around `area`, in scene pixels; `tight`: close and thinner, where controls stand close.
+    void around(const QRectF& area, bool tight);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -23,7 +23,14 @@ public:
     static constexpr qreal kWidth = 6;  // the ring's thickness
 
 private:
+    struct Size {
+        qreal gap;
+        qreal width;
+    };
+    Size size() const;
+
     QRectF m_area;
+    bool m_tight = false;
 };
 
 // The lifted fruit: its picture a little larger than it lies, raised off a soft shadow.

@@ -548,14 +548,19 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
     ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == m_form.windowHandle(); }))
         << "the window did not take the keyboard focus";
 
+    // Tab to あり and Space; Shift+Tab back to the difficulty's picture, or Tab straight to it.
     if (round.withRemainder) {
-        ASSERT_NO_FATAL_FAILURE(type("r"));
+        for (int i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(type("Tab"));
+        ASSERT_EQ(keyboard.ring(), m_form.findControl("RadioButton2"));
+        EXPECT_TRUE(m_form.radioButton(2)->hasFocus());
+        screenshot("keyboard-ring-on-radio");
+        ASSERT_NO_FATAL_FAILURE(type("space"));
         EXPECT_TRUE(m_form.radioButton(2)->isChecked());
+        for (int i = round.difficulty; i < 6; ++i) ASSERT_NO_FATAL_FAILURE(type("Tab", true));
+    } else {
+        for (int i = 0; i <= round.difficulty; ++i) ASSERT_NO_FATAL_FAILURE(type("Tab"));
     }
     ASSERT_EQ(g.CheckBox2, round.withRemainder ? game::cbChecked : game::cbUnchecked);
-
-    // Tab to the difficulty's picture, and Enter.
-    for (int i = 0; i <= round.difficulty; ++i) ASSERT_NO_FATAL_FAILURE(type("Tab"));
     ASSERT_EQ(keyboard.ring(), m_form.findControl(round.difficultyPicture));
     screenshot("keyboard-ring-on-picture");
     ASSERT_NO_FATAL_FAILURE(type("Return"));
