@@ -13,9 +13,12 @@ namespace {
 // Every control a click does something with, in the order a child reads the column and then the
 // icon row below the plates, left to right. The icons take the ring only while they show.
 constexpr const char* kStops[] = {
-    "Image72",      "Image73", "Image74", "Image77", "Image79", "RadioButton1",
-    "RadioButton2", "Speaker", "Image75", "Image68", "Image67", "Image66",
-    "Image69",      "Image70", "Image65", "Image71",
+    "Image72",      "Image73",      "Image74",  // easy, normal, hard
+    "Image77",      "Image79",                  // 式あり, 式なし
+    "RadioButton1", "RadioButton2",             // あまり なし, あり
+    "Speaker",                                  // the sound
+    "Image75",      "Image68",      "Image67", "Image66",
+    "Image69",      "Image70",      "Image65", "Image71",
 };
 
 Control& lookUp(Window& window, const std::string& name) {
