@@ -319,6 +319,7 @@ void Game::Button2Click() {
     }
 
     Button2Enabled = false;
+    ++scatterCount;
     say(Cue::ProblemScattered);
 }
 

@@ -117,6 +117,10 @@ public:
     // The child switched the sounds off with the speaker picture or the M key.
     bool muted = false;
 
+    // How many problems have been scattered: the keyboard sees a new problem by it, however the
+    // child started it.
+    std::int32_t scatterCount = 0;
+
     // ---- start-up ----
     void FormCreate();
 

@@ -455,7 +455,28 @@ QAccessible::State Accessibility::stateOf(const Entry& entry) const {
         state.pressed = state.checked;
     }
     if (entry.reading == game::Reading::Fruit) state.movable = true;
+    using game::Reading;
+    if (entry.reading == Reading::Button || entry.reading == Reading::FruitIcon ||
+        entry.reading == Reading::MuteSwitch || entry.reading == Reading::Fruit) {
+        // The keyboard's ring stops on these.
+        state.focusable = true;
+        state.focused = entry.control == m_focus;
+    }
     return state;
+}
+
+void Accessibility::focusMoved(const game::Control* control) {
+    if (control == m_focus) return;
+    m_focus = control;
+    if (control == nullptr || !QAccessible::isActive()) return;
+    for (const Entry& entry : m_entries) {
+        if (entry.control != control || entry.reading == game::Reading::None) continue;
+        // A radio button's widget tells its own focus.
+        if (entry.reading == game::Reading::Choice) return;
+        QAccessibleEvent event(interfaceOf(entry), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
 }
 
 QRect Accessibility::screenRect(const QRectF& sceneRect) const {

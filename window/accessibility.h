@@ -38,6 +38,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The keyboard's ring went to `control` (nullptr: it hid): readers follow it as the focus.
+    void focusMoved(const game::Control* control);
+
     // ---- for the accessible interfaces ----
     struct Entry {
         game::Reading reading = game::Reading::None;
@@ -87,7 +90,8 @@ private:
 
     Form1& m_form;
     std::vector<Entry> m_entries;
-    QString m_answer;  // the answer as announced, empty until it comes
+    QString m_answer;                        // the answer as announced, empty until it comes
+    const game::Control* m_focus = nullptr;  // where the keyboard's ring is
     bool m_told = false;
     bool m_refreshQueued = false;
 };

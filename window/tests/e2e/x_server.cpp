@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -205,6 +206,16 @@ void XConnection::pressButton(int button) {
 
 void XConnection::releaseButton(int button) {
     XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XConnection::typeKey(const std::string& keyName, bool shift) {
+    const KeyCode key = XKeysymToKeycode(m_display, XStringToKeysym(keyName.c_str()));
+    const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(m_display, shiftKey, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, key, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(m_display, shiftKey, False, CurrentTime);
     XSync(m_display, False);
 }
 

@@ -59,10 +59,13 @@ public:
     bool hasXTest() const { return m_hasXTest; }
     QSize screenSize() const;
 
-    // Real input, as a mouse would give it; each returns once the server has handled it.
+    // Real input, as a mouse and a keyboard would give it; each returns once the server has
+    // handled it.
     void movePointer(QPoint rootPoint);
     void pressButton(int button);
     void releaseButton(int button);
+    // A key pressed and let go, by its X name ("Tab", "Return", "1"), with Shift held or not.
+    void typeKey(const std::string& keyName, bool shift = false);
 
     // Where a point of a window lies on the screen.
     QPoint rootPointOf(unsigned long window, QPoint point) const;
