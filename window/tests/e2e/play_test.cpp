@@ -603,7 +603,7 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
         ASSERT_TRUE(standsOnPlate(n, plate));
     }
     EXPECT_EQ(g.CurrentPlate, quotient);
-    EXPECT_EQ(item("Label7").caption(), "＝");
+    EXPECT_EQ(item("Label7").caption(), round.equals);
     EXPECT_EQ(item("Label8").caption(), std::to_string(quotient));
     EXPECT_EQ(item("Label10").caption(), round.withRemainder ? std::to_string(remainder) : "");
 
