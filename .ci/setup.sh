@@ -6,6 +6,7 @@
 #   build_dir       the build folder, build/ unless told
 #   cmake_options   options for configuring, after -DCMAKE_BUILD_TYPE=Release
 #   build_targets   the targets to build, all unless told
+#   configure       the command that configures, cmake unless told (the browser build: emcmake cmake)
 # With POTERIN_NO_INSTALL=1, or where there is no apt-get, it installs nothing and leaves CMake to
 # say what is missing.
 
@@ -23,6 +24,10 @@ test_packages=(
     desktop-file-utils appstream lintian
     pulseaudio pulseaudio-utils sox
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+)
+web_packages=(
+    emscripten nodejs googletest
+    librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic chromium
 )
 
 packages=()
@@ -53,5 +58,12 @@ else
 fi
 
 build_dir=${build_dir:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release ${cmake_options[@]+"${cmake_options[@]}"} >/dev/null
+configure=(${configure[@]+"${configure[@]}"})
+[ ${#configure[@]} -gt 0 ] || configure=(cmake)
+if ! command -v "${configure[0]}" >/dev/null; then
+    echo "${configure[0]} is missing. On Debian: sudo apt-get install ${packages[*]}" >&2
+    exit 1
+fi
+"${configure[@]}" -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+    ${cmake_options[@]+"${cmake_options[@]}"} >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" ${build_targets[@]+--target "${build_targets[@]}"}

@@ -17,6 +17,12 @@ public:
     virtual void reseedFromClock() = 0;
 };
 
+// A whole number from 0 to n - 1, each equally likely, from the next draws of `engine`; n is at
+// least 1. Written out rather than left to std::uniform_int_distribution, whose way of drawing is
+// each library's own: libstdc++ and the libc++ of the WebAssembly build make different numbers from
+// the same engine, and the same seed must give the same scatter on every build.
+int uniformBelow(std::mt19937_64& engine, int n);
+
 class ClockRandom final : public RandomSource {
 public:
     using Clock = std::function<std::uint64_t()>;

@@ -183,8 +183,11 @@ StormGenerator::Point StormGenerator::ontoPlace() {
         }
     }
     if (places.empty()) {
-        places.emplace_back(1 + m_choices.pick(group->plateCount),
-                            1 + m_choices.pick(group->divisor));
+        // One draw after the other: the arguments of a call are evaluated in an order each
+        // compiler picks (GCC and clang differ), and a seed must make the same storm everywhere.
+        const int plate = 1 + m_choices.pick(group->plateCount);
+        const int slot = 1 + m_choices.pick(group->divisor);
+        places.emplace_back(plate, slot);
     }
     const auto [plate, slot] = places[m_choices.pick(static_cast<int>(places.size()))];
     const SlotRecord& place = m_game.PlateSlots[plate][slot];

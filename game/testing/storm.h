@@ -15,6 +15,7 @@
 
 #include "game.h"
 #include "input_event.h"
+#include "random.h"
 
 namespace game::testing {
 
@@ -29,7 +30,8 @@ public:
 class SeededChoices final : public Choices {
 public:
     explicit SeededChoices(std::uint64_t seed) : m_engine(seed) {}
-    int pick(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
+    // The game's own draw, so that a seed makes the same storm on every build.
+    int pick(int n) override { return uniformBelow(m_engine, n); }
 
 private:
     std::mt19937_64 m_engine;

@@ -17,6 +17,7 @@
 
 #include "game.h"
 #include "plate_layout.h"
+#include "random.h"
 #include "testing/cue_recorder.h"
 #include "testing/fake_window.h"
 #include "testing/scripted_random.h"
@@ -40,8 +41,8 @@ inline int manhattan(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a
 
 // Draws from a seeded engine: scatters that look like real ones and are the same on every run.
 inline std::function<int(int)> seededDraws(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*engine); };
+    auto engine = std::make_shared<std::mt19937_64>(seed);
+    return [engine](int n) { return uniformBelow(*engine, n); };
 }
 
 inline const std::vector<std::string>& iconSetNames() {

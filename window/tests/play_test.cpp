@@ -62,13 +62,14 @@ TEST_F(PlayTest, OnlyTheLeftButtonDrags) {
 
 TEST_F(PlayTest, AFruitLetGoPastTheWindowEdgeComesBackInside) {
     click("Image72");
-    drag(3, QPoint(-200, 900));
-    const game::Control& fruit = *game().BerryImages[3];
+    const int n = fruitClearOfPlacesOnTheWayTo(QPoint(-200, 900));
+    drag(n, QPoint(-200, 900));
+    const game::Control& fruit = *game().BerryImages[n];
     EXPECT_EQ(fruit.left(), 0);
     EXPECT_EQ(fruit.top(), 762 - 80);
-    EXPECT_EQ(game().BerryState[3].Locked, 0);
+    EXPECT_EQ(game().BerryState[n].Locked, 0);
     // It can be picked up again.
-    drag(3, QPoint(500, 150));
+    drag(n, QPoint(500, 150));
     EXPECT_EQ(fruit.left(), 500 - 45);
     EXPECT_EQ(fruit.top(), 150 - 45);
 }

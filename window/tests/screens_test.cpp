@@ -80,9 +80,10 @@ protected:
         EXPECT_NEAR(game().BerryImages[2]->left(), 600 - 45, pixelsOff);
         EXPECT_NEAR(game().BerryImages[2]->top(), 150 - 45, pixelsOff);
 
-        drag(3, QPoint(-30, 900));
-        EXPECT_EQ(game().BerryImages[3]->left(), 0);
-        EXPECT_EQ(game().BerryImages[3]->top(), 762 - 80);
+        const int n = fruitClearOfPlacesOnTheWayTo(QPoint(-30, 900));
+        drag(n, QPoint(-30, 900));
+        EXPECT_EQ(game().BerryImages[n]->left(), 0);
+        EXPECT_EQ(game().BerryImages[n]->top(), 762 - 80);
     }
 
     QImage shot() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -10,6 +10,8 @@
 #include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
+#include <optional>
 
 #include "form1.h"
 
@@ -65,6 +67,12 @@ protected:
 
     // A point where the fruit lies on top, so that the press reaches it and not a fruit over it.
     QPoint visiblePointOf(int fruit) {
+        if (const std::optional<QPoint> point = uncoveredPointOf(fruit)) return *point;
+        ADD_FAILURE() << "fruit " << fruit << " is covered";
+        const window::ControlItem* item = form.item("Image" + std::to_string(fruit));
+        return QPoint(item->left() + 40, item->top() + 40);
+    }
+    std::optional<QPoint> uncoveredPointOf(int fruit) {
         const window::ControlItem* item = form.item("Image" + std::to_string(fruit));
         for (int y = 40; y < 120; y += 8) {
             for (int x = 40; x < 120; x += 8) {
@@ -72,8 +80,39 @@ protected:
                 if (form.scene().itemAt(point, QTransform()) == item) return point;
             }
         }
-        ADD_FAILURE() << "fruit " << fruit << " is covered";
-        return QPoint(item->left() + 40, item->top() + 40);
+        return std::nullopt;
+    }
+
+    // A free fruit of the problem that drag() takes to `to` past no place of the open plate
+    // within the judge's reach, so that it is let go where the test says. Where the scatter put
+    // each fruit is up to the draws; a test of the edge must not depend on it.
+    int fruitClearOfPlacesOnTheWayTo(QPointF to) {
+        const game::Game& g = game();
+        // A few pixels more than the reach, for view and scene pixels that do not line up.
+        constexpr int kMargin = 4;
+        for (int n = 1; n <= g.kosuu; ++n) {
+            const std::optional<QPoint> from = uncoveredPointOf(n);
+            if (g.BerryState[n].Locked != 0 || !from) continue;
+            bool clear = true;
+            for (int step = 1; step <= 4 && clear; ++step) {
+                // The judge measures from the fruit's corner, which the pointer drags along at
+                // the anchor.
+                const QPointF pointer = QPointF(*from) + (to - QPointF(*from)) * step / 4;
+                const int x = int(pointer.x()) - game::Game::kDragAnchor;
+                const int y = int(pointer.y()) - game::Game::kDragAnchor;
+                for (int k = 1; k <= g.Divisor; ++k) {
+                    const game::SlotRecord& slot = g.PlateSlots[g.CurrentPlate][k];
+                    if (std::abs(x - slot.X) + std::abs(y - slot.Y) <
+                        game::Game::kReach + kMargin) {
+                        clear = false;
+                    }
+                }
+            }
+            if (clear) return n;
+        }
+        ADD_FAILURE() << "every free fruit passes a place on its way to " << to.x() << ", "
+                      << to.y();
+        return 1;
     }
 
     // Drags `fruit` so that its corner lands on the first free place of the open plate.

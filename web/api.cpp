@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The module's C functions: each is one call of the session and hands back its text.
+#include "api.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "session.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define POTERIN_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define POTERIN_EXPORT
+#endif
+
+namespace {
+
+std::unique_ptr<web::Session> session;
+// The text the last call handed out, kept until the next call.
+std::string answer;
+
+const char* hand(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+POTERIN_EXPORT void poterin_start(double seed) {
+    // A page's seed is any number JavaScript has, Date.now() or a test's; only its whole part
+    // counts.
+    const double whole = std::isfinite(seed) ? std::fabs(std::trunc(seed)) : 0;
+    const auto value = whole < 18446744073709551616.0 ? static_cast<std::uint64_t>(whole) : 0;
+    session.reset();  // the old game lets go of the window before the new one is made
+    session = std::make_unique<web::Session>(value);
+}
+
+POTERIN_EXPORT const char* poterin_stage(void) { return hand(web::Session::stage()); }
+
+POTERIN_EXPORT const char* poterin_form(void) { return hand(session ? session->form() : "[]"); }
+
+POTERIN_EXPORT const char* poterin_changes(void) {
+    return hand(session ? session->changes() : "[]");
+}
+
+POTERIN_EXPORT void poterin_pointer(int op, int x, int y, int button) {
+    if (!session || op < 0 || op > 4) return;
+    session->pointer(static_cast<web::PointerOp>(op), x, y, button);
+}
+
+POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }
+
+POTERIN_EXPORT void poterin_set_muted(int muted) {
+    if (session) session->setMuted(muted != 0);
+}
+
+POTERIN_EXPORT int poterin_muted(void) { return session && session->muted() ? 1 : 0; }
+
+POTERIN_EXPORT const char* poterin_sparks(double ms) {
+    return hand(session ? session->sparks(ms) : "[]");
+}
+
+POTERIN_EXPORT const char* poterin_check(void) { return hand(session ? session->check() : ""); }
+
+POTERIN_EXPORT const char* poterin_state(void) { return hand(session ? session->state() : "{}"); }
+
+}  // extern "C"

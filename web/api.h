@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The WebAssembly module's interface, plain C for the page's JavaScript: the page hands over the
+// pointer and draws what the module says; every rule runs in here. Built as poterin.mjs with
+// poterin.wasm: `const module = await createPoterin();` then `module._poterin_start(seed)` or
+// `module.cwrap(...)`, and `module.UTF8ToString(pointer)` to read a string.
+//
+// Strings returned are UTF-8 JSON owned by the module, valid until the next call of any of these
+// functions. Coordinates are stage pixels: the stage is the window's client area as the game was
+// laid out, poterin_stage().width × height, the origin top left; the page scales it as it likes
+// and hands the pointer back in the same pixels.
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// A new game over an in-module window built from the form table, started as the desktop starts it
+// (FormCreate). The seed stands for the whole game: the same seed and the same pointer give the
+// same scatters and problems, in the browser and on the desktop. Everything else called before
+// the first start answers as for an empty game: "[]", "{}" or 0.
+void poterin_start(double seed);
+
+// {width, height, background:"#rrggbb", celebrationMs, pictures:[{name, width, height, alpha}]}:
+// the stage and every picture a control may name; the same for every game.
+const char* poterin_stage(void);
+
+// Every control in table order, lowest in the stacking first:
+//   [{name, kind:"picture"|"label"|"radio", layer:"play"|"overFruit"|"window", left, top, width,
+//     height, visible, enabled, stacking, picture, stretched, caption, checked, focused, toolTip,
+//     fruit, style:{px, faces:[...], color:"#rrggbb", proportional}}, ...]
+// A control's index in this list is how poterin_changes() names it. `stacking`: higher lies over
+// lower, and it may grow large (a whole number below 2^53). `picture`: a name of
+// poterin_stage().pictures, "" for none; drawn at its own size unless `stretched`. `fruit`: 1 … 64
+// for a fruit the child drags, else 0. A label's width and height are 0: it is as large as its
+// text in its style. `faces`: the first one the system has; `proportional` false for a face whose
+// letters are all one width. Reading the form counts as reading the changes.
+const char* poterin_form(void);
+
+// What changed since the last poterin_form() or poterin_changes(), flat, by control index:
+//   [[index, {left?, top?, width?, height?, visible?, enabled?, stacking?, picture?, caption?,
+//             checked?, focused?}], ...]
+// only the properties that changed.
+const char* poterin_changes(void);
+
+// The pointer, to the shared pointer rules (game/pointer.h): which control hears it, the drag,
+// clicks, the radio buttons' focus. op 0 press, 1 the second press of a double click, 2 move,
+// 3 release, 4 cancel (the page lost the pointer: a dragged fruit stays where it is); button
+// 0 left, 1 right, 2 middle (ignored for move and cancel). An unknown op or button is dropped.
+void poterin_pointer(int op, int x, int y, int button);
+
+// The cues since the last read, in order:
+//   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]
+// cue: FruitSnapped, PlateFilled, Answered, AnsweredWithRemainder, ProblemScattered, MuteToggled.
+// sound: the sound to play (assets/sounds), only when there is one and the sound is not muted.
+// MuteToggled: the child switched the sound with the speaker picture; the page may remember
+// poterin_muted() for the next visit and hand it back with poterin_set_muted().
+const char* poterin_cues(void);
+
+// The choice remembered from the last visit: the speaker picture shows it, no cue.
+void poterin_set_muted(int muted);
+int poterin_muted(void);
+
+// The celebration at `ms` after it began: [] when there is none or it is over,
+//   [{picture:"star"|"sparkle", x, y, size, angle, alpha}, ...]
+// x, y: the picture's centre in stage pixels; size: a share of the picture's own size; angle:
+// degrees clockwise; alpha: 0 … 1. Drawn over every fruit and under the equation row.
+// It begins with the cue Answered or AnsweredWithRemainder (time 0 is when the page reads that
+// cue) and ends by itself poterin_stage().celebrationMs later, or at once with ProblemScattered.
+const char* poterin_sparks(double ms);
+
+// The invariants of play (game/testing/invariants.h) after the last call that changed the game:
+// "" when every one holds, else which one broke and what was seen.
+const char* poterin_check(void);
+
+// For tests and the page's own checks:
+//   {divisor, fruit, quotient, remainder, filled, currentPlate, placed, answered,
+//    equation:"19 ÷ 5 ＝ 3 あまり 4", dragging, remainderMode, showEquation, muted, celebrating}
+// divisor 0: no problem yet. filled: the places filled on the open plate, currentPlate: the open
+// plate, placed: every fruit on a plate, dragging: the fruit being dragged or 0, equation: the
+// row as written, shown or not.
+const char* poterin_state(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's start: loads the module, builds the stage from its form table and ties the parts
+// together. After every call into the module the page reads what changed and what was cued, and
+// shows and plays that; it keeps no game state of its own.
+
+import { Actuator } from './actuator.js';
+import { Celebration } from './celebration.js';
+import { InputManager } from './input_manager.js';
+import { chooseLanguage } from './language.js';
+import { Poterin } from './poterin.js';
+import { SoundManager } from './sound_manager.js';
+import { Stage } from './stage.js';
+import { LocalStorageManager } from './storage.js';
+
+/** @typedef {import('./poterin.js').Cue} Cue */
+
+function unsupported() {
+    const message = document.getElementById('unsupported');
+    if (message !== null) message.hidden = false;
+    document.getElementById('room')?.remove();
+}
+
+/** @param {string} id @returns {HTMLElement} */
+function byId(id) {
+    const element = document.getElementById(id);
+    if (element === null) throw new Error(`The page has no #${id}`);
+    return element;
+}
+
+async function start() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+        unsupported();
+        return;
+    }
+    const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language]);
+    document.documentElement.lang = language;
+
+    // Loaded only now, so that a browser without WebAssembly gets the message instead.
+    const { default: createPoterin } = await import(new URL('../poterin.mjs', import.meta.url).href);
+    const poterin = new Poterin(await createPoterin());
+    const [sounds] = await Promise.all([
+        fetch('sounds/sounds.json').then((response) => /** @type {Promise<string[]>} */ (response.json())),
+        document.fonts.load('16px "Poterin Gothic"'),
+    ]);
+
+    const storage = new LocalStorageManager();
+    const stage = new Stage(byId('stage'));
+    const actuator = new Actuator(stage.element);
+    const soundManager = new SoundManager(sounds);
+    const canvas = /** @type {HTMLCanvasElement} */ (byId('celebration'));
+
+    /** @param {Cue} cue */
+    const answer = (cue) => {
+        switch (cue.cue) {
+            case 'ProblemScattered':
+                // A new problem ends the celebration of the last one at once.
+                celebration.stop();
+                break;
+            case 'Answered':
+            case 'AnsweredWithRemainder':
+                celebration.start();
+                break;
+            case 'MuteToggled':
+                storage.setMuted(poterin.muted());
+                break;
+        }
+        if (cue.sound !== undefined) soundManager.play(cue.sound);
+    };
+    // Every call into the module may change the screen and say cues: shown and played at once.
+    const settle = () => {
+        actuator.update(poterin.changes());
+        for (const cue of poterin.cues()) answer(cue);
+    };
+
+    // `?seed=` replays a game the tests played; a child gets a new one every visit.
+    const asked = new URLSearchParams(location.search).get('seed');
+    const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) : crypto.getRandomValues(new Uint32Array(1))[0];
+    poterin.start(seed);
+    const stageSpec = poterin.stage();
+    const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageSpec.celebrationMs);
+    // The form is the whole screen as it stands: what changed on the way there is in it already.
+    const form = poterin.form();
+    poterin.cues();
+    actuator.build(stageSpec, form);
+    actuator.placeBetweenLayers(canvas);
+    celebration.size(stageSpec.width, stageSpec.height);
+    // Every picture the game may show is fetched now, while the child looks at the start: the
+    // plates, the stars and the other fruit then appear at once, not a frame or two late.
+    celebration.preload(stageSpec.pictures.map((picture) => picture.name));
+    stage.layOut(stageSpec.width, stageSpec.height);
+    // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
+    poterin.setMuted(storage.muted());
+    settle();
+
+    new InputManager(byId('room'), stage, {
+        pointer: (op, x, y, button) => {
+            poterin.pointer(op, x, y, button);
+            settle();
+        },
+        // The keyboard's rules come with the module's keyboard model; until then no key is the page's.
+        key: () => false,
+        gesture: () => soundManager.wake(),
+    });
+
+    // The tests' way in: they read where things are, and play with real input events only.
+    Object.assign(window, { poterin: { module: poterin, actuator, stage, sounds: soundManager, celebration, language } });
+    document.body.dataset['ready'] = 'true';
+}
+
+start().catch((error) => {
+    console.error(error);
+    unsupported();
+});

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The celebration: the stars the module places at each moment after the answer, drawn on a canvas
+// over the fruit and under the equation row, a frame at a time. Where each star is comes from the
+// module by the clock, so a late frame never slows the burst down.
+
+/** @typedef {import('./poterin.js').Spark} Spark */
+
+export class Celebration {
+    /**
+     * @param {HTMLCanvasElement} canvas
+     * @param {(ms: number) => Spark[]} sparksAt
+     * @param {number} duration the whole burst, ms: the screen is still after it
+     */
+    constructor(canvas, sparksAt, duration) {
+        this.#canvas = canvas;
+        this.#sparksAt = sparksAt;
+        this.#duration = duration;
+        /** @type {Record<string, HTMLImageElement>} */
+        this.#pictures = {};
+    }
+
+    #canvas;
+    #sparksAt;
+    #duration;
+    /** @type {Record<string, HTMLImageElement>} */
+    #pictures;
+    #start = 0;
+    #running = 0;
+    #drawn = 0;
+
+    /** @param {number} width @param {number} height */
+    size(width, height) {
+        // Drawn at the screen's density, so the stars stay sharp on a high-density screen.
+        const ratio = window.devicePixelRatio > 1 ? 2 : 1;
+        this.#canvas.width = width * ratio;
+        this.#canvas.height = height * ratio;
+        this.#canvas.style.width = `${width}px`;
+        this.#canvas.style.height = `${height}px`;
+    }
+
+    /** @param {string} name */
+    #picture(name) {
+        let picture = this.#pictures[name];
+        if (picture === undefined) {
+            picture = new Image();
+            picture.src = window.devicePixelRatio > 1 ? `pictures/${name}@2x.png` : `pictures/${name}.png`;
+            this.#pictures[name] = picture;
+        }
+        return picture;
+    }
+
+    /** Loads pictures ahead, at the screen's density, so that a first frame has them. @param {string[]} names */
+    preload(names) {
+        for (const name of names) this.#picture(name);
+    }
+
+    start() {
+        this.#start = performance.now();
+        if (this.#running === 0) this.#running = requestAnimationFrame((now) => this.#frame(now));
+    }
+
+    stop() {
+        if (this.#running !== 0) cancelAnimationFrame(this.#running);
+        this.#running = 0;
+        this.#clear();
+    }
+
+    get running() { return this.#running !== 0; }
+
+    /** How many stars have been drawn since the page opened, for the tests. */
+    get drawn() { return this.#drawn; }
+
+    #clear() {
+        const context = this.#canvas.getContext('2d');
+        context?.clearRect(0, 0, this.#canvas.width, this.#canvas.height);
+    }
+
+    /** @param {number} now */
+    #frame(now) {
+        const ms = Math.max(0, now - this.#start);
+        if (ms >= this.#duration) {
+            this.stop();
+            return;
+        }
+        this.#draw(this.#sparksAt(ms));
+        this.#running = requestAnimationFrame((now) => this.#frame(now));
+    }
+
+    /** @param {Spark[]} sparks */
+    #draw(sparks) {
+        const context = this.#canvas.getContext('2d');
+        if (context === null) return;
+        const ratio = this.#canvas.width / parseFloat(this.#canvas.style.width);
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.clearRect(0, 0, this.#canvas.width, this.#canvas.height);
+        for (const spark of sparks) {
+            const picture = this.#picture(spark.picture);
+            if (!picture.complete || picture.naturalWidth === 0) continue;
+            const width = picture.naturalWidth / (window.devicePixelRatio > 1 ? 2 : 1);
+            const height = picture.naturalHeight / (window.devicePixelRatio > 1 ? 2 : 1);
+            context.setTransform(ratio, 0, 0, ratio, 0, 0);
+            context.translate(spark.x, spark.y);
+            context.rotate(spark.angle * Math.PI / 180);
+            context.scale(spark.size, spark.size);
+            context.globalAlpha = spark.alpha;
+            context.drawImage(picture, -width / 2, -height / 2, width, height);
+            ++this.#drawn;
+        }
+        context.globalAlpha = 1;
+    }
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's rules compiled to WebAssembly, seen from the page: a typed wrapper round the module's C
+// functions. Every rule lives in the module; this only passes numbers in and parses JSON out.
+
+/**
+ * @typedef {{px: number, faces: string[], color: string, proportional: boolean}} TextStyle
+ * @typedef {{
+ *   name: string,
+ *   kind: 'picture' | 'label' | 'radio',
+ *   layer: 'play' | 'overFruit' | 'window',
+ *   left: number, top: number, width: number, height: number,
+ *   visible: boolean,
+ *   enabled: boolean,
+ *   stacking: number,
+ *   picture: string,
+ *   stretched: boolean,
+ *   caption: string,
+ *   checked: boolean,
+ *   focused: boolean,
+ *   toolTip: string,
+ *   fruit: number,
+ *   style: TextStyle,
+ * }} Control
+ * What changed of the control at an index of the form: only the properties that did.
+ * @typedef {[number, Partial<Control>]} ControlChange
+ * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
+ * @typedef {{width: number, height: number, background: string, celebrationMs: number, pictures: Picture[]}} StageSpec
+ * A cue names the sound to play, when there is one and the sound is on.
+ * @typedef {{cue: string, sound?: string}} Cue
+ * A star of the celebration: its centre, its size as a share of the picture's, its turn in
+ * degrees clockwise and its opacity.
+ * @typedef {{picture: string, x: number, y: number, size: number, angle: number, alpha: number}} Spark
+ */
+
+/** The pointer operations the module's dispatcher takes. */
+export const PointerOp = Object.freeze({ press: 0, doublePress: 1, move: 2, release: 3, cancel: 4 });
+/** Its buttons, in the order of game::PointerButton. */
+export const PointerButton = Object.freeze({ left: 0, right: 1, middle: 2 });
+
+/**
+ * The emscripten module as far as the page uses it.
+ * @typedef {{
+ *   cwrap: (name: string, returns: string | null, args: string[]) => Function,
+ * }} EmscriptenModule
+ */
+
+export class Poterin {
+    /** @param {EmscriptenModule} module */
+    constructor(module) {
+        /** @param {string} name @param {string | null} returns @param {string[]} [args] */
+        const wrap = (name, returns, args = []) => module.cwrap(name, returns, args);
+        this.#start = /** @type {(seed: number) => void} */ (wrap('poterin_start', null, ['number']));
+        this.#stage = /** @type {() => string} */ (wrap('poterin_stage', 'string'));
+        this.#form = /** @type {() => string} */ (wrap('poterin_form', 'string'));
+        this.#changes = /** @type {() => string} */ (wrap('poterin_changes', 'string'));
+        this.#pointer = /** @type {(op: number, x: number, y: number, button: number) => void} */ (
+            wrap('poterin_pointer', null, ['number', 'number', 'number', 'number']));
+        this.#cues = /** @type {() => string} */ (wrap('poterin_cues', 'string'));
+        this.#setMuted = /** @type {(muted: number) => void} */ (wrap('poterin_set_muted', null, ['number']));
+        this.#muted = /** @type {() => number} */ (wrap('poterin_muted', 'number'));
+        this.#sparks = /** @type {(ms: number) => string} */ (wrap('poterin_sparks', 'string', ['number']));
+        this.#check = /** @type {() => string} */ (wrap('poterin_check', 'string'));
+        this.#state = /** @type {() => string} */ (wrap('poterin_state', 'string'));
+    }
+
+    #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #check; #state;
+
+    /** A new game, its problems drawn from `seed`. @param {number} seed */
+    start(seed) { this.#start(seed); }
+
+    /** The stage's size and background and every picture; the same for every game. @returns {StageSpec} */
+    stage() { return JSON.parse(this.#stage()); }
+
+    /**
+     * Every control as the window shows it now, in the table's order; reading it counts as
+     * reading the changes. @returns {Control[]}
+     */
+    form() { return JSON.parse(this.#form()); }
+
+    /** What changed on screen since the last read of the form or the changes. @returns {ControlChange[]} */
+    changes() { return JSON.parse(this.#changes()); }
+
+    /**
+     * One pointer event in whole stage pixels; coordinates outside the stage are fine.
+     * @param {number} op one of PointerOp @param {number} x @param {number} y
+     * @param {number} button one of PointerButton
+     */
+    pointer(op, x, y, button) { this.#pointer(op, x, y, button); }
+
+    /** The cues said since the last call, oldest first. @returns {Cue[]} */
+    cues() { return JSON.parse(this.#cues()); }
+
+    /** @param {boolean} muted */
+    setMuted(muted) { this.#setMuted(muted ? 1 : 0); }
+
+    /** @returns {boolean} */
+    muted() { return this.#muted() !== 0; }
+
+    /** The celebration's stars `ms` after the answer; none once it is over. @param {number} ms @returns {Spark[]} */
+    sparks(ms) { return JSON.parse(this.#sparks(Math.max(0, Math.floor(ms)))); }
+
+    /** The broken invariants, "" when every one holds. @returns {string} */
+    check() { return this.#check(); }
+
+    /** The game's state, for the tests. @returns {any} */
+    state() { return JSON.parse(this.#state()); }
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sounds: the WAVs the build renders from the recipes in assets/sounds, decoded once and
+// played through Web Audio. Browsers keep an AudioContext silent until the child has touched the
+// page, so it is resumed on the first gesture; a sound cued before that is not heard, as on a
+// desktop without a sound device.
+
+export class SoundManager {
+    /** @param {string[]} names the sounds the cues may name */
+    constructor(names) {
+        this.#names = names;
+    }
+
+    #names;
+    /** @type {AudioContext | null} */
+    #context = null;
+    /** @type {Map<string, AudioBuffer>} */
+    #buffers = new Map();
+    /** @type {Promise<void> | null} */
+    #loading = null;
+
+    /** Makes the context and starts fetching; called on a gesture, where browsers allow sound. */
+    wake() {
+        if (this.#context === null) {
+            const Context = window.AudioContext;
+            if (Context === undefined) return;
+            this.#context = new Context();
+            this.#loading = this.#load(this.#context);
+        }
+        if (this.#context.state === 'suspended') this.#context.resume().catch(() => {});
+    }
+
+    /** @param {AudioContext} context */
+    async #load(context) {
+        await Promise.all(this.#names.map(async (name) => {
+            try {
+                const response = await fetch(`sounds/${name}.wav`);
+                if (!response.ok) throw new Error(`${response.status}`);
+                this.#buffers.set(name, await context.decodeAudioData(await response.arrayBuffer()));
+            } catch (error) {
+                console.warn(`The sound ${name} could not be loaded: ${error}`);
+            }
+        }));
+    }
+
+    /** @param {string} name */
+    play(name) {
+        const context = this.#context;
+        const buffer = this.#buffers.get(name);
+        if (context === null || buffer === undefined || context.state !== 'running') return;
+        const source = context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(context.destination);
+        source.start();
+    }
+
+    /** Whether every sound is decoded, for the tests. @returns {Promise<boolean>} */
+    async ready() {
+        if (this.#loading === null) return false;
+        await this.#loading;
+        return this.#buffers.size === this.#names.length;
+    }
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stage: the window's client area at the size the game was laid out for, scaled evenly to fit
+// the browser's viewport and centred on the background, as the desktop window scales when it is
+// resized. It also turns a point on the page back into whole stage pixels.
+
+export class Stage {
+    /** @param {HTMLElement} element */
+    constructor(element) {
+        this.#element = element;
+        const fit = () => this.#fit();
+        window.addEventListener('resize', fit);
+        // A phone turned on its side, or a page zoom, changes the viewport without always
+        // resizing the window first.
+        window.visualViewport?.addEventListener('resize', fit);
+    }
+
+    #element;
+    #width = 0;
+    #height = 0;
+    #scale = 1;
+
+    get element() { return this.#element; }
+    get scale() { return this.#scale; }
+
+    /** @param {number} width @param {number} height */
+    layOut(width, height) {
+        this.#width = width;
+        this.#height = height;
+        this.#fit();
+    }
+
+    #fit() {
+        const room = document.documentElement;
+        const roomWidth = room.clientWidth;
+        const roomHeight = room.clientHeight;
+        if (this.#width === 0 || roomWidth === 0 || roomHeight === 0) return;
+        this.#scale = Math.min(roomWidth / this.#width, roomHeight / this.#height);
+        const left = (roomWidth - this.#width * this.#scale) / 2;
+        const top = (roomHeight - this.#height * this.#scale) / 2;
+        this.#element.style.transform = `translate(${left}px, ${top}px) scale(${this.#scale})`;
+    }
+
+    /**
+     * The stage pixel under a point of the page, whole pixels as the desktop hands them over;
+     * outside the stage as well.
+     * @param {number} clientX @param {number} clientY
+     * @returns {{x: number, y: number}}
+     */
+    toStage(clientX, clientY) {
+        const box = this.#element.getBoundingClientRect();
+        return {
+            x: Math.floor((clientX - box.left) / this.#scale),
+            y: Math.floor((clientY - box.top) / this.#scale),
+        };
+    }
+}

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's game and the JSON the page reads from it.
+#include "session.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "form.h"
+#include "plate_layout.h"
+
+namespace web {
+
+namespace {
+
+// A few lines of JSON writing: the module carries no library for it, and the page reads only
+// numbers, truth values, strings and lists of them.
+class Json {
+public:
+    Json& raw(std::string_view text) {
+        m_out += text;
+        return *this;
+    }
+    Json& string(std::string_view text) {
+        m_out += '"';
+        for (char c : text) {
+            switch (c) {
+                case '"':
+                    m_out += "\\\"";
+                    break;
+                case '\\':
+                    m_out += "\\\\";
+                    break;
+                case '\n':
+                    m_out += "\\n";
+                    break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20) {
+                        char escaped[8];
+                        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                        m_out += escaped;
+                    } else {
+                        // UTF-8 passes as it is: the captions are Japanese.
+                        m_out += c;
+                    }
+            }
+        }
+        m_out += '"';
+        return *this;
+    }
+    Json& number(long long value) { return raw(std::to_string(value)); }
+    // Hundredths of a pixel or degree are finer than any screen shows.
+    Json& number(double value) {
+        if (!std::isfinite(value)) return raw("0");
+        if (value == std::floor(value) && std::fabs(value) < 9e15) {
+            return number(static_cast<long long>(value));
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return raw(text);
+    }
+    Json& number(int value) { return number(static_cast<long long>(value)); }
+    Json& truth(bool value) { return raw(value ? "true" : "false"); }
+    // `"name":`, with the comma before it unless it opens the object.
+    Json& key(std::string_view name) {
+        if (!m_out.empty() && m_out.back() != '{' && m_out.back() != '[') m_out += ',';
+        string(name);
+        m_out += ':';
+        return *this;
+    }
+    // A comma before the next item of a list unless it opens the list.
+    Json& item() {
+        if (!m_out.empty() && m_out.back() != '[') m_out += ',';
+        return *this;
+    }
+    std::string take() { return std::move(m_out); }
+
+private:
+    std::string m_out;
+};
+
+std::string_view kindName(game::ControlKind kind) {
+    switch (kind) {
+        case game::ControlKind::Label:
+            return "label";
+        case game::ControlKind::RadioButton:
+            return "radio";
+        case game::ControlKind::Picture:
+            break;
+    }
+    return "picture";
+}
+
+std::string_view layerName(game::Layer layer) {
+    switch (layer) {
+        case game::Layer::OverFruit:
+            return "overFruit";
+        case game::Layer::Window:
+            return "window";
+        case game::Layer::Play:
+            break;
+    }
+    return "play";
+}
+
+std::string colourText(game::Colour colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff,
+                  colour.blue & 0xff);
+    return text;
+}
+
+std::string_view cueName(game::Cue cue) {
+    switch (cue) {
+        case game::Cue::FruitSnapped:
+            return "FruitSnapped";
+        case game::Cue::PlateFilled:
+            return "PlateFilled";
+        case game::Cue::Answered:
+            return "Answered";
+        case game::Cue::AnsweredWithRemainder:
+            return "AnsweredWithRemainder";
+        case game::Cue::ProblemScattered:
+            return "ProblemScattered";
+        case game::Cue::MuteToggled:
+            break;
+    }
+    return "MuteToggled";
+}
+
+// Mixes the game's seed with the number of the answer: each answer bursts its own way, and the
+// same game bursts the same way on every run.
+std::uint64_t celebrationSeed(std::uint64_t seed, int answer) {
+    std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(answer + 1);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+Session::Session(std::uint64_t seed)
+    : m_seed(seed),
+      m_clock(seed),
+      m_random([this] { return m_clock++; }),
+      m_game(m_window, m_random),
+      m_pointer(m_game, m_window),
+      m_checker(m_game, m_window) {
+    m_game.FormCreate();
+    m_game.setCueListener(this);
+    for (const auto& control : m_window.controls()) m_shown.push_back(shown(*control));
+    checkInvariants();
+}
+
+Session::Shown Session::shown(const game::testing::FakeControl& control) const {
+    return {control.left(),    control.top(),     control.width(),    control.height(),
+            control.visible(), control.enabled(), control.stacking(), control.picture(),
+            control.caption(), control.checked(), control.focused()};
+}
+
+std::string Session::form() {
+    Json json;
+    json.raw("[");
+    const std::vector<game::ControlSpec>& rows = game::formControls();
+    const auto& controls = m_window.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const game::ControlSpec& row = rows[i];
+        const Shown now = shown(*controls[i]);
+        m_shown[i] = now;
+        const game::TextStyle& style = game::textStyle(row.font);
+        json.item().raw("{");
+        json.key("name").string(row.name);
+        json.key("kind").string(kindName(row.kind));
+        json.key("layer").string(layerName(row.layer));
+        json.key("left").number(now.left);
+        json.key("top").number(now.top);
+        json.key("width").number(now.width);
+        json.key("height").number(now.height);
+        json.key("visible").truth(now.visible);
+        json.key("enabled").truth(now.enabled);
+        json.key("stacking").number(now.stacking);
+        json.key("picture").string(now.picture);
+        json.key("stretched").truth(row.stretched);
+        json.key("caption").string(now.caption);
+        json.key("checked").truth(now.checked);
+        json.key("focused").truth(now.focused);
+        json.key("toolTip").string(row.toolTip);
+        json.key("fruit").number(row.fruit);
+        json.key("style").raw("{");
+        json.key("px").number(style.pixelSize);
+        json.key("faces").raw("[");
+        for (const std::string& face : style.families) json.item().string(face);
+        json.raw("]");
+        json.key("color").string(colourText(style.colour));
+        json.key("proportional").truth(style.proportional);
+        json.raw("}}");
+    }
+    json.raw("]");
+    return json.take();
+}
+
+std::string Session::changes() {
+    Json json;
+    json.raw("[");
+    const auto& controls = m_window.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Shown now = shown(*controls[i]);
+        Shown& was = m_shown[i];
+        if (now == was) continue;
+        json.item().raw("[").number(static_cast<long long>(i)).raw(",{");
+        if (now.left != was.left) json.key("left").number(now.left);
+        if (now.top != was.top) json.key("top").number(now.top);
+        if (now.width != was.width) json.key("width").number(now.width);
+        if (now.height != was.height) json.key("height").number(now.height);
+        if (now.visible != was.visible) json.key("visible").truth(now.visible);
+        if (now.enabled != was.enabled) json.key("enabled").truth(now.enabled);
+        if (now.stacking != was.stacking) json.key("stacking").number(now.stacking);
+        if (now.picture != was.picture) json.key("picture").string(now.picture);
+        if (now.caption != was.caption) json.key("caption").string(now.caption);
+        if (now.checked != was.checked) json.key("checked").truth(now.checked);
+        if (now.focused != was.focused) json.key("focused").truth(now.focused);
+        json.raw("}]");
+        was = now;
+    }
+    json.raw("]");
+    return json.take();
+}
+
+void Session::pointer(PointerOp op, int x, int y, int button) {
+    if (button < 0 || button > 2) return;
+    const auto which = static_cast<game::PointerButton>(button);
+    switch (op) {
+        case PointerOp::Press:
+            m_pointer.press(x, y, which);
+            break;
+        case PointerOp::DoublePress:
+            m_pointer.doublePress(x, y, which);
+            break;
+        case PointerOp::Move:
+            m_pointer.move(x, y);
+            break;
+        case PointerOp::Release:
+            m_pointer.release(x, y, which);
+            break;
+        case PointerOp::Cancel:
+            m_pointer.cancel();
+            break;
+    }
+    checkInvariants();
+}
+
+void Session::cue(game::Cue cue) {
+    m_heard.push_back(cue);
+    switch (cue) {
+        case game::Cue::Answered:
+        case game::Cue::AnsweredWithRemainder: {
+            const std::vector<game::Rect> plates = game::filledPlates(m_game);
+            m_celebration.emplace(plates, celebrationSeed(m_seed, m_answers++));
+            break;
+        }
+        case game::Cue::ProblemScattered:
+            // A new problem ends the celebration of the last one at once.
+            m_celebration.reset();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string Session::cues() {
+    Json json;
+    json.raw("[");
+    for (game::Cue cue : m_heard) {
+        json.item().raw("{");
+        json.key("cue").string(cueName(cue));
+        const char* sound = game::soundOf(cue);
+        // The cue is told either way, for what the page shows; only the sound keeps quiet.
+        if (sound != nullptr && !m_game.muted) json.key("sound").string(sound);
+        json.raw("}");
+    }
+    json.raw("]");
+    m_heard.clear();
+    return json.take();
+}
+
+void Session::setMuted(bool muted) {
+    m_game.setMuted(muted);
+    checkInvariants();
+}
+
+std::string Session::sparks(double ms) const {
+    Json json;
+    json.raw("[");
+    if (m_celebration && std::isfinite(ms)) {
+        std::vector<game::Spark> sparks;
+        m_celebration->sparksAt(static_cast<int>(std::floor(ms)), sparks);
+        for (const game::Spark& spark : sparks) {
+            json.item().raw("{");
+            json.key("picture").string(spark.picture == game::SparkPicture::Star ? "star"
+                                                                                 : "sparkle");
+            json.key("x").number(spark.x);
+            json.key("y").number(spark.y);
+            json.key("size").number(spark.scale);
+            json.key("angle").number(spark.angle);
+            json.key("alpha").number(spark.opacity);
+            json.raw("}");
+        }
+    }
+    json.raw("]");
+    return json.take();
+}
+
+void Session::checkInvariants() {
+    const auto broken = m_checker.check(m_pointer.held(game::PointerButton::Left));
+    if (!broken) {
+        m_broken.clear();
+        return;
+    }
+    std::ostringstream text;
+    text << *broken;
+    m_broken = text.str();
+}
+
+std::string Session::state() {
+    const game::Game& g = m_game;
+    auto caption = [this](int label) {
+        return m_window["Label" + std::to_string(label)].caption();
+    };
+    // The row as the labels write it, hidden or not: "19 ÷ 5 ＝ 3 あまり 4".
+    std::string equation = caption(3) + caption(4);
+    for (int label = 5; label <= 10; ++label) {
+        const std::string part = caption(label);
+        if (part.empty()) continue;
+        if (!equation.empty()) equation += ' ';
+        equation += part;
+    }
+    int locked = 0;
+    for (int n = 1; n <= game::kFruitCount; ++n) locked += g.BerryState[n].Locked;
+    Json json;
+    json.raw("{");
+    json.key("divisor").number(g.Divisor);
+    json.key("fruit").number(g.Divisor == 0 ? 0 : g.kosuu);
+    json.key("quotient").number(g.Divisor == 0 ? 0 : g.kosuu / g.Divisor);
+    json.key("remainder").number(g.Divisor == 0 ? 0 : g.kosuu % g.Divisor);
+    json.key("filled").number(g.FilledCount);
+    json.key("currentPlate").number(g.CurrentPlate);
+    json.key("placed").number(locked);
+    json.key("answered").truth(caption(7) == "＝");
+    json.key("equation").string(equation);
+    json.key("dragging").number(g.Dragging == 1 ? g.DragIndex : 0);
+    json.key("remainderMode").truth(g.CheckBox2 == game::cbChecked);
+    json.key("showEquation").truth(g.ShowEquation != 0);
+    json.key("muted").truth(g.muted);
+    json.key("celebrating").truth(m_celebration.has_value());
+    json.raw("}");
+    return json.take();
+}
+
+std::string Session::stage() {
+    Json json;
+    json.raw("{");
+    json.key("width").number(game::kClientWidth);
+    json.key("height").number(game::kClientHeight);
+    json.key("background").string(colourText(game::kBackground));
+    json.key("celebrationMs").number(game::Celebration::kDurationMs);
+    json.key("pictures").raw("[");
+    for (const game::PictureSpec& picture : game::pictures()) {
+        json.item().raw("{");
+        json.key("name").string(picture.name);
+        json.key("width").number(picture.width);
+        json.key("height").number(picture.height);
+        json.key("alpha").truth(picture.alpha);
+        json.raw("}");
+    }
+    json.raw("]}");
+    return json.take();
+}
+
+}  // namespace web

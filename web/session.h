@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One game as the browser plays it: the rules on an in-memory window built from the form table,
+// the shared pointer rules, the cues and the celebration, each read out as JSON for the page to
+// draw. Plain C++: the module's C functions (api.h) call it, and its tests run natively and under
+// node alike.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "celebration.h"
+#include "cues.h"
+#include "game.h"
+#include "pointer.h"
+#include "random.h"
+#include "testing/fake_window.h"
+#include "testing/invariants.h"
+
+namespace web {
+
+enum class PointerOp { Press, DoublePress, Move, Release, Cancel };
+
+class Session final : private game::CueListener {
+public:
+    // The game's generator reads a clock that starts at `seed` and ticks once per reading, so a
+    // seed stands for a whole game.
+    explicit Session(std::uint64_t seed);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Every control in table order, as it stands now; what changes() reports starts from here.
+    std::string form();
+    // What changed since the last form() or changes(), by control index.
+    std::string changes();
+    // A button number outside 0 … 2 or an unknown op is dropped.
+    void pointer(PointerOp op, int x, int y, int button);
+    // The cues since the last read.
+    std::string cues();
+    void setMuted(bool muted);
+    bool muted() const { return m_game.muted; }
+    // The celebration `ms` after its cue.
+    std::string sparks(double ms) const;
+    // The broken invariant after the last call that changed the game, or "".
+    const std::string& check() const { return m_broken; }
+    std::string state();
+
+    // The size of the stage, its colour and the pictures: the same for every game.
+    static std::string stage();
+
+    game::Game& game() { return m_game; }
+
+private:
+    // What the page was last told of a control.
+    struct Shown {
+        int left, top, width, height;
+        bool visible, enabled;
+        double stacking;
+        std::string picture, caption;
+        bool checked, focused;
+        bool operator==(const Shown&) const = default;
+    };
+
+    void cue(game::Cue cue) override;
+    void checkInvariants();
+    Shown shown(const game::testing::FakeControl& control) const;
+
+    std::uint64_t m_seed;
+    std::uint64_t m_clock;
+    game::testing::FakeWindow m_window;
+    game::ClockRandom m_random;
+    game::Game m_game;
+    game::Pointer m_pointer;
+    game::testing::InvariantChecker m_checker;
+    std::vector<Shown> m_shown;
+    std::vector<game::Cue> m_heard;
+    std::optional<game::Celebration> m_celebration;
+    int m_answers = 0;
+    std::string m_broken;
+};
+
+}  // namespace web

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads the numbers of the problem-and-answer row off a screenshot: each label's part of the
+// screen is set beside every number it could say, drawn in the label's own font, and reads as
+// the one whose white pixels match best. A wrong digit, a missing one or the right one at the
+// wrong place all read wrong.
+
+/** @typedef {import('./browser.mjs').Browser} Browser */
+/** @typedef {import('./browser.mjs').Picture} Picture */
+
+/** @param {number} from @param {number} to */
+const range = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
+
+/**
+ * @param {Browser} browser @param {Picture} screenshot
+ * @returns {Promise<{divisor: number, quotient: number, remainder: number | null}>}
+ */
+export async function readAnswerRow(browser, screenshot) {
+    const divisor = await readLabel(browser, screenshot, 'Label6', range(3, 9));
+    const quotient = await readLabel(browser, screenshot, 'Label8', range(0, 21));
+    const remainder = await readLabel(browser, screenshot, 'Label10', range(0, 8));
+    return { divisor: Number(divisor), quotient: Number(quotient), remainder: remainder === null ? null : Number(remainder) };
+}
+
+/**
+ * Which of `candidates` the label shows on the screenshot; null when it shows nothing white.
+ * @param {Browser} browser @param {Picture} screenshot @param {string} name @param {string[]} candidates
+ * @returns {Promise<string | null>}
+ */
+async function readLabel(browser, screenshot, name, candidates) {
+    // Each candidate as the label would draw it, in device pixels, from the label's corner.
+    const drawn = await browser.evaluate(`(() => {
+        const label = poterin.actuator.element(${JSON.stringify(name)});
+        const box = label.getBoundingClientRect();
+        const style = getComputedStyle(label);
+        const ratio = window.devicePixelRatio;
+        const px = parseFloat(style.fontSize) * poterin.stage.scale * ratio;
+        const width = Math.ceil(px * 3), height = Math.ceil(px * 1.6);
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d', { willReadFrequently: true });
+        context.font = px + 'px ' + style.fontFamily;
+        context.fillStyle = 'white';
+        context.textBaseline = 'alphabetic';
+        const masks = {};
+        for (const text of ${JSON.stringify(candidates)}) {
+            context.clearRect(0, 0, width, height);
+            const ascent = context.measureText(text).fontBoundingBoxAscent;
+            context.fillText(text, 0, ascent);
+            const pixels = context.getImageData(0, 0, width, height).data;
+            let mask = '';
+            for (let i = 3; i < pixels.length; i += 4) mask += pixels[i] > 128 ? '1' : '0';
+            masks[text] = mask;
+        }
+        return { left: Math.round(box.left * ratio), top: Math.round(box.top * ratio), width, height, masks };
+    })()`);
+    /** @param {number} x @param {number} y */
+    const white = (x, y) => {
+        if (x < 0 || y < 0 || x >= screenshot.width || y >= screenshot.height) return false;
+        const [r, g, b] = screenshot.pixel(x, y);
+        return r > 160 && g > 160 && b > 160;
+    };
+    let seen = 0;
+    for (let y = 0; y < drawn.height; ++y) for (let x = 0; x < drawn.width; ++x) seen += white(drawn.left + x, drawn.top + y) ? 1 : 0;
+    if (seen === 0) return null;
+
+    let best = null;
+    let bestScore = -1;
+    for (const [text, mask] of Object.entries(/** @type {Record<string, string>} */ (drawn.masks))) {
+        // The browser may place the text a pixel or two off the canvas's reckoning.
+        for (let dy = -3; dy <= 3; ++dy) {
+            for (let dx = -3; dx <= 3; ++dx) {
+                let both = 0, ink = 0, screen = 0;
+                for (let y = 0; y < drawn.height; ++y) {
+                    for (let x = 0; x < drawn.width; ++x) {
+                        const a = mask[y * drawn.width + x] === '1';
+                        const b = white(drawn.left + x + dx, drawn.top + y + dy);
+                        if (a) ++ink;
+                        if (b) ++screen;
+                        if (a && b) ++both;
+                    }
+                }
+                const score = (2 * both) / (ink + screen);
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = text;
+                }
+            }
+        }
+    }
+    return best;
+}
