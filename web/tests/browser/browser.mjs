@@ -159,6 +159,18 @@ export class Browser {
         });
     }
 
+    /**
+     * A real key pressed and let go, as the keyboard sends it: what it writes (`key`), where it
+     * lies (`code`) and its Windows key code, the Shift key held or not.
+     * @param {{key: string, code: string, keyCode: number, text?: string}} which @param {{shift?: boolean}} [options]
+     */
+    async key(which, options = {}) {
+        const modifiers = options.shift ? 8 : 0;
+        const common = { key: which.key, code: which.code, windowsVirtualKeyCode: which.keyCode, nativeVirtualKeyCode: which.keyCode, modifiers };
+        await this.client.Input.dispatchKeyEvent({ type: which.text === undefined ? 'rawKeyDown' : 'keyDown', ...common, ...(which.text === undefined ? {} : { text: which.text, unmodifiedText: which.text }) });
+        await this.client.Input.dispatchKeyEvent({ type: 'keyUp', ...common });
+    }
+
     /** The page as it looks now. @returns {Promise<Picture>} */
     async screenshot() {
         const { data } = await this.client.Page.captureScreenshot({ format: 'png' });
