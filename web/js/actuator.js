@@ -121,7 +121,11 @@ export class Actuator {
             this.#liftedFrom = from;
         }
         if (lifted !== null) {
-            const lift = this.#lift ?? (this.#lift = this.#overlay('img', 'lift'));
+            if (this.#lift === null) {
+                this.#lift = this.#overlay('img', 'lift');
+                this.#restack();
+            }
+            const lift = this.#lift;
             const { src, srcset } = pictureSources(lifted.control.picture, this.#folder(lifted.control.picture));
             if (lift.getAttribute('src') !== src) {
                 lift.srcset = srcset;
@@ -139,7 +143,11 @@ export class Actuator {
             if (this.#ring !== null) this.#ring.hidden = true;
             return;
         }
-        const ring = this.#ring ?? (this.#ring = this.#overlay('div', 'ring'));
+        if (this.#ring === null) {
+            this.#ring = this.#overlay('div', 'ring');
+            this.#restack();
+        }
+        const ring = this.#ring;
         // A lifted fruit is drawn larger from its middle: the ring goes round it as drawn.
         const grow = lifted !== null ? (kLiftScale - 1) / 2 : 0;
         const width = focus.ringWidth * (1 + 2 * grow);
@@ -168,7 +176,6 @@ export class Actuator {
             element.draggable = false;
         }
         this.#stage.append(element);
-        this.#restack();
         return element;
     }
 

@@ -52,6 +52,8 @@ async function playByKeys(browser) {
                   ring.right > under.left + 80 && ring.bottom > under.top + 80, `the ring round ${fruit}`);
         await browser.key(kKeys.enter);
         assert.notEqual(await box(browser, '#lift'), null, 'the lifted fruit is drawn');
+        assert.ok(await browser.evaluate(`['#lift', '#ring'].every((id) => Number(getComputedStyle(document.querySelector(id)).zIndex) >
+            Math.max(...[...document.querySelectorAll('.control')].map((element) => Number(element.style.zIndex))))`), 'the lifted fruit and the ring over everything');
         assert.equal(await browser.evaluate(`document.querySelector('[data-name="${fruit}"]').style.opacity`), '0.35');
         await browser.key(kKeys.enter);
         const placed = state.placed;
