@@ -288,8 +288,8 @@ TEST(ModuleApi, OnlyTheGamesKeysAreTaken) {
         int key;
         bool taken;
     };
-    for (const Case& c : std::vector<Case>{{kTab, true}, {kEscape, true}, {kM, true}, {-1, false},
-                                           {14, false}, {1000, false}}) {
+    for (const Case& c : std::vector<Case>{
+             {kTab, true}, {kEscape, true}, {kM, true}, {-1, false}, {14, false}, {1000, false}}) {
         EXPECT_EQ(page.key(c.key), c.taken) << c.key;
     }
     // M switched the sound off, as the speaker does.

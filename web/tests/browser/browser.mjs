@@ -40,6 +40,8 @@ export class Browser {
             // Without these the browser reaches for the network, which this closed one refuses.
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             '--mute-audio', '--hide-scrollbars', '--remote-debugging-port=0',
+            // A Japanese child's browser: the page speaks Japanese unless a test asks ?lang=.
+            '--lang=ja', '--accept-lang=ja',
             `--user-data-dir=${profile}`, ...flags, 'about:blank',
         ], { stdio: ['ignore', 'ignore', 'pipe'] });
         let output = '';
