@@ -13,7 +13,7 @@
 # The packages, by what they are for. ./run installs build and play; ./test adds test. CMake names
 # a group in its error when something of it is missing (poterin_missing), reading it from here: no
 # comments inside the parentheses.
-build_packages=(build-essential cmake)
+build_packages=(build-essential cmake qt6-l10n-tools)
 play_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
     librsvg2-bin fonts-ipafont-gothic
@@ -23,6 +23,7 @@ test_packages=(
     xvfb xauth libxtst-dev
     desktop-file-utils appstream lintian
     pulseaudio pulseaudio-utils sox
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 web_packages=(
     emscripten nodejs googletest

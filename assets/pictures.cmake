@@ -43,7 +43,7 @@ function(render name svg channels dir)
             COMMAND ${RSVG_CONVERT} ${how} ${svg} -o ${png}
             COMMAND picture_pixels ${channels} ${png} ${pixels}
             DEPENDS ${svg} picture_pixels VERBATIM)
-        if(dir STREQUAL "pictures")
+        if(dir MATCHES "^pictures")
             list(APPEND picture_files ${pixels})
         elseif(scale EQUAL 1)
             list(APPEND icon_files ${pixels})
@@ -70,8 +70,28 @@ endforeach()
 foreach(face easy normal hard)
     render(${face} ${art}/faces/${face}.svg rgb pictures)
 endforeach()
-render(equation-shown ${art}/faces/equation-shown.svg rgb pictures)
-render(equation-hidden ${art}/faces/equation-hidden.svg rgb pictures)
+# The faces with words: one template, the words from the picture table, once in Japanese and once
+# in each language with a translation, looked up in it (translations.cmake, which comes first).
+# The window finds them as :/pictures/en/NAME and so on.
+add_executable(face_svg ${art}/tools/face_svg.cpp)
+target_link_libraries(face_svg PRIVATE poterin_game Qt6::Core)
+foreach(face equation-shown equation-hidden)
+    foreach(language ja ${POTERIN_LANGUAGES})
+        if(language STREQUAL "ja")
+            set(dir pictures)
+            set(qm "")
+        else()
+            set(dir pictures/${language})
+            set(qm ${POTERIN_QM_${language}})
+        endif()
+        set(svg ${out}/faces/${language}/${face}.svg)
+        add_custom_command(OUTPUT ${svg}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/faces/${language}
+            COMMAND face_svg ${art}/faces/equation.svg.in ${face} ${svg} ${qm}
+            DEPENDS face_svg ${art}/faces/equation.svg.in ${qm} VERBATIM)
+        render(${face} ${svg} rgb ${dir})
+    endforeach()
+endforeach()
 render(blank ${art}/faces/blank.svg rgba pictures)
 # The celebration's own pictures: it never borrows a fruit's.
 render(star ${art}/celebration/star.svg rgba pictures)

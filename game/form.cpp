@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "text.h"
+
 namespace game {
 
-const char* const kVersionText = "ぽてりん Ver0.00β\u30002010.05.22 ぽてりん工房";
+// The space after β is a full-width one, written as it is: lupdate misreads \u escapes.
+const char* const kVersionText = GAME_TEXT("ぽてりん Ver0.00β　2010.05.22 ぽてりん工房");
 
 namespace {
 
@@ -47,7 +50,7 @@ ControlSpec label(std::string name, int left, int top, FontRole font, std::strin
 
 ControlSpec speaker() {
     ControlSpec row = picture("Speaker", 1197, 246, 48, 48, "speaker-on", &Game::toggleMute);
-    row.toolTip = "おとを けす・だす（M）";
+    row.toolTip = GAME_TEXT("おとを けす・だす（M）");
     return row;
 }
 
@@ -125,9 +128,12 @@ std::vector<ControlSpec> buildForm() {
              picture("Image72", 1105, 8, 73, 73, "easy", &Game::Image72Click),
              picture("Image73", 1105, 87, 73, 73, "normal", &Game::Image73Click),
              picture("Image74", 1105, 166, 73, 73, "hard", &Game::Image74Click),
-             label("Label11", 1199, 166, FontRole::Caption, "あまり"),
-             label("Label12", 1217, 188, FontRole::Caption, "なし"),
-             label("Label13", 1217, 210, FontRole::Caption, "あり"),
+             //: The remainder choice's heading; 8 letters reach the window's edge.
+             label("Label11", 1199, 166, FontRole::Caption, GAME_TEXT("あまり")),
+             //: The remainder choice's first answer, "without"; 5 letters fit.
+             label("Label12", 1217, 188, FontRole::Caption, GAME_TEXT("なし")),
+             //: The remainder choice's second answer, "with"; 5 letters fit.
+             label("Label13", 1217, 210, FontRole::Caption, GAME_TEXT("あり")),
              icon("Image75", 893, "sandwich", &Game::Image75Click),
              label("Label14", 998, 753, FontRole::Version, kVersionText),
              picture("Image76", 1184, 15, 73, 30, "blank"),
@@ -158,8 +164,11 @@ std::vector<PictureSpec> buildPictures() {
                         group.pictureHeight, true});
     }
     for (const char* face : {"easy", "normal", "hard"}) list.push_back({face, 73, 73, false});
-    list.push_back({"equation-shown", 73, 30, false});
-    list.push_back({"equation-hidden", 73, 30, false});
+    //: On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn
+    //: smaller.
+    list.push_back({"equation-shown", 73, 30, false, GAME_TEXT("式あり")});
+    //: The same, on the face that hides the row.
+    list.push_back({"equation-hidden", 73, 30, false, GAME_TEXT("式なし")});
     list.push_back({"blank", 73, 30, true});
     list.push_back({"speaker-on", 48, 48, true});
     list.push_back({"speaker-off", 48, 48, true});

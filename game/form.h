@@ -93,6 +93,9 @@ struct PictureSpec {
     int width;
     int height;
     bool alpha;
+    // The words drawn on the picture (text.h), empty for none: the build renders such a picture
+    // once for each language from one template, with the words looked up as the window's are.
+    std::string words = {};
 };
 
 // Every picture the window shows.

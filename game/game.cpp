@@ -169,7 +169,7 @@ void Game::BitBtn11Click() {
 
 void Game::showAnswer() {
     m_labels[2]->setVisible(false);
-    m_labels[7]->setCaption("＝");
+    m_labels[7]->setCaption(m_answerWords.equals);
     m_labels[7]->setVisible(true);
     m_labels[8]->setCaption(std::to_string(CurrentPlate));
     m_labels[8]->setVisible(true);
@@ -178,7 +178,7 @@ void Game::showAnswer() {
     // remainder mode a problem without fruit left over reads "あまり 0".
     const int remainder = kosuu % Divisor;
     if (CheckBox2 == cbChecked || remainder != 0) {
-        m_labels[9]->setCaption("あまり");
+        m_labels[9]->setCaption(m_answerWords.remainder);
         m_labels[9]->setVisible(true);
         m_labels[10]->setCaption(std::to_string(remainder));
         m_labels[10]->setVisible(true);
@@ -319,6 +319,7 @@ void Game::Button2Click() {
     }
 
     Button2Enabled = false;
+    ++scatterCount;
     say(Cue::ProblemScattered);
 }
 

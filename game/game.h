@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "cues.h"
 #include "plate_layout.h"
 #include "random.h"
+#include "text.h"
 #include "window_interface.h"
 
 namespace game {
@@ -48,6 +51,21 @@ inline constexpr std::array<Difficulty, 3> kDifficulties = {{
     {"むずかしい", cbUnchecked, cbChecked, 6, {9, 8, 7, 6, 5, 4}},
 }};
 
+// The words the answer row writes between and after the numbers: 19 ÷ 5 ＝ 3 あまり 4.
+struct AnswerWords {
+    std::string equals;
+    std::string remainder;
+    bool operator==(const AnswerWords&) const = default;
+};
+
+// As the game is written; a front end gives the game their translations (text.h).
+inline const AnswerWords kAnswerWords{
+    //: Between the problem and the quotient; 40 pixels to the quotient.
+    GAME_TEXT_IN("answer row", "＝"),
+    //: Between the quotient and the remainder, as in "19 ÷ 5 = 3 r 4"; 80 pixels to the
+    //: remainder.
+    GAME_TEXT_IN("answer row", "あまり")};
+
 // Tables are numbered from 1, as the game counts fruit, plates and slots; entry 0 is never used.
 class Game {
 public:
@@ -62,6 +80,10 @@ public:
 
     // Who hears the cues from now on; nullptr for nobody, as at the start.
     void setCueListener(CueListener* listener);
+
+    // The answer row's words in the child's language, Japanese until told.
+    void setAnswerWords(AnswerWords words) { m_answerWords = std::move(words); }
+    const AnswerWords& answerWords() const { return m_answerWords; }
 
     // ---- state ----
     std::array<Control*, 101> BerryImages{};
@@ -94,6 +116,10 @@ public:
 
     // The child switched the sounds off with the speaker picture or the M key.
     bool muted = false;
+
+    // How many problems have been scattered: the keyboard sees a new problem by it, however the
+    // child started it.
+    std::int32_t scatterCount = 0;
 
     // ---- start-up ----
     void FormCreate();
@@ -166,6 +192,7 @@ private:
     Window& m_window;
     RandomSource& m_random;
     CueListener* m_cues = nullptr;
+    AnswerWords m_answerWords = kAnswerWords;
     std::array<Control*, 9> m_iconSet{};  // Image65 … Image71, Image75, Image80
     std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
 };

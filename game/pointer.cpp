@@ -58,17 +58,28 @@ void Pointer::moveTo(int x, int y) {
 
 void Pointer::move(int x, int y) { moveTo(x, y); }
 
-void Pointer::press(int x, int y, PointerButton button) { pressAt(x, y, button, false); }
+void Pointer::press(int x, int y, PointerButton button) { pressAt(x, y, button, false, nullptr); }
 
-void Pointer::doublePress(int x, int y, PointerButton button) { pressAt(x, y, button, true); }
+void Pointer::doublePress(int x, int y, PointerButton button) {
+    pressAt(x, y, button, true, nullptr);
+}
 
-void Pointer::pressAt(int x, int y, PointerButton button, bool doubleClick) {
+void Pointer::pressOn(const Control& control, int x, int y) {
+    if (anyHeld()) return;
+    for (const Target& target : m_targets) {
+        if (target.control == &control) pressAt(x, y, PointerButton::Left, false, &target);
+    }
+}
+
+void Pointer::pressAt(int x, int y, PointerButton button, bool doubleClick, const Target* onto) {
     // A held button cannot be pressed again: a front end that reports it twice is ignored.
     if (held(button)) return;
     // A button pressed somewhere new moves the pointer there first.
     moveTo(x, y);
     m_held[static_cast<int>(button)] = true;
-    if (m_grabber == nullptr) {
+    if (onto != nullptr) {
+        m_grabber = onto;
+    } else if (m_grabber == nullptr) {
         const Target* under = hit(m_x, m_y);
         takeFocus(under != nullptr && under->radio ? under : nullptr);
         // Only a left press is taken, and so makes a grabber.
@@ -139,6 +150,18 @@ void Pointer::focus(Control* radio) {
         if (target.radio && target.control == radio) found = &target;
     }
     takeFocus(found);
+}
+
+void Pointer::click(const Control* control) {
+    for (const Target& target : m_targets) {
+        if (target.control != control || target.fruit != 0 || !control->visible()) continue;
+        if (target.radio) {
+            chooseRadio(target);
+        } else {
+            (m_game.*target.onClick)();
+        }
+        return;
+    }
 }
 
 void Pointer::arrowKey() {

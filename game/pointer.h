@@ -26,6 +26,10 @@ public:
     Pointer& operator=(const Pointer&) = delete;
 
     void press(int x, int y, PointerButton button);
+    // The keyboard's hand: a left press at (x, y) that `control` takes as if it lay on top there,
+    // whatever covers it, and that leaves the keyboard focus alone. Nothing happens while a
+    // button is held or for a control that takes no pointer.
+    void pressOn(const Control& control, int x, int y);
     // The second press of a double click: a press that the fruit under it hears twice, as the
     // press and as the double click.
     void doublePress(int x, int y, PointerButton button);
@@ -39,6 +43,9 @@ public:
     void arrowKey();
     // The front end moved the keyboard focus by itself (the Tab key).
     void focus(Control* radio);
+    // A click given without the pointer, by a screen reader or a switch device: what a click over
+    // the control does, a radio button's check included. A hidden control takes none.
+    void click(const Control* control);
 
     bool held(PointerButton button) const { return m_held[static_cast<int>(button)]; }
     bool anyHeld() const;
@@ -55,7 +62,8 @@ private:
     };
 
     void moveTo(int x, int y);
-    void pressAt(int x, int y, PointerButton button, bool doubleClick);
+    // `onto`: the control that takes the press, else the one under the point.
+    void pressAt(int x, int y, PointerButton button, bool doubleClick, const Target* onto);
     void chooseRadio(const Target& radio);
     void takeFocus(const Target* radio);
     const Target* hit(int x, int y) const;

@@ -53,6 +53,17 @@ POTERIN_EXPORT void poterin_pointer(int op, int x, int y, int button) {
     session->pointer(static_cast<web::PointerOp>(op), x, y, button);
 }
 
+POTERIN_EXPORT int poterin_key(int key, int shift, int repeated) {
+    return session && session->key(key, shift != 0, repeated != 0) ? 1 : 0;
+}
+
+POTERIN_EXPORT const char* poterin_focus(void) { return hand(session ? session->focus() : "{}"); }
+
+POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder) {
+    if (!session || equals == nullptr || remainder == nullptr) return;
+    session->setAnswerWords(equals, remainder);
+}
+
 POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }
 
 POTERIN_EXPORT void poterin_set_muted(int muted) {

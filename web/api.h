@@ -48,6 +48,27 @@ const char* poterin_changes(void);
 // 0 left, 1 right, 2 middle (ignored for move and cancel). An unknown op or button is dropped.
 void poterin_pointer(int op, int x, int y, int button);
 
+// One key pressed, to the keyboard's rules (game/keyboard.h): the key in the order of game::Key,
+//   0 Tab, 1 Enter, 2 Space, 3 Escape, 4 Left, 5 Right, 6 Up, 7 Down, 8 the digit 1, 9 the digit 2,
+//   10 the digit 3, 11 E, 12 R, 13 M;
+// shift and repeated (the key is held and the system repeats it) are 0 or 1. Returns 1 when the
+// key was one of the game's, whatever it did: the page then keeps it from the browser (a Tab
+// would leave the stage). Any other number returns 0. Read poterin_focus() after it.
+int poterin_key(int key, int shift, int repeated);
+
+// What the keyboard shows, after the last key or pointer press:
+//   {ring, ringLeft, ringTop, ringWidth, ringHeight, lifted, liftLeft, liftTop}
+// ring: the index in poterin_form() of the control the ring goes round, -1 while it is hidden (a
+// pointer press hides it until the next key); ringLeft … ringHeight: the rectangle to draw it
+// round, a radio button's taking in its caption on the right. lifted: the index of the fruit the
+// keyboard holds, -1 for none; while one is lifted the ring is on it, and liftLeft, liftTop are
+// where its corner is drawn, while it still lies where it was until it is put down.
+const char* poterin_focus(void);
+
+// The answer row's words in the page's language, for the next answers: what stands between the
+// problem and the quotient ("＝") and between the quotient and the remainder ("あまり"). UTF-8.
+void poterin_set_answer_words(const char* equals, const char* remainder);
+
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]
 // cue: FruitSnapped, PlateFilled, Answered, AnsweredWithRemainder, ProblemScattered, MuteToggled.

@@ -2,6 +2,7 @@
 // The browser's game and the JSON the page reads from it.
 #include "session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -137,6 +138,18 @@ std::uint64_t celebrationSeed(std::uint64_t seed, int answer) {
     return z ^ (z >> 31);
 }
 
+// How wide a caption is drawn: its face is one of even widths, a whole em for a Japanese letter
+// and half of one for a Latin letter. The in-memory window gives labels no size of their own.
+int captionWidth(const game::testing::FakeControl& label) {
+    const int em = game::textStyle(game::FontRole::Caption).pixelSize;
+    int width = 0;
+    for (unsigned char c : label.caption()) {
+        if ((c & 0xc0) == 0x80) continue;  // a UTF-8 continuation byte: not a letter of its own
+        width += c < 0x80 ? em / 2 : em;
+    }
+    return width;
+}
+
 }  // namespace
 
 Session::Session(std::uint64_t seed)
@@ -148,6 +161,7 @@ Session::Session(std::uint64_t seed)
       m_checker(m_game, m_window) {
     m_game.FormCreate();
     m_game.setCueListener(this);
+    m_keyboard.emplace(m_game, m_window, m_pointer);
     for (const auto& control : m_window.controls()) m_shown.push_back(shown(*control));
     checkInvariants();
 }
@@ -231,9 +245,12 @@ void Session::pointer(PointerOp op, int x, int y, int button) {
     const auto which = static_cast<game::PointerButton>(button);
     switch (op) {
         case PointerOp::Press:
+            // As on the desktop: the ring hides and a lifted fruit goes back before the press.
+            m_keyboard->pointerUsed();
             m_pointer.press(x, y, which);
             break;
         case PointerOp::DoublePress:
+            m_keyboard->pointerUsed();
             m_pointer.doublePress(x, y, which);
             break;
         case PointerOp::Move:
@@ -247,6 +264,69 @@ void Session::pointer(PointerOp op, int x, int y, int button) {
             break;
     }
     checkInvariants();
+}
+
+bool Session::key(int key, bool shift, bool repeated) {
+    if (key < static_cast<int>(game::Key::Tab) || key > static_cast<int>(game::Key::M)) {
+        return false;
+    }
+    const bool taken = m_keyboard->press(static_cast<game::Key>(key), shift, repeated);
+    checkInvariants();
+    return taken;
+}
+
+std::string Session::focus() {
+    int ringIndex = -1;
+    int left = 0, top = 0, width = 0, height = 0;
+    const game::Keyboard::Lift lift = m_keyboard->lifted();
+    int liftedIndex = -1;
+    const auto& controls = m_window.controls();
+    const auto indexOf = [&controls](const game::Control* control) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].get() == control) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const auto named = [this](const std::string& name) -> const game::testing::FakeControl& {
+        return m_window[name];
+    };
+    if (lift.fruit != 0) liftedIndex = indexOf(&named("Image" + std::to_string(lift.fruit)));
+    if (const game::Control* ring = m_keyboard->ring(); ring != nullptr) {
+        ringIndex = indexOf(ring);
+        left = ring->left();
+        top = ring->top();
+        width = ring->width();
+        height = ring->height();
+        if (liftedIndex >= 0) {
+            // The ring goes round the fruit where it is lifted to, not where it lay.
+            left = lift.left;
+            top = lift.top;
+        }
+        // A radio button's ring takes in its caption on the right, which it would otherwise cut
+        // through, as the desktop draws it.
+        for (auto [radio, caption] :
+             {std::pair{"RadioButton1", "Label12"}, std::pair{"RadioButton2", "Label13"}}) {
+            if (ring != &named(radio)) continue;
+            const game::testing::FakeControl& label = named(caption);
+            width = std::max(width, label.left() + captionWidth(label) - left);
+        }
+    }
+    Json json;
+    json.raw("{");
+    json.key("ring").number(ringIndex);
+    json.key("ringLeft").number(left);
+    json.key("ringTop").number(top);
+    json.key("ringWidth").number(width);
+    json.key("ringHeight").number(height);
+    json.key("lifted").number(liftedIndex);
+    json.key("liftLeft").number(liftedIndex >= 0 ? lift.left : 0);
+    json.key("liftTop").number(liftedIndex >= 0 ? lift.top : 0);
+    json.raw("}");
+    return json.take();
+}
+
+void Session::setAnswerWords(std::string equals, std::string remainder) {
+    m_game.setAnswerWords({std::move(equals), std::move(remainder)});
 }
 
 void Session::cue(game::Cue cue) {
@@ -345,7 +425,7 @@ std::string Session::state() {
     json.key("filled").number(g.FilledCount);
     json.key("currentPlate").number(g.CurrentPlate);
     json.key("placed").number(locked);
-    json.key("answered").truth(caption(7) == "＝");
+    json.key("answered").truth(caption(7) == g.answerWords().equals);
     json.key("equation").string(equation);
     json.key("dragging").number(g.Dragging == 1 ? g.DragIndex : 0);
     json.key("remainderMode").truth(g.CheckBox2 == game::cbChecked);

@@ -13,6 +13,7 @@
 #include "celebration.h"
 #include "cues.h"
 #include "game.h"
+#include "keyboard.h"
 #include "pointer.h"
 #include "random.h"
 #include "testing/fake_window.h"
@@ -36,6 +37,12 @@ public:
     std::string changes();
     // A button number outside 0 … 2 or an unknown op is dropped.
     void pointer(PointerOp op, int x, int y, int button);
+    // One key as game::Keyboard takes it, a number in game::Key's order; whether it was one of
+    // the game's. A number outside that order is none of them.
+    bool key(int key, bool shift, bool repeated);
+    // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
+    std::string focus();
+    void setAnswerWords(std::string equals, std::string remainder);
     // The cues since the last read.
     std::string cues();
     void setMuted(bool muted);
@@ -73,6 +80,8 @@ private:
     game::Game m_game;
     game::Pointer m_pointer;
     game::testing::InvariantChecker m_checker;
+    // Made once the form is created: it finds its controls then.
+    std::optional<game::Keyboard> m_keyboard;
     std::vector<Shown> m_shown;
     std::vector<game::Cue> m_heard;
     std::optional<game::Celebration> m_celebration;

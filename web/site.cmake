@@ -89,6 +89,54 @@ foreach(d 9 8 7 6 5 4 3)
     site_render(plate${d} ${svg} pictures)
 endforeach()
 
+# The faces with words, from one template as the desktop's (assets/pictures.cmake): once in
+# Japanese, with the words of the picture table, and once in each language with a translation, in
+# pictures/LANG/, which pictures/LANG/faces.json lists for the page.
+add_executable(site_picture_words ${site_sources}/tools/picture_words.cpp)
+target_link_libraries(site_picture_words PRIVATE poterin_game)
+target_link_options(site_picture_words PRIVATE -sSINGLE_FILE=1)
+get_filename_component(site_translations ${CMAKE_CURRENT_LIST_DIR}/../translations ABSOLUTE)
+file(GLOB site_ts CONFIGURE_DEPENDS ${site_translations}/poterin_*.ts)
+set(site_languages)
+foreach(ts ${site_ts})
+    get_filename_component(name ${ts} NAME_WE)
+    string(REPLACE "poterin_" "" language ${name})
+    list(APPEND site_languages ${language})
+    set(site_ts_${language} ${ts})
+endforeach()
+set(site_faces equation-shown equation-hidden)
+foreach(face ${site_faces})
+    set(words ${CMAKE_CURRENT_BINARY_DIR}/faces/${face}.txt)
+    add_custom_command(OUTPUT ${words}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/faces
+        COMMAND sh -c "\"$0\" \"$1\" ${face} > \"$2\"" ${SITE_NODE}
+                $<TARGET_FILE:site_picture_words> ${words}
+        DEPENDS site_picture_words VERBATIM)
+    foreach(language ja ${site_languages})
+        if(language STREQUAL "ja")
+            set(dir pictures)
+            set(ts "")
+        else()
+            set(dir pictures/${language})
+            set(ts ${site_ts_${language}})
+        endif()
+        set(svg ${CMAKE_CURRENT_BINARY_DIR}/faces/${language}/${face}.svg)
+        add_custom_command(OUTPUT ${svg}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/faces/${language}
+            COMMAND ${SITE_PYTHON} ${site_sources}/tools/face_svg.py
+                    ${site_assets}/faces/equation.svg.in ${words} ${svg} ${ts}
+            DEPENDS ${site_sources}/tools/face_svg.py ${site_sources}/tools/translations_json.py
+                    ${site_assets}/faces/equation.svg.in ${words} ${ts} VERBATIM)
+        site_render(${face} ${svg} ${dir})
+    endforeach()
+endforeach()
+list(TRANSFORM site_faces PREPEND "\"" OUTPUT_VARIABLE site_face_list)
+list(TRANSFORM site_face_list APPEND "\"")
+list(JOIN site_face_list ", " site_face_list)
+foreach(language ${site_languages})
+    file(CONFIGURE OUTPUT ${site_dir}/pictures/${language}/faces.json CONTENT "[${site_face_list}]\n")
+endforeach()
+
 # The tab's icon: the simpler drawing reads at 32 pixels, the full tart at the larger sizes.
 site_render(tart ${site_assets}/icon/tart-small.svg icons 32)
 site_render(tart ${site_assets}/icon/tart.svg icons 64 180)
@@ -132,6 +180,18 @@ add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE.txt
             ${site_dir}/fonts/LICENSE.txt
     DEPENDS ${site_sources}/tools/font_licence.py VERBATIM)
 list(APPEND site_files ${site_dir}/fonts/LICENSE.txt)
+
+# The words of every language with a translation, from the same .ts files as the desktop's, as
+# JSON the page looks its captions up in.
+foreach(language ${site_languages})
+    set(ts ${site_ts_${language}})
+    set(json ${site_dir}/translations/${language}.json)
+    add_custom_command(OUTPUT ${json}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/translations
+        COMMAND ${SITE_PYTHON} ${site_sources}/tools/translations_json.py ${ts} ${json}
+        DEPENDS ${site_sources}/tools/translations_json.py ${ts} VERBATIM)
+    list(APPEND site_files ${json})
+endforeach()
 
 # The page and its scripts, copied as they are: plain ES modules need no bundling.
 file(GLOB site_scripts CONFIGURE_DEPENDS ${site_sources}/js/*.js)

@@ -13,7 +13,9 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <cmath>
+#include <optional>
 
+#include "language.h"
 #include "pictures.h"
 
 namespace window {
@@ -34,7 +36,7 @@ QSettings settings() {
 }  // namespace
 
 Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent) {
-    setWindowTitle(QString::fromUtf8(game::kVersionText));
+    setWindowTitle(shown(game::kVersionText));
 
     m_scene.setSceneRect(0, 0, game::kClientWidth, game::kClientHeight);
     m_scene.setBackgroundBrush(kBackground);
@@ -67,10 +69,20 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_scene.addItem(m_celebration);
 
     m_game = std::make_unique<game::Game>(*this, random);
+    m_game->setAnswerWords(answerWords());
     m_game->FormCreate();
     m_game->setMuted(settings().value(kMutedKey, false).toBool());
     m_game->setCueListener(this);
     m_pointer = std::make_unique<game::Pointer>(*m_game, *this);
+    m_keyboard = std::make_unique<game::Keyboard>(*m_game, *this, *m_pointer);
+    // The lifted fruit and the ring lie over everything, the radio buttons too.
+    m_lift = new LiftItem;
+    m_lift->setZValue(kAboveEverything + 1);
+    m_scene.addItem(m_lift);
+    m_ring = new RingItem;
+    m_ring->setZValue(kAboveEverything + 2);
+    m_scene.addItem(m_ring);
+    m_accessibility = std::make_unique<Accessibility>(*this);
 
     // Sized now for the screen it will most likely open on, and placed as it opens.
     placeOn(QGuiApplication::primaryScreen(), false);
@@ -83,6 +95,9 @@ void Form1::showEvent(QShowEvent* event) {
         m_shown = true;
         const QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
         placeOn(pointed != nullptr ? pointed : screen(), true);
+        // The keys play at once, without a click into the window first.
+        setFocus(Qt::ActiveWindowFocusReason);
+        activateWindow();
     }
     QGraphicsView::showEvent(event);
 }
@@ -107,7 +122,10 @@ void Form1::placeOn(const QScreen* screen, bool place) {
 }
 
 Form1::~Form1() {
-    // The items go with the scene; the game must not outlive what it points to.
+    // The items go with the scene; the game must not outlive what it points to, nor the readers'
+    // view of both.
+    m_accessibility.reset();
+    m_keyboard.reset();
     m_pointer.reset();
     m_game.reset();
 }
@@ -137,7 +155,13 @@ void Form1::buildControl(const game::ControlSpec& row) {
         }
         case game::ControlKind::Label: {
             auto* label = new LabelItem(m_stacking, fontFor(row.font), colourFor(row.font));
-            label->setCaption(row.caption);
+            label->setCaption(shown(row.caption).toStdString());
+            // The answer row's two words, which the game writes in the words it was given.
+            if (row.name == "Label7") {
+                label->centreOnPlaceOf(QString::fromStdString(game::kAnswerWords.equals));
+            } else if (row.name == "Label9") {
+                label->centreOnPlaceOf(QString::fromStdString(game::kAnswerWords.remainder));
+            }
             control = label;
             break;
         }
@@ -162,27 +186,18 @@ void Form1::buildControl(const game::ControlSpec& row) {
     control->setPos(row.left, row.top);
     control->QGraphicsItem::setVisible(row.visible);
     if (row.layer == game::Layer::OverFruit) control->setLayer(kOverFruit);
-    if (!row.toolTip.empty()) control->setToolTip(QString::fromStdString(row.toolTip));
+    if (!row.toolTip.empty()) control->setToolTip(shown(row.toolTip));
     m_scene.addItem(control);
     m_controls[game::controlKey(row.name)] = control;
 }
 
 bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            // The focus may have come by the Tab key, which the pointer's rules do not see.
-            for (auto& [key, radio] : m_form.m_radios) {
-                if (&radio->button() == watched) m_form.m_pointer->focus(radio.get());
-            }
-            m_form.m_pointer->arrowKey();
-            return true;
-        default:
-            return false;
+    // The button has the focus, whoever gave it: the keyboard rules start from it.
+    for (auto& [key, radio] : m_form.m_radios) {
+        if (&radio->button() == watched) m_form.m_pointer->focus(radio.get());
     }
+    return m_form.keyPressed(static_cast<QKeyEvent&>(*event));
 }
 
 void Form1::point(const QMouseEvent& event) {
@@ -206,10 +221,14 @@ void Form1::point(const QMouseEvent& event) {
     }
     switch (event.type()) {
         case QEvent::MouseButtonPress:
+            m_keyboard->pointerUsed();
             m_pointer->press(x, y, button);
+            showKeyboard();
             break;
         case QEvent::MouseButtonDblClick:
+            m_keyboard->pointerUsed();
             m_pointer->doublePress(x, y, button);
+            showKeyboard();
             break;
         case QEvent::MouseButtonRelease:
             m_pointer->release(x, y, button);
@@ -222,6 +241,11 @@ void Form1::point(const QMouseEvent& event) {
 
 bool Form1::event(QEvent* event) {
     switch (event->type()) {
+        case QEvent::KeyPress:
+            // Before the view's own handling, which would move Qt's focus with the Tab key and
+            // hand the keys to a focused radio button.
+            if (keyPressed(static_cast<QKeyEvent&>(*event))) return true;
+            break;
         case QEvent::WindowDeactivate:
         case QEvent::WindowBlocked:
         case QEvent::Hide:
@@ -270,6 +294,7 @@ bool Form1::viewportEvent(QEvent* event) {
 }
 
 void Form1::cue(game::Cue cue) {
+    if (m_accessibility != nullptr) m_accessibility->cue(cue);
     switch (cue) {
         case game::Cue::ProblemScattered:
             // A new problem ends the celebration of the last one at once.
@@ -293,14 +318,94 @@ void Form1::cue(game::Cue cue) {
     if (!m_game->muted) m_sounds.play(cue);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
-    // M switches the sound, as the speaker picture does, wherever the keyboard focus is.
-    if (event->key() == Qt::Key_M && !event->isAutoRepeat() &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        m_game->toggleMute();
-        return;
+namespace {
+
+std::optional<game::Key> gameKey(const QKeyEvent& event) {
+    // With Ctrl, Alt or the system key held a key is the system's shortcut, not the game's.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (event.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return game::Key::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return game::Key::Enter;
+        case Qt::Key_Space:
+            return game::Key::Space;
+        case Qt::Key_Escape:
+            return game::Key::Escape;
+        case Qt::Key_Left:
+            return game::Key::Left;
+        case Qt::Key_Right:
+            return game::Key::Right;
+        case Qt::Key_Up:
+            return game::Key::Up;
+        case Qt::Key_Down:
+            return game::Key::Down;
+        case Qt::Key_1:
+            return game::Key::Digit1;
+        case Qt::Key_2:
+            return game::Key::Digit2;
+        case Qt::Key_3:
+            return game::Key::Digit3;
+        case Qt::Key_E:
+            return game::Key::E;
+        case Qt::Key_R:
+            return game::Key::R;
+        case Qt::Key_M:
+            return game::Key::M;
+        default:
+            return {};
     }
-    QGraphicsView::keyPressEvent(event);
+}
+
+}  // namespace
+
+bool Form1::keyPressed(const QKeyEvent& event) {
+    const std::optional<game::Key> key = gameKey(event);
+    if (!key) return false;
+    const bool shift =
+        event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
+    m_keyboard->press(*key, shift, event.isAutoRepeat());
+    showKeyboard();
+    return true;
+}
+
+void Form1::showKeyboard() {
+    const game::Keyboard::Lift lift = m_keyboard->lifted();
+    ControlItem* lifted = lift.fruit != 0 ? item("Image" + std::to_string(lift.fruit)) : nullptr;
+    if (m_liftedFrom != lifted) {
+        // Where a lifted fruit lay it shows faintly, so that the child sees where Escape puts it.
+        if (m_liftedFrom != nullptr) m_liftedFrom->setOpacity(1.0);
+        if (lifted != nullptr) lifted->setOpacity(0.35);
+        m_liftedFrom = lifted;
+    }
+    if (lifted != nullptr) {
+        const QRectF area(lift.left, lift.top, lifted->width(), lifted->height());
+        m_lift->lift(static_cast<PictureItem*>(lifted)->picture(), area);
+    } else {
+        m_lift->setVisible(false);
+    }
+    const game::Control* ring = m_keyboard->ring();
+    if (m_accessibility != nullptr) m_accessibility->focusMoved(ring);
+    if (ring == nullptr) {
+        m_ring->setVisible(false);
+    } else if (lifted != nullptr) {
+        m_ring->around(m_lift->drawnArea(), false);
+    } else {
+        QRectF area(ring->left(), ring->top(), ring->width(), ring->height());
+        bool tight = false;
+        // A radio button's ring takes in its caption on the right, which it would otherwise cut
+        // through, and keeps close: the captions stand close together.
+        for (auto [radio, caption] :
+             {std::pair{"RadioButton1", "Label12"}, std::pair{"RadioButton2", "Label13"}}) {
+            if (ring != findControl(radio)) continue;
+            const ControlItem* label = item(caption);
+            area.setRight(std::max(area.right(), qreal(label->left() + label->width())));
+            tight = true;
+        }
+        m_ring->around(area, tight);
+    }
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

@@ -12,11 +12,14 @@
 #include <string>
 #include <unordered_map>
 
+#include "accessibility.h"
 #include "celebration_item.h"
 #include "cues.h"
 #include "form.h"
 #include "game.h"
 #include "items.h"
+#include "keyboard.h"
+#include "keyboard_items.h"
 #include "pointer.h"
 #include "sounds.h"
 
@@ -24,7 +27,7 @@ namespace window {
 
 class Form1;
 
-// Hands the arrow keys at a radio button to the game's pointer rules, which move the choice.
+// Hands a key sent to a radio button itself to the game's keyboard rules, as the window's keys go.
 class RadioKeys final : public QObject {
 public:
     explicit RadioKeys(Form1& form) : m_form(form) {}
@@ -45,6 +48,9 @@ public:
 
     game::Game& game() { return *m_game; }
     game::Pointer& pointer() { return *m_pointer; }
+    game::Keyboard& keyboard() { return *m_keyboard; }
+    const RingItem& ring() const { return *m_ring; }
+    const LiftItem& lift() const { return *m_lift; }
     QGraphicsScene& scene() { return m_scene; }
     ControlItem* item(std::string_view name);
     QRadioButton* radioButton(int number) { return number == 1 ? m_radio1 : m_radio2; }
@@ -64,7 +70,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -73,6 +78,10 @@ private:
     void buildControl(const game::ControlSpec& row);
     // A mouse event in the view, told to the pointer's rules in whole scene pixels.
     void point(const QMouseEvent& event);
+    // A key for the game's keyboard rules; false for a key that is not the game's.
+    bool keyPressed(const QKeyEvent& event);
+    // Draws the ring and the lifted fruit where the keyboard rules say.
+    void showKeyboard();
 
     friend class RadioKeys;
 
@@ -88,6 +97,11 @@ private:
     Sounds m_sounds;
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<game::Pointer> m_pointer;
+    std::unique_ptr<Accessibility> m_accessibility;
+    std::unique_ptr<game::Keyboard> m_keyboard;
+    RingItem* m_ring = nullptr;
+    LiftItem* m_lift = nullptr;
+    ControlItem* m_liftedFrom = nullptr;  // the fruit drawn faint where it lay while lifted
     bool m_iconGiven = false;
     bool m_shown = false;
 };

@@ -66,13 +66,25 @@ QImage compiledInImage(const QString& path) {
     return picturePixels(QByteArrayView(resource.data(), resource.size()));
 }
 
+namespace {
+
+QString pictureLanguage;
+
+}  // namespace
+
+void setPictureLanguage(const QString& language) { pictureLanguage = language; }
+
 QPixmap picture(const QString& name, qreal devicePixelRatio) {
     // Qt does not look for the @2x file by itself here. Read from it, the picture carries a ratio
     // of 2 and is drawn at its logical size, one picture pixel to one screen pixel.
     const bool large = devicePixelRatio > 1.0;
-    const QString file =
-        QStringLiteral(":/pictures/%1.pixels").arg(large ? name + QStringLiteral("@2x") : name);
-    return compiledIn(file, large ? 2.0 : 1.0);
+    const QString file = (large ? name + QStringLiteral("@2x") : name) + QStringLiteral(".pixels");
+    // A picture with words has a rendering of its own in each language (:/pictures/en/…).
+    if (!pictureLanguage.isEmpty()) {
+        const QString translated = QStringLiteral(":/pictures/%1/%2").arg(pictureLanguage, file);
+        if (QResource(translated).isValid()) return compiledIn(translated, large ? 2.0 : 1.0);
+    }
+    return compiledIn(QStringLiteral(":/pictures/") + file, large ? 2.0 : 1.0);
 }
 
 namespace {

@@ -17,6 +17,10 @@ namespace window {
 // screen of the given device pixel ratio: the one drawn at twice the size on high-density screens.
 QPixmap picture(const QString& name, qreal devicePixelRatio = 1.0);
 
+// Pictures with words are drawn in `language` ("en") from now on where the build rendered them
+// so; an empty language, Japanese, draws them as the game was written.
+void setPictureLanguage(const QString& language);
+
 // The form table's text style of a role, as Qt draws it.
 QFont fontFor(game::FontRole role);
 QColor colourFor(game::FontRole role);

@@ -20,7 +20,7 @@ bool canHappen(const InputEvent& event, const HeldButtons& held) {
         case InputKind::Release:
             return down;
         case InputKind::Move:
-        case InputKind::ArrowKey:
+        case InputKind::Key:
             return true;
     }
     return false;
@@ -43,8 +43,8 @@ std::string describe(const InputEvent& event) {
         case InputKind::DoubleClick:
             out << "double-click " << button << " at ";
             break;
-        case InputKind::ArrowKey:
-            return "arrow key";
+        case InputKind::Key:
+            return std::string("key ") + (event.shift ? "Shift+" : "") + keyName(event.key);
     }
     out << "(" << event.x << ", " << event.y << ")";
     return out.str();
@@ -55,7 +55,13 @@ HeldButtons heldBy(const Pointer& pointer) {
             pointer.held(PointerButton::Middle)};
 }
 
-void deliver(Pointer& pointer, const InputEvent& event) {
+const char* keyName(Key key) {
+    static const char* const kNames[] = {"Tab",  "Enter", "Space", "Escape", "Left", "Right", "Up",
+                                         "Down", "1",     "2",     "3",      "E",    "R",     "M"};
+    return kNames[static_cast<int>(key)];
+}
+
+void deliver(Pointer& pointer, Keyboard& keyboard, const InputEvent& event) {
     if (!canHappen(event, heldBy(pointer))) return;
     // The two enumerations list the buttons in the same order.
     const auto button = static_cast<PointerButton>(event.button);
@@ -64,19 +70,21 @@ void deliver(Pointer& pointer, const InputEvent& event) {
             pointer.move(event.x, event.y);
             break;
         case InputKind::Press:
+            keyboard.pointerUsed();
             pointer.press(event.x, event.y, button);
             break;
         case InputKind::Release:
             pointer.release(event.x, event.y, button);
             break;
         case InputKind::DoubleClick:
+            keyboard.pointerUsed();
             pointer.press(event.x, event.y, button);
             pointer.release(event.x, event.y, button);
             pointer.doublePress(event.x, event.y, button);
             pointer.release(event.x, event.y, button);
             break;
-        case InputKind::ArrowKey:
-            pointer.arrowKey();
+        case InputKind::Key:
+            keyboard.press(event.key, event.shift);
             break;
     }
 }

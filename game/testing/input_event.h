@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One thing a child's hand does at the window: a mouse button pressed, released or double-clicked
-// (two quick clicks) at a point, the pointer moved to a point, or an arrow key. Points are in the
-// pixels of the window's client area and may lie far outside it, as a held mouse can.
+// (two quick clicks) at a point, the pointer moved to a point, or a key pressed, with Shift or
+// without. Points are in the pixels of the window's client area and may lie far outside it, as a
+// held mouse can.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "keyboard.h"
 #include "pointer.h"
 
 namespace game::testing {
 
-enum class InputKind { Press, Move, Release, DoubleClick, ArrowKey };
+enum class InputKind { Press, Move, Release, DoubleClick, Key };
 enum class MouseButton { Left, Right, Middle };
 
 struct InputEvent {
@@ -19,6 +21,8 @@ struct InputEvent {
     int x = 0;
     int y = 0;
     MouseButton button = MouseButton::Left;
+    Key key = Key::Down;  // for InputKind::Key
+    bool shift = false;
     bool operator==(const InputEvent&) const = default;
 };
 
@@ -30,15 +34,17 @@ using HeldButtons = std::array<bool, 3>;
 // unless a held button keeps the mouse for this one.
 bool canHappen(const InputEvent& event, const HeldButtons& held);
 
-// Hands the event to the pointer's rules as a front end would, and drops it when a real mouse
-// cannot make it with the buttons the pointer holds. A double click is two clicks, the second
-// press told as the double click.
-void deliver(Pointer& pointer, const InputEvent& event);
+// Hands the event to the pointer's or the keyboard's rules as a front end would, and drops it when
+// a real mouse cannot make it with the buttons the pointer holds. A double click is two clicks,
+// the second press told as the double click; every press is told to the keyboard first.
+void deliver(Pointer& pointer, Keyboard& keyboard, const InputEvent& event);
 
 // Which buttons the pointer holds, by MouseButton.
 HeldButtons heldBy(const Pointer& pointer);
 
-// "press left at (120, 40)", "move to (-300, 20)", "arrow key".
+// "press left at (120, 40)", "move to (-300, 20)", "key Shift+Tab".
 std::string describe(const InputEvent& event);
+// "Tab", "Enter", "1", "M".
+const char* keyName(Key key);
 
 }  // namespace game::testing

@@ -40,12 +40,76 @@ InvariantChecker::InvariantChecker(const Game& game, Window& window) : m_game(ga
     for (int n = 2; n <= 10; ++n) m_labels[n] = lookUp(window, "Label" + std::to_string(n));
     for (int number : kIconNumbers)
         m_iconSet.push_back(lookUp(window, "Image" + std::to_string(number)));
+    m_radios = {lookUp(window, "RadioButton1"), lookUp(window, "RadioButton2")};
+}
+
+void InvariantChecker::watch(const Keyboard& keyboard, const Pointer& pointer) {
+    m_keyboard = &keyboard;
+    m_pointer = &pointer;
 }
 
 std::optional<BrokenInvariant> InvariantChecker::check(bool leftButtonHeld) {
     if (auto found = checkFruitAndPlates(leftButtonHeld)) return found;
     if (auto found = checkPlaces(leftButtonHeld)) return found;
+    if (auto found = checkKeyboard()) return found;
     return checkLabelsAndIcons();
+}
+
+std::optional<BrokenInvariant> InvariantChecker::checkKeyboard() const {
+    if (m_keyboard == nullptr) return std::nullopt;
+    const Game& g = m_game;
+    const Control* ring = m_keyboard->ring();
+    const Keyboard::Lift lift = m_keyboard->lifted();
+    int ringFruit = 0;
+    for (int n = 1; n <= kFruitCount; ++n) {
+        if (m_fruit[n] == ring) ringFruit = n;
+    }
+    if (ring != nullptr && !ring->visible()) {
+        return broken("the ring is only on a control that shows", "the ring is on a hidden control",
+                      ringFruit != 0 ? " (fruit " + std::to_string(ringFruit) + ")" : "");
+    }
+    if (ringFruit != 0 && g.BerryState[ringFruit].Locked != 0) {
+        return broken("the ring is on a free fruit", "the ring is on fruit ", ringFruit,
+                      ", which stands on a plate");
+    }
+    // The Tab key and the arrows move the focus of a radio button with the ring.
+    for (const Control* radio : m_radios) {
+        if (ring == radio && lift.fruit == 0 && m_pointer->focused() != radio) {
+            return broken("a radio button with the ring has the keyboard focus",
+                          "the ring is on a radio button without the focus");
+        }
+    }
+    if (lift.fruit == 0) return std::nullopt;
+    if (ring != m_fruit[lift.fruit]) {
+        return broken("the lifted fruit has the ring", "fruit ", lift.fruit,
+                      " is lifted and the ring is elsewhere");
+    }
+    if (m_pointer->anyHeld()) {
+        return broken("no fruit is lifted while a mouse button is held", "fruit ", lift.fruit,
+                      " is lifted");
+    }
+    if (g.BerryState[lift.fruit].Locked != 0 || !m_fruit[lift.fruit]->visible()) {
+        return broken("only a free fruit that shows is lifted", "fruit ", lift.fruit, " is lifted");
+    }
+    if (lift.left < 0 || lift.top < 0 || lift.left + kFruitSize > kClientWidth ||
+        lift.top + kFruitSize > kClientHeight) {
+        return broken("a lifted fruit lies inside the window", "fruit ", lift.fruit,
+                      " is lifted to (", lift.left, ", ", lift.top, ")");
+    }
+    // Over the open plate it hovers exactly over one of the free places.
+    bool openPlate = false;
+    bool overFreePlace = false;
+    for (int k = 1; k <= g.Divisor && plateGroup(g.Divisor) != nullptr; ++k) {
+        const SlotRecord& slot = g.PlateSlots[g.CurrentPlate][k];
+        if (slot.Occupied != 0) continue;
+        openPlate = true;
+        overFreePlace |= lift.left == slot.X && lift.top == slot.Y - Game::kPlaceOffset;
+    }
+    if (openPlate && !overFreePlace) {
+        return broken("a lifted fruit hovers over a free place of the open plate", "fruit ",
+                      lift.fruit, " is lifted to (", lift.left, ", ", lift.top, ")");
+    }
+    return std::nullopt;
 }
 
 std::vector<InvariantChecker::Place> InvariantChecker::placesOfDivisor() const {
@@ -209,7 +273,7 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
         }
     }
 
-    const bool answered = caption(7) == "＝";
+    const bool answered = caption(7) == g.answerWords().equals;
     const bool lastPlateFull =
         divisor != 0 && g.CurrentPlate == fruitCount / divisor && g.FilledCount == divisor;
     if (answered != lastPlateFull) {
@@ -219,7 +283,7 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
                       ", N = ", fruitCount, " and D = ", divisor);
     }
     if (answered) {
-        const bool withRemainder = caption(9) == "あまり";
+        const bool withRemainder = caption(9) == g.answerWords().remainder;
         const std::string quotient = std::to_string(fruitCount / divisor);
         const std::string remainder = withRemainder ? std::to_string(fruitCount % divisor) : "";
         if (caption(8) != quotient || (!withRemainder && !caption(9).empty()) ||

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "game.h"
+#include "keyboard.h"
+#include "pointer.h"
 
 namespace game::testing {
 
@@ -33,6 +35,9 @@ public:
     // every event: it remembers whether the answer was already written.
     std::optional<BrokenInvariant> check(bool leftButtonHeld);
 
+    // From now on the checks take in what the keyboard shows: the ring and the lifted fruit.
+    void watch(const Keyboard& keyboard, const Pointer& pointer);
+
 private:
     struct Place {
         int plate;
@@ -43,6 +48,7 @@ private:
     std::optional<BrokenInvariant> checkFruitAndPlates(bool leftButtonHeld) const;
     std::optional<BrokenInvariant> checkPlaces(bool leftButtonHeld) const;
     std::optional<BrokenInvariant> checkLabelsAndIcons();
+    std::optional<BrokenInvariant> checkKeyboard() const;
     std::vector<Place> placesOfDivisor() const;
 
     const Game& m_game;
@@ -52,6 +58,9 @@ private:
     std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
     std::vector<Control*> m_iconSet;
     bool m_answerWritten = false;
+    const Keyboard* m_keyboard = nullptr;
+    const Pointer* m_pointer = nullptr;
+    std::array<Control*, 2> m_radios{};
 };
 
 }  // namespace game::testing

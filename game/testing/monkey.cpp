@@ -13,12 +13,14 @@ PlainPlay::PlainPlay(std::uint64_t seed)
       m_random([this] { return m_clock++; }),
       m_game(m_window, m_random),
       m_pointer(m_game, m_window),
+      m_keyboard(m_game, m_window, m_pointer),
       m_checker(m_game, m_window) {
     m_game.FormCreate();
+    m_checker.watch(m_keyboard, m_pointer);
 }
 
 std::optional<BrokenInvariant> PlainPlay::play(const InputEvent& event) {
-    deliver(m_pointer, event);
+    deliver(m_pointer, m_keyboard, event);
     return m_checker.check(m_pointer.held(PointerButton::Left));
 }
 

@@ -13,6 +13,7 @@
 #include "game.h"
 #include "input_event.h"
 #include "invariants.h"
+#include "keyboard.h"
 #include "pointer.h"
 #include "random.h"
 
@@ -31,6 +32,7 @@ public:
     Game& game() { return m_game; }
     FakeWindow& window() { return m_window; }
     Pointer& pointer() { return m_pointer; }
+    Keyboard& keyboard() { return m_keyboard; }
 
 private:
     std::uint64_t m_clock;
@@ -38,6 +40,7 @@ private:
     ClockRandom m_random;
     Game m_game;
     Pointer m_pointer;
+    Keyboard m_keyboard;
     InvariantChecker m_checker;
 };
 

@@ -58,7 +58,7 @@ InputEvent StormGenerator::event(InputKind kind, Point at, MouseButton button) {
     const int index = static_cast<int>(button);
     if (kind == InputKind::Press) m_held[index] = true;
     if (kind == InputKind::Release) m_held[index] = false;
-    if (kind != InputKind::ArrowKey) m_pointer = at;
+    if (kind != InputKind::Key) m_pointer = at;
     return made;
 }
 
@@ -81,9 +81,9 @@ InputEvent StormGenerator::withButtonUp() {
         return event(InputKind::Press, onClickable());
     }
     if (roll < 62) return event(InputKind::DoubleClick, chance(50) ? onFruit() : onClickable());
-    if (roll < 72) return event(InputKind::Move, anywhere());
-    if (roll < 75) return event(InputKind::ArrowKey, m_pointer);
-    if (roll < 80) return otherButton();
+    if (roll < 66) return event(InputKind::Move, anywhere());
+    if (roll < 80) return key();
+    if (roll < 84) return otherButton();
     return event(InputKind::Press, anywhere());
 }
 
@@ -97,9 +97,40 @@ InputEvent StormGenerator::whileDragging() {
                                        m_pointer.y + m_choices.pick(41) - 20});
     }
     if (roll < 90) return event(InputKind::Release, chance(70) ? m_pointer : anywhere());
-    if (roll < 93) return event(InputKind::ArrowKey, m_pointer);
+    if (roll < 93) return key();
     if (roll < 96) return otherButton();
     return event(InputKind::Move, chance(50) ? onFruit() : onClickable());
+}
+
+InputEvent StormGenerator::key() {
+    // Mostly the keys that play, Enter and the arrows; a new problem mostly when there is none or
+    // the last one is answered.
+    const bool idle = m_game.Divisor == 0 || m_game.FilledCount == m_game.Divisor;
+    InputEvent made{InputKind::Key, m_pointer.x, m_pointer.y};
+    made.shift = chance(25);
+    if (chance(idle ? 15 : 1)) {
+        made.key = static_cast<Key>(static_cast<int>(Key::Digit1) + m_choices.pick(3));
+        return made;
+    }
+    const int roll = m_choices.pick(100);
+    if (roll < 35) {
+        made.key = Key::Enter;
+    } else if (roll < 45) {
+        made.key = Key::Space;
+    } else if (roll < 70) {
+        made.key = static_cast<Key>(static_cast<int>(Key::Left) + m_choices.pick(4));
+    } else if (roll < 82) {
+        made.key = Key::Tab;
+    } else if (roll < 87) {
+        made.key = Key::Escape;
+    } else if (roll < 92) {
+        made.key = Key::E;
+    } else if (roll < 97) {
+        made.key = Key::R;
+    } else {
+        made.key = Key::M;
+    }
+    return made;
 }
 
 StormGenerator::Point StormGenerator::onFruit() {

@@ -2,8 +2,9 @@
 // Storms of events such as a child's hand makes, fast and anywhere: presses on any fruit, hidden
 // and locked ones too, drags that end on the places of any plate, exactly or nearly, or far outside
 // the window, clicks on the difficulty and equation pictures, the icons and the radio buttons,
-// arrow keys, other buttons, in any order. Each event is aimed at what the window shows at that
-// moment, so the generator asks for the next event only after the last one was delivered.
+// every key of the game with Shift or without, other buttons, in any order. Each event is aimed at
+// what the window shows at that moment, so the generator asks for the next event only after the
+// last one was delivered.
 #pragma once
 
 #include <array>
@@ -70,6 +71,7 @@ private:
     InputEvent whileDragging();
     InputEvent event(InputKind kind, Point at, MouseButton button = MouseButton::Left);
     InputEvent otherButton();
+    InputEvent key();
     Point onFruit();
     Point onClickable();
     Point ontoPlace();

@@ -281,6 +281,24 @@ TEST_F(Play, FiftyNineSharedByEightWithRemainderAnswersSevenRemainderThree) {
     }
 }
 
+// The front end gives the words of the child's language; the numbers stay the rules' own, and a
+// problem without fruit left over still writes no remainder word.
+TEST_F(Play, TheAnswerRowWritesTheWordsTheFrontEndGave) {
+    EXPECT_EQ(game.answerWords(), (AnswerWords{"＝", "あまり"}));
+    game.setAnswerWords({"=", "r"});
+    game.RadioButton2Click();
+    startProblem(8, 59);
+    playToAnswer();
+    const std::vector<std::string> withRemainder = {"=", "7", "r", "3"};
+    for (int n = 7; n <= 10; ++n) EXPECT_EQ(label(n).caption(), withRemainder[n - 7]);
+
+    game.RadioButton1Click();
+    startProblem(8, 56);
+    playToAnswer();
+    const std::vector<std::string> withoutRemainder = {"=", "7", "", ""};
+    for (int n = 7; n <= 10; ++n) EXPECT_EQ(label(n).caption(), withoutRemainder[n - 7]);
+}
+
 TEST_F(Play, AnAnswerWrittenWhileTheEquationIsHiddenShowsWhenTheEquationIsShown) {
     game.RadioButton2Click();
     startProblem(3, 7);

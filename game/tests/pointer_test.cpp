@@ -288,5 +288,35 @@ TEST_F(PointerOnFakeWindow, TheArrowsMoveTheChoiceOnlyWhileARadioButtonHasTheFoc
     EXPECT_TRUE(t.window["RadioButton2"].checked());
 }
 
+// A click given without the pointer, as a screen reader's press gives it.
+
+TEST_F(PointerOnFakeWindow, AClickWithoutThePointerDoesWhatAClickOverTheControlDoes) {
+    pointer.click(&t.window["Image77"]);
+    EXPECT_EQ(t.game.ShowEquation, 1);
+
+    pointer.click(&t.window["RadioButton2"]);
+    EXPECT_EQ(t.game.CheckBox2, cbChecked);
+    EXPECT_TRUE(t.window["RadioButton2"].checked());
+    EXPECT_FALSE(t.window["RadioButton1"].checked());
+    // The pointer's rules know which one is checked: a click on it again says nothing.
+    for (const std::string& name : iconSetNames()) t.window[name].setVisible(true);
+    pointer.click(&t.window["RadioButton2"]);
+    EXPECT_TRUE(t.iconSetVisible());
+    pointer.click(&t.window["RadioButton1"]);
+    EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
+}
+
+TEST_F(PointerOnFakeWindow, AClickWithoutThePointerReachesNoHiddenControlNorFruitNorPlate) {
+    t.window["Image72"].setVisible(false);
+    pointer.click(&t.window["Image72"]);
+    pointer.click(&t.window["Label2"]);
+    pointer.click(&t.plate(1));
+    pointer.click(&t.fruit(1));
+    // No new problem (seven fruit is no problem a difficulty draws), and no fruit pressed.
+    EXPECT_EQ(t.game.kosuu, 7);
+    EXPECT_EQ(t.game.DragIndex, 0);
+    EXPECT_EQ(t.corner(1), (Point{500, 400}));
+}
+
 }  // namespace
 }  // namespace game::testing

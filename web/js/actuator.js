@@ -6,6 +6,7 @@
 /** @typedef {import('./poterin.js').Control} Control */
 /** @typedef {import('./poterin.js').ControlChange} ControlChange */
 /** @typedef {import('./poterin.js').StageSpec} StageSpec */
+/** @typedef {import('./poterin.js').Focus} Focus */
 /** @typedef {import('./poterin.js').TextStyle} TextStyle */
 
 /**
@@ -16,6 +17,9 @@
  */
 const kShippedFaces = { IPAGothic: 'Poterin Gothic', IPAPGothic: 'Poterin PGothic' };
 
+/** How much larger a fruit the keyboard holds is drawn; style.css #lift scales it so. */
+const kLiftScale = 1.15;
+
 /** @param {string} face */
 function quoted(face) { return `"${face.replace(/["\\]/g, '\\$&')}"`; }
 
@@ -25,24 +29,42 @@ export function fontFamily(style) {
     return [...faces.map(quoted), 'sans-serif'].join(', ');
 }
 
-/** The picture files the build renders: one at the size drawn and one at twice that. @param {string} name */
-function pictureSources(name) {
-    return { src: `pictures/${name}.png`, srcset: `pictures/${name}.png 1x, pictures/${name}@2x.png 2x` };
+/**
+ * The picture files the build renders: one at the size drawn and one at twice that; a face with
+ * words in the page's language from its own folder.
+ * @param {string} name @param {string} [folder]
+ */
+function pictureSources(name, folder = 'pictures') {
+    return { src: `${folder}/${name}.png`, srcset: `${folder}/${name}.png 1x, ${folder}/${name}@2x.png 2x` };
 }
 
 export class Actuator {
-    /** @param {HTMLElement} stage */
-    constructor(stage) {
+    /**
+     * @param {HTMLElement} stage
+     * @param {(text: string) => string} [translate] a caption or tool tip in the page's language
+     * @param {(picture: string) => string} [folder] where a picture is in the page's language
+     */
+    constructor(stage, translate = (text) => text, folder = () => 'pictures') {
         this.#stage = stage;
+        this.#translate = translate;
+        this.#folder = folder;
     }
 
     #stage;
+    #translate;
+    #folder;
     /** By the form table's index, which is how the changes name a control. @type {{element: HTMLElement, control: Control}[]} */
     #controls = [];
     /** @type {Map<string, HTMLElement>} */
     #byName = new Map();
     /** @type {HTMLElement | null} */
     #betweenLayers = null;
+    /** The keyboard's ring and the fruit it holds, over everything; made on the first key. @type {HTMLElement | null} */
+    #ring = null;
+    /** @type {HTMLImageElement | null} */
+    #lift = null;
+    /** The fruit that shows faintly where it lay while lifted. @type {HTMLElement | null} */
+    #liftedFrom = null;
 
     /**
      * Builds every control from the form table.
@@ -83,6 +105,78 @@ export class Actuator {
             if (change.stacking !== undefined) restack = true;
         }
         if (restack) this.#restack();
+    }
+
+    /**
+     * Draws the keyboard's ring and the fruit it holds as the module says they stand.
+     * @param {Focus} focus
+     */
+    showFocus(focus) {
+        const lifted = focus.lifted >= 0 ? this.#controls[focus.lifted] ?? null : null;
+        const from = lifted?.element ?? null;
+        if (from !== this.#liftedFrom) {
+            // Where a lifted fruit lay it shows faintly, so that the child sees where Escape puts it.
+            if (this.#liftedFrom !== null) this.#liftedFrom.style.opacity = '';
+            if (from !== null) from.style.opacity = '0.35';
+            this.#liftedFrom = from;
+        }
+        if (lifted !== null) {
+            if (this.#lift === null) {
+                this.#lift = this.#overlay('img', 'lift');
+                this.#restack();
+            }
+            const lift = this.#lift;
+            const { src, srcset } = pictureSources(lifted.control.picture, this.#folder(lifted.control.picture));
+            if (lift.getAttribute('src') !== src) {
+                lift.srcset = srcset;
+                lift.src = src;
+            }
+            lift.style.left = `${focus.liftLeft}px`;
+            lift.style.top = `${focus.liftTop}px`;
+            lift.style.width = `${lifted.control.width}px`;
+            lift.style.height = `${lifted.control.height}px`;
+            lift.hidden = false;
+        } else if (this.#lift !== null) {
+            this.#lift.hidden = true;
+        }
+        if (focus.ring < 0) {
+            if (this.#ring !== null) this.#ring.hidden = true;
+            return;
+        }
+        if (this.#ring === null) {
+            this.#ring = this.#overlay('div', 'ring');
+            this.#restack();
+        }
+        const ring = this.#ring;
+        // A lifted fruit is drawn larger from its middle: the ring goes round it as drawn.
+        const grow = lifted !== null ? (kLiftScale - 1) / 2 : 0;
+        const width = focus.ringWidth * (1 + 2 * grow);
+        const height = focus.ringHeight * (1 + 2 * grow);
+        // A radio button's ring keeps close: the captions stand close together.
+        ring.classList.toggle('tight', this.#controls[focus.ring]?.control.kind === 'radio');
+        ring.style.left = `${focus.ringLeft - focus.ringWidth * grow}px`;
+        ring.style.top = `${focus.ringTop - focus.ringHeight * grow}px`;
+        ring.style.width = `${width}px`;
+        ring.style.height = `${height}px`;
+        ring.hidden = false;
+    }
+
+    /**
+     * An element over every control, the radio buttons too.
+     * @template {keyof HTMLElementTagNameMap} T
+     * @param {T} tag @param {string} id
+     * @returns {HTMLElementTagNameMap[T]}
+     */
+    #overlay(tag, id) {
+        const element = document.createElement(tag);
+        element.id = id;
+        element.hidden = true;
+        if (element instanceof HTMLImageElement) {
+            element.alt = '';
+            element.draggable = false;
+        }
+        this.#stage.append(element);
+        return element;
     }
 
     /** The element drawn for a control, for the tests. @param {string} name */
@@ -151,18 +245,18 @@ export class Actuator {
             element.style.objectPosition = 'left top';
         }
         if (change.visible !== undefined) element.hidden = !control.visible;
-        if (change.toolTip !== undefined) element.title = control.toolTip;
+        if (change.toolTip !== undefined) element.title = this.#translate(control.toolTip);
         if (element instanceof HTMLImageElement && change.picture !== undefined) {
             if (control.picture === '') {
                 element.removeAttribute('src');
                 element.removeAttribute('srcset');
             } else {
-                const { src, srcset } = pictureSources(control.picture);
+                const { src, srcset } = pictureSources(control.picture, this.#folder(control.picture));
                 element.srcset = srcset;
                 element.src = src;
             }
         }
-        if (control.kind === 'label' && change.caption !== undefined) element.textContent = control.caption;
+        if (control.kind === 'label' && change.caption !== undefined) element.textContent = this.#translate(control.caption);
         if (element instanceof HTMLInputElement) {
             if (change.checked !== undefined) element.checked = control.checked;
             if (change.focused !== undefined) {
@@ -184,6 +278,9 @@ export class Actuator {
             }
             element.style.zIndex = String(z++);
         }
-        if (!placed && this.#betweenLayers !== null) this.#betweenLayers.style.zIndex = String(z);
+        if (!placed && this.#betweenLayers !== null) this.#betweenLayers.style.zIndex = String(z++);
+        // The lifted fruit and the ring over everything, as on the desktop.
+        if (this.#lift !== null) this.#lift.style.zIndex = String(z + 1);
+        if (this.#ring !== null) this.#ring.style.zIndex = String(z + 2);
     }
 }

@@ -6,7 +6,7 @@
 import { Actuator } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { InputManager } from './input_manager.js';
-import { chooseLanguage } from './language.js';
+import { chooseLanguage, loadFaces, loadWords, translated } from './language.js';
 import { Poterin } from './poterin.js';
 import { SoundManager } from './sound_manager.js';
 import { Stage } from './stage.js';
@@ -38,14 +38,17 @@ async function start() {
     // Loaded only now, so that a browser without WebAssembly gets the message instead.
     const { default: createPoterin } = await import(new URL('../poterin.mjs', import.meta.url).href);
     const poterin = new Poterin(await createPoterin());
-    const [sounds] = await Promise.all([
+    const [sounds, words, faces] = await Promise.all([
         fetch('sounds/sounds.json').then((response) => /** @type {Promise<string[]>} */ (response.json())),
+        loadWords(language),
+        loadFaces(language),
         document.fonts.load('16px "Poterin Gothic"'),
     ]);
 
     const storage = new LocalStorageManager();
     const stage = new Stage(byId('stage'));
-    const actuator = new Actuator(stage.element);
+    const actuator = new Actuator(stage.element, (text) => translated(words, 'game', text),
+                                  (picture) => faces.has(picture) ? `pictures/${language}` : 'pictures');
     const soundManager = new SoundManager(sounds);
     const canvas = /** @type {HTMLCanvasElement} */ (byId('celebration'));
 
@@ -70,12 +73,18 @@ async function start() {
     const settle = () => {
         actuator.update(poterin.changes());
         for (const cue of poterin.cues()) answer(cue);
+        // A key moves the ring, a press of the pointer hides it: the module says which.
+        actuator.showFocus(poterin.focus());
     };
 
     // `?seed=` replays a game the tests played; a child gets a new one every visit.
     const asked = new URLSearchParams(location.search).get('seed');
     const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) : crypto.getRandomValues(new Uint32Array(1))[0];
     poterin.start(seed);
+    // The answer row's words, written by the module as the answers come.
+    const equals = '＝';
+    const remainder = 'あまり';
+    poterin.setAnswerWords(translated(words, 'answer row', equals), translated(words, 'answer row', remainder));
     const stageSpec = poterin.stage();
     const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageSpec.celebrationMs);
     // The form is the whole screen as it stands: what changed on the way there is in it already.
@@ -97,13 +106,20 @@ async function start() {
             poterin.pointer(op, x, y, button);
             settle();
         },
-        // The keyboard's rules come with the module's keyboard model; until then no key is the page's.
-        key: () => false,
+        key: (key, shift, repeated) => {
+            const taken = poterin.key(key, shift, repeated);
+            settle();
+            return taken;
+        },
         gesture: () => soundManager.wake(),
     });
 
     // The tests' way in: they read where things are, and play with real input events only.
     Object.assign(window, { poterin: { module: poterin, actuator, stage, sounds: soundManager, celebration, language } });
+    // The keys play at once, without a click into the page first.
+    const room = byId('room');
+    room.tabIndex = -1;
+    room.focus({ preventScroll: true });
     document.body.dataset['ready'] = 'true';
 }
 

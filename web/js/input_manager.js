@@ -3,12 +3,12 @@
 // module's pointer operations in whole stage pixels, and hands keys on. Which control a press
 // reaches, the grab, what counts as a click and every snap are the module's to decide.
 
-import { PointerButton, PointerOp } from './poterin.js';
+import { Key, PointerButton, PointerOp } from './poterin.js';
 
 /**
  * @typedef {{
  *   pointer: (op: number, x: number, y: number, button: number) => void,
- *   key?: (event: KeyboardEvent) => boolean,
+ *   key?: (key: number, shift: boolean, repeated: boolean) => boolean,
  *   gesture?: () => void,
  * }} InputHandlers
  */
@@ -25,6 +25,43 @@ function moduleButton(button) {
         case 2: return PointerButton.right;
         default: return null;
     }
+}
+
+/**
+ * A key of the browser as the module numbers it, null for the rest: by what the key writes, and by
+ * where it lies for the digits and letters, so that a keyboard layout or caps lock that writes
+ * something else still plays.
+ * @param {KeyboardEvent} event @returns {number | null}
+ */
+export function moduleKey(event) {
+    // With Ctrl, Alt or the system key held a key is the browser's shortcut, not the game's.
+    if (event.ctrlKey || event.altKey || event.metaKey) return null;
+    switch (event.key) {
+        case 'Tab': return Key.tab;
+        case 'Enter': return Key.enter;
+        case ' ': case 'Spacebar': return Key.space;
+        case 'Escape': case 'Esc': return Key.escape;
+        case 'ArrowLeft': case 'Left': return Key.left;
+        case 'ArrowRight': case 'Right': return Key.right;
+        case 'ArrowUp': case 'Up': return Key.up;
+        case 'ArrowDown': case 'Down': return Key.down;
+        case '1': return Key.digit1;
+        case '2': return Key.digit2;
+        case '3': return Key.digit3;
+        case 'e': case 'E': return Key.e;
+        case 'r': case 'R': return Key.r;
+        case 'm': case 'M': return Key.m;
+    }
+    switch (event.code) {
+        case 'Digit1': case 'Numpad1': return Key.digit1;
+        case 'Digit2': case 'Numpad2': return Key.digit2;
+        case 'Digit3': case 'Numpad3': return Key.digit3;
+        case 'KeyE': return Key.e;
+        case 'KeyR': return Key.r;
+        case 'KeyM': return Key.m;
+        case 'NumpadEnter': return Key.enter;
+    }
+    return null;
 }
 
 export class InputManager {
@@ -138,7 +175,12 @@ export class InputManager {
     /** @param {KeyboardEvent} event */
     #key(event) {
         this.#handlers.gesture?.();
-        // The keyboard's rules are the module's too; the page only hands the key on.
-        if (this.#handlers.key?.(event)) event.preventDefault();
+        // A key that makes text in an input method's composition is the composition's.
+        if (event.isComposing) return;
+        const key = moduleKey(event);
+        if (key === null) return;
+        // The keyboard's rules are the module's too; the page only hands the key on, and keeps
+        // a key the game took from the browser: a Tab would leave the stage, a Space scroll.
+        if (this.#handlers.key?.(key, event.shiftKey, event.repeat)) event.preventDefault();
     }
 }

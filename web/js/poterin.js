@@ -30,12 +30,21 @@
  * A star of the celebration: its centre, its size as a share of the picture's, its turn in
  * degrees clockwise and its opacity.
  * @typedef {{picture: string, x: number, y: number, size: number, angle: number, alpha: number}} Spark
+ * The keyboard's ring and lifted fruit: control indexes of the form, -1 for none; stage pixels.
+ * @typedef {{ring: number, ringLeft: number, ringTop: number, ringWidth: number, ringHeight: number,
+ *            lifted: number, liftLeft: number, liftTop: number}} Focus
  */
 
 /** The pointer operations the module's dispatcher takes. */
 export const PointerOp = Object.freeze({ press: 0, doublePress: 1, move: 2, release: 3, cancel: 4 });
 /** Its buttons, in the order of game::PointerButton. */
 export const PointerButton = Object.freeze({ left: 0, right: 1, middle: 2 });
+
+/** The module's key numbers, in the order of game::Key (api.h). */
+export const Key = Object.freeze({
+    tab: 0, enter: 1, space: 2, escape: 3, left: 4, right: 5, up: 6, down: 7,
+    digit1: 8, digit2: 9, digit3: 10, e: 11, r: 12, m: 13,
+});
 
 /**
  * The emscripten module as far as the page uses it.
@@ -61,9 +70,27 @@ export class Poterin {
         this.#sparks = /** @type {(ms: number) => string} */ (wrap('poterin_sparks', 'string', ['number']));
         this.#check = /** @type {() => string} */ (wrap('poterin_check', 'string'));
         this.#state = /** @type {() => string} */ (wrap('poterin_state', 'string'));
+        this.#key = /** @type {(key: number, shift: number, repeated: number) => number} */ (
+            wrap('poterin_key', 'number', ['number', 'number', 'number']));
+        this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
+        this.#setAnswerWords = /** @type {(equals: string, remainder: string) => void} */ (
+            wrap('poterin_set_answer_words', null, ['string', 'string']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #check; #state;
+    #key; #focus; #setAnswerWords;
+
+    /**
+     * One key, one of Key; whether it was one of the game's.
+     * @param {number} key @param {boolean} shift @param {boolean} repeated @returns {boolean}
+     */
+    key(key, shift, repeated) { return this.#key(key, shift ? 1 : 0, repeated ? 1 : 0) !== 0; }
+
+    /** The keyboard's ring and lifted fruit as they stand. @returns {Focus} */
+    focus() { return JSON.parse(this.#focus()); }
+
+    /** The answer row's words for the next answers. @param {string} equals @param {string} remainder */
+    setAnswerWords(equals, remainder) { this.#setAnswerWords(equals, remainder); }
 
     /** A new game, its problems drawn from `seed`. @param {number} seed */
     start(seed) { this.#start(seed); }

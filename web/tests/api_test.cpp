@@ -46,6 +46,19 @@ public:
         const std::string broken = poterin_check();
         EXPECT_EQ(broken, "");
     }
+    // One key, then its changes as the page draws them; whether the module took it.
+    bool key(int key, bool shift = false) {
+        const bool taken = poterin_key(key, shift ? 1 : 0, 0) != 0;
+        for (const Json& change : read(poterin_changes()).list) {
+            Json& drawn = m_controls.at(change[0].integer());
+            for (const auto& [name, value] : change[1].object) drawn.object[name] = value;
+        }
+        const std::string broken = poterin_check();
+        EXPECT_EQ(broken, "");
+        return taken;
+    }
+    const Json& controlAt(int index) const { return m_controls.at(index); }
+
     void click(const std::string& name) {
         const Json& c = control(name);
         const int x = c["left"].integer() + c["width"].integer() / 2;
@@ -211,6 +224,106 @@ TEST(ModuleApi, MutedCuesCarryNoSound) {
     EXPECT_EQ(poterin_muted(), 0);
     EXPECT_EQ(page.control("Speaker")["picture"].string, "speaker-off");
     EXPECT_EQ(read(poterin_changes())[0][1]["picture"].string, "speaker-on");
+}
+
+// The numbers of api.h, in game::Key's order.
+constexpr int kTab = 0;
+constexpr int kEnter = 1;
+constexpr int kEscape = 3;
+constexpr int kDigit2 = 9;
+constexpr int kM = 13;
+
+TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
+    Page page(20101205);
+    // No ring before the first key.
+    EXPECT_EQ(read(poterin_focus())["ring"].integer(), -1);
+    ASSERT_TRUE(page.key(kDigit2));
+    EXPECT_EQ(page.cues(), std::vector<std::string>{"ProblemScattered"});
+    ASSERT_GT(read(poterin_state())["divisor"].integer(), 0);
+
+    Json focus = read(poterin_focus());
+    ASSERT_GE(focus["ring"].integer(), 0);
+    const Json first = page.controlAt(focus["ring"].integer());
+    EXPECT_GT(first["fruit"].integer(), 0);
+    EXPECT_EQ(focus["lifted"].integer(), -1);
+    EXPECT_EQ(focus["ringLeft"].integer(), first["left"].integer());
+    EXPECT_EQ(focus["ringTop"].integer(), first["top"].integer());
+    EXPECT_EQ(focus["ringWidth"].integer(), first["width"].integer());
+
+    ASSERT_TRUE(page.key(kEnter));
+    focus = read(poterin_focus());
+    ASSERT_EQ(focus["lifted"].integer(), focus["ring"].integer());
+    EXPECT_EQ(page.controlAt(focus["lifted"].integer())["name"].string, first["name"].string);
+    // Lifted, it is drawn where it is taken to, and still lies where it was.
+    EXPECT_EQ(focus["ringLeft"].integer(), focus["liftLeft"].integer());
+    EXPECT_EQ(focus["ringTop"].integer(), focus["liftTop"].integer());
+    EXPECT_EQ(read(poterin_state())["placed"].integer(), 0);
+
+    ASSERT_TRUE(page.key(kEnter));
+    EXPECT_EQ(read(poterin_state())["placed"].integer(), 1);
+    EXPECT_EQ(page.cues(), std::vector<std::string>{"FruitSnapped"});
+    focus = read(poterin_focus());
+    EXPECT_EQ(focus["lifted"].integer(), -1);
+    ASSERT_GE(focus["ring"].integer(), 0);
+    const Json& next = page.controlAt(focus["ring"].integer());
+    EXPECT_GT(next["fruit"].integer(), 0);
+    EXPECT_NE(next["name"].string, first["name"].string);
+    EXPECT_FALSE(page.onPlate(next));
+
+    // A press of the pointer hides the ring, and a fruit lifted meanwhile goes back.
+    ASSERT_TRUE(page.key(kEnter));
+    ASSERT_GE(read(poterin_focus())["lifted"].integer(), 0);
+    page.pointer(kPress, 5, 760);
+    page.pointer(kRelease, 5, 760);
+    focus = read(poterin_focus());
+    EXPECT_EQ(focus["ring"].integer(), -1);
+    EXPECT_EQ(focus["lifted"].integer(), -1);
+    EXPECT_EQ(read(poterin_state())["placed"].integer(), 1);
+    page.expectDrawnAsTheFormStands();
+}
+
+TEST(ModuleApi, OnlyTheGamesKeysAreTaken) {
+    Page page(5);
+    struct Case {
+        int key;
+        bool taken;
+    };
+    for (const Case& c : std::vector<Case>{
+             {kTab, true}, {kEscape, true}, {kM, true}, {-1, false}, {14, false}, {1000, false}}) {
+        EXPECT_EQ(page.key(c.key), c.taken) << c.key;
+    }
+    // M switched the sound off, as the speaker does.
+    EXPECT_EQ(poterin_muted(), 1);
+}
+
+TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaption) {
+    Page page(5);
+    const Json& radio = page.control("RadioButton1");
+    const Json& caption = page.control("Label12");
+    // Tab goes through the controls until it reaches the first radio button.
+    Json focus;
+    for (int presses = 0; presses < 40; ++presses) {
+        ASSERT_TRUE(page.key(kTab));
+        focus = read(poterin_focus());
+        if (page.controlAt(focus["ring"].integer())["name"].string == "RadioButton1") break;
+    }
+    ASSERT_EQ(page.controlAt(focus["ring"].integer())["name"].string, "RadioButton1");
+    EXPECT_EQ(focus["ringLeft"].integer(), radio["left"].integer());
+    EXPECT_GT(focus["ringLeft"].integer() + focus["ringWidth"].integer(),
+              caption["left"].integer() + caption["style"]["px"].integer());
+}
+
+TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
+    Page page(20101205);
+    poterin_set_answer_words("=", "r");
+    page.click("Image72");
+    const int divisor = read(poterin_state())["divisor"].integer();
+    const int quotient = read(poterin_state())["quotient"].integer();
+    for (int plate = 1; plate <= quotient; ++plate) page.fillOpenPlate(divisor);
+    const Json state = read(poterin_state());
+    EXPECT_TRUE(state["answered"].boolean);
+    EXPECT_NE(state["equation"].string.find(" = "), std::string::npos) << state["equation"].string;
+    EXPECT_EQ(state["equation"].string.find("＝"), std::string::npos) << state["equation"].string;
 }
 
 TEST(ModuleApi, TheSameSeedScattersTheSameProblem) {

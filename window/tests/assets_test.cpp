@@ -70,6 +70,42 @@ TEST(AssetsTest, TheWindowReadsEveryPictureAsItWasRendered) {
     }
 }
 
+// A face with words has a rendering of its own in every language with a translation, read as it was
+// rendered, and its words stand clear of the face's edges: none is cut off or runs into the
+// shadow, however long the language's words are.
+TEST(AssetsTest, EveryFaceWithWordsIsRenderedInEveryLanguageWithItsWordsClearOfTheEdges) {
+    // The words' blue, also where it is smoothed into the white; the face and its shadow are grey.
+    const auto blue = [](QColor c) { return c.blue() - c.red() > 24; };
+    for (const game::PictureSpec& listed : game::pictures()) {
+        if (listed.words.empty()) continue;
+        for (const QString& language : {QString(), QStringLiteral("en")}) {
+            SCOPED_TRACE(listed.name + " " + language.toStdString());
+            const QString folder = language.isEmpty() ? QString() : language + QLatin1Char('/');
+            const QString name = folder + QString::fromStdString(listed.name);
+            window::setPictureLanguage(language);
+            const QPixmap read = window::picture(QString::fromStdString(listed.name));
+            window::setPictureLanguage({});
+            const QImage image = comparable(read.toImage());
+            ASSERT_EQ(image.size(), QSize(listed.width, listed.height));
+            EXPECT_EQ(image,
+                      comparable(rendered(QStringLiteral(POTERIN_PICTURE_DIR "/%1.png").arg(name),
+                                          listed.alpha)));
+            EXPECT_FALSE(load(name.toStdString() + "@2x").isNull());
+            int inside = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (!blue(image.pixelColor(x, y))) continue;
+                    // Two pixels of white on the left, and the three of the shadow on the right
+                    // with one of white before them.
+                    EXPECT_TRUE(x >= 2 && x < listed.width - 4) << "a word touches x = " << x;
+                    ++inside;
+                }
+            }
+            EXPECT_GT(inside, 40) << "no words are drawn";
+        }
+    }
+}
+
 // The window manager gets every size of the tart as it was rendered, and as it is installed.
 TEST(AssetsTest, TheIconIsReadInEverySizeAsItWasRendered) {
     const QIcon icon = window::applicationIcon();

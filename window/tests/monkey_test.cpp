@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Storms of random events on the real window on the offscreen platform: buttons pressed, moved
-// and released at random points of the window and far outside it, double clicks and arrow keys,
-// all sent through the window and its event handling to the game's pointer rules. Every invariant
+// and released at random points of the window and far outside it, double clicks and the game's
+// keys, all sent through the window and its event handling to the game's pointer and keyboard
+// rules. Every invariant
 // is checked after every event. A storm that breaks one prints its seed and the shortest event list
 // that still breaks it; the seed replays it:
 //   POTERIN_MONKEY_SEED=<seed> ./test -R WindowMonkey
@@ -42,8 +43,11 @@ class WindowPlay {
 public:
     explicit WindowPlay(std::uint64_t seed)
         : m_clock(seed * 1'000'003u), m_random([this] { return m_clock++; }), m_form(m_random) {
+        // The sound as on a first run, as the plain window has it, whatever M did in the last.
+        m_form.game().setMuted(false);
         m_form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_form));
+        m_checker.watch(m_form.keyboard(), m_form.pointer());
     }
 
     ~WindowPlay() {
@@ -90,9 +94,15 @@ private:
             case InputKind::Move:
                 QTest::mouseMove(window, at);
                 break;
-            case InputKind::ArrowKey:
-                QTest::keyClick(window, Qt::Key_Down);
+            case InputKind::Key: {
+                static constexpr Qt::Key kKeys[] = {
+                    Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Left,
+                    Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_1,      Qt::Key_2,
+                    Qt::Key_3,     Qt::Key_E,      Qt::Key_R,     Qt::Key_M};
+                QTest::keyClick(window, kKeys[static_cast<int>(event.key)],
+                                event.shift ? Qt::ShiftModifier : Qt::NoModifier);
                 break;
+            }
         }
     }
 
@@ -122,8 +132,10 @@ void quietOutsideTheWindow(QtMsgType type, const QMessageLogContext&, const QStr
 
 // How the two windows differ after an event, in words; empty when they agree on the game's state
 // and on every control the child sees.
-std::string difference(const game::Game& plain, const game::Game& qt, FakeWindow& plainWindow,
-                       window::Form1& form) {
+std::string difference(PlainPlay& plainPlay, window::Form1& form) {
+    const game::Game& plain = plainPlay.game();
+    const game::Game& qt = form.game();
+    FakeWindow& plainWindow = plainPlay.window();
     std::ostringstream out;
     const auto same = [&](const char* what, const auto& a, const auto& b) {
         if (!(a == b)) out << what << " differs; ";
@@ -169,6 +181,18 @@ std::string difference(const game::Game& plain, const game::Game& qt, FakeWindow
             break;
         }
     }
+    // The ring on the same control and the same fruit in the keyboard's hand.
+    const game::Control* plainRing = plainPlay.keyboard().ring();
+    const game::Control* qtRing = form.keyboard().ring();
+    std::string plainRingName = plainRing == nullptr ? "nothing" : "?";
+    for (const auto& control : plainWindow.controls()) {
+        if (control.get() == plainRing) plainRingName = control->name();
+    }
+    if ((qtRing == nullptr) != (plainRing == nullptr) ||
+        (qtRing != nullptr && form.findControl(plainRingName) != qtRing)) {
+        out << "the ring is on " << plainRingName << " in the plain window only; ";
+    }
+    same("the lifted fruit", plainPlay.keyboard().lifted(), form.keyboard().lifted());
     for (int n : {1, 2}) {
         const std::string name = "RadioButton" + std::to_string(n);
         same(name.c_str(), plainWindow[name].checked(), form.radioButton(n)->isChecked());
@@ -193,8 +217,7 @@ TEST(WindowMonkey, AStormPlayedThroughBothWindowsLeavesTheSameGameAfterEveryEven
             const InputEvent event = generator.next();
             ASSERT_EQ(plain.play(event), std::nullopt);
             ASSERT_EQ(qt.play(event), std::nullopt);
-            const std::string differs =
-                difference(plain.game(), qt.form().game(), plain.window(), qt.form());
+            const std::string differs = difference(plain, qt.form());
             ASSERT_EQ(differs, "") << "seed " << seed << ", event " << i << ": " << describe(event);
             const bool nowAnswered = plain.window()["Label7"].caption() == "＝";
             answers += nowAnswered && !answered;

@@ -40,6 +40,8 @@ export class Browser {
             // Without these the browser reaches for the network, which this closed one refuses.
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             '--mute-audio', '--hide-scrollbars', '--remote-debugging-port=0',
+            // A Japanese child's browser: the page speaks Japanese unless a test asks ?lang=.
+            '--lang=ja', '--accept-lang=ja',
             `--user-data-dir=${profile}`, ...flags, 'about:blank',
         ], { stdio: ['ignore', 'ignore', 'pipe'] });
         let output = '';
@@ -157,6 +159,18 @@ export class Browser {
         await this.client.Input.dispatchTouchEvent({
             type, touchPoints: type === 'touchEnd' || type === 'touchCancel' ? [] : [{ x, y, id: 1 }],
         });
+    }
+
+    /**
+     * A real key pressed and let go, as the keyboard sends it: what it writes (`key`), where it
+     * lies (`code`) and its Windows key code, the Shift key held or not.
+     * @param {{key: string, code: string, keyCode: number, text?: string}} which @param {{shift?: boolean}} [options]
+     */
+    async key(which, options = {}) {
+        const modifiers = options.shift ? 8 : 0;
+        const common = { key: which.key, code: which.code, windowsVirtualKeyCode: which.keyCode, nativeVirtualKeyCode: which.keyCode, modifiers };
+        await this.client.Input.dispatchKeyEvent({ type: which.text === undefined ? 'rawKeyDown' : 'keyDown', ...common, ...(which.text === undefined ? {} : { text: which.text, unmodifiedText: which.text }) });
+        await this.client.Input.dispatchKeyEvent({ type: 'keyUp', ...common });
     }
 
     /** The page as it looks now. @returns {Promise<Picture>} */

@@ -24,6 +24,7 @@
 #include <span>
 
 #include "form1.h"
+#include "language.h"
 #include "x_server.h"
 
 namespace {
@@ -74,7 +75,8 @@ bool waitFor(const std::function<bool()>& done, int ms = kPatienceMs) {
     return true;
 }
 
-// The mouse events that reached the window from the server, whatever the window then made of them.
+// The mouse events and key presses that reached the window from the server, whatever the window
+// then made of them.
 class DeliveredInput final : public QObject {
 public:
     explicit DeliveredInput(QWindow* window) : m_window(window) {
@@ -85,6 +87,7 @@ public:
     int moves = 0;
     int presses = 0;
     int releases = 0;
+    int keys = 0;
     QPoint lastMove;
 
 protected:
@@ -103,6 +106,9 @@ protected:
             case QEvent::MouseButtonRelease:
                 ++releases;
                 break;
+            case QEvent::KeyPress:
+                ++keys;
+                break;
             default:
                 break;
         }
@@ -119,6 +125,9 @@ struct Round {
     int difficulty;                 // its row of game::kDifficulties
     bool withRemainder;
     std::uint64_t clock;  // what the game's clock reads: the same problem every run
+    const char* language = "ja";
+    const char* equals = "＝";  // the answer row's words in that language
+    const char* remainderWord = "あまり";
 };
 
 // ctest lists every game by its name.
@@ -128,6 +137,15 @@ const Round kRounds[] = {
     {"EasyWithoutRemainder", "Image72", 0, false, 20100522},
     {"NormalWithRemainder", "Image73", 1, true, 20101205},
     {"HardWithRemainder", "Image74", 2, true, 19700101},
+    // The README's game once more, in English.
+    {"NormalWithRemainderInEnglish", "Image73", 1, true, 20101205, "en", "=", "r"},
+};
+
+// The window speaks the round's language from before it is built, and Japanese again after.
+class Speaking {
+public:
+    explicit Speaking(const char* language) { window::speak(QString::fromLatin1(language)); }
+    ~Speaking() { window::speak(QStringLiteral("ja")); }
 };
 
 // The places on the screen a child's hand goes to, in scene pixels.
@@ -187,6 +205,14 @@ protected:
         m_x->releaseButton(1);
         ASSERT_TRUE(waitFor([&] { return m_input->releases > before; }))
             << "the window never saw the button come up";
+    }
+
+    // A key pressed and let go on the keyboard, by its X name, with Shift or without.
+    void type(const char* key, bool shift = false) {
+        const int before = m_input->keys;
+        m_x->typeKey(key, shift);
+        ASSERT_TRUE(waitFor([&] { return m_input->keys > before; }))
+            << "the window never saw the key " << key;
     }
 
     void clickAt(QPointF scenePoint) {
@@ -422,6 +448,7 @@ protected:
     }
 
     game::ClockRandom m_random{[clock = GetParam().clock] { return clock; }};
+    Speaking m_speaking{GetParam().language};
     window::Form1 m_form{m_random};
     std::unique_ptr<e2e::XConnection> m_x;
     std::unique_ptr<DeliveredInput> m_input;
@@ -459,7 +486,7 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
     ASSERT_EQ(remainder != 0, round.withRemainder);
     for (int n = 1; n <= game::kFruitCount; ++n) ASSERT_EQ(fruit(n).isVisible(), n <= fruitCount);
 
-    ASSERT_NO_FATAL_FAILURE(clickControl("Image77"));  // 式あり
+    ASSERT_NO_FATAL_FAILURE(clickControl("Image77"));  // 式あり, "Show sum"
     EXPECT_EQ(g.ShowEquation, 1);
     EXPECT_EQ(item("Label4").caption(), std::to_string(fruitCount % 10));
     EXPECT_EQ(item("Label6").caption(), std::to_string(g.Divisor));
@@ -492,9 +519,9 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
 
     // The answer, in the state.
     EXPECT_EQ(g.CurrentPlate, quotient);
-    EXPECT_EQ(item("Label7").caption(), "＝");
+    EXPECT_EQ(item("Label7").caption(), round.equals);
     EXPECT_EQ(item("Label8").caption(), std::to_string(quotient));
-    EXPECT_EQ(item("Label9").caption(), round.withRemainder ? "あまり" : "");
+    EXPECT_EQ(item("Label9").caption(), round.withRemainder ? round.remainderWord : "");
     EXPECT_EQ(item("Label10").caption(), round.withRemainder ? std::to_string(remainder) : "");
     EXPECT_TRUE(item("Image65").isVisible()) << "the fruit pictures to choose from came back";
 
@@ -521,6 +548,83 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
         EXPECT_EQ(whitePixels(afterQuotient), 0);
     }
     screenshot("answer");
+}
+
+// The same games with the keys alone: the pointer stays in the screen's corner, off the window, and
+// never moves. Two presses place a fruit: Enter lifts the fruit the ring is on over the open
+// plate's first free place, Enter puts it down there.
+TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
+    const Round& round = GetParam();
+    const game::Game& g = game();
+    const game::Keyboard& keyboard = m_form.keyboard();
+
+    // The window took the keyboard as it opened.
+    ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == m_form.windowHandle(); }))
+        << "the window did not take the keyboard focus";
+
+    // Tab to あり and Space; Shift+Tab back to the difficulty's picture, or Tab straight to it.
+    if (round.withRemainder) {
+        for (int i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(type("Tab"));
+        ASSERT_EQ(keyboard.ring(), m_form.findControl("RadioButton2"));
+        EXPECT_TRUE(m_form.radioButton(2)->hasFocus());
+        screenshot("keyboard-ring-on-radio");
+        ASSERT_NO_FATAL_FAILURE(type("space"));
+        EXPECT_TRUE(m_form.radioButton(2)->isChecked());
+        for (int i = round.difficulty; i < 6; ++i) ASSERT_NO_FATAL_FAILURE(type("Tab", true));
+    } else {
+        for (int i = 0; i <= round.difficulty; ++i) ASSERT_NO_FATAL_FAILURE(type("Tab"));
+    }
+    ASSERT_EQ(g.CheckBox2, round.withRemainder ? game::cbChecked : game::cbUnchecked);
+    ASSERT_EQ(keyboard.ring(), m_form.findControl(round.difficultyPicture));
+    screenshot("keyboard-ring-on-picture");
+    ASSERT_NO_FATAL_FAILURE(type("Return"));
+    const game::Difficulty& difficulty = game::kDifficulties[round.difficulty];
+    const auto divisors = std::span(difficulty.divisors).first(difficulty.divisorCount);
+    ASSERT_NE(std::find(divisors.begin(), divisors.end(), g.Divisor), divisors.end())
+        << "÷" << g.Divisor << " is not a divisor of " << difficulty.name;
+    const int quotient = g.kosuu / g.Divisor;
+    const int remainder = g.kosuu % g.Divisor;
+    SCOPED_TRACE(std::to_string(g.kosuu) + " ÷ " + std::to_string(g.Divisor));
+    ASSERT_EQ(remainder != 0, round.withRemainder);
+    screenshot("keyboard-ring-on-fruit");
+
+    ASSERT_NO_FATAL_FAILURE(type("e"));
+    EXPECT_EQ(g.ShowEquation, 1);
+
+    const int placements = quotient * g.Divisor;
+    for (int placed = 0; placed < placements; ++placed) {
+        SCOPED_TRACE("placement " + std::to_string(placed + 1));
+        const int plate = g.CurrentPlate;
+        ASSERT_NO_FATAL_FAILURE(type(placed % 2 == 0 ? "Return" : "space"));
+        const int n = keyboard.lifted().fruit;
+        ASSERT_NE(n, 0) << "no fruit was lifted";
+        if (placed == 0) screenshot("keyboard-lifted");
+        ASSERT_NO_FATAL_FAILURE(type("Return"));
+        ASSERT_TRUE(standsOnPlate(n, plate));
+    }
+    EXPECT_EQ(g.CurrentPlate, quotient);
+    EXPECT_EQ(item("Label7").caption(), round.equals);
+    EXPECT_EQ(item("Label8").caption(), std::to_string(quotient));
+    EXPECT_EQ(item("Label10").caption(), round.withRemainder ? std::to_string(remainder) : "");
+
+    // Each fruit left over is lifted where it lies, moved off by the arrows and put down, free.
+    for (int i = 0; i < remainder; ++i) {
+        ASSERT_NO_FATAL_FAILURE(type("Return"));
+        const int n = keyboard.lifted().fruit;
+        ASSERT_NE(n, 0);
+        const QPoint lay(fruit(n).left(), fruit(n).top());
+        ASSERT_NO_FATAL_FAILURE(type("Right"));
+        ASSERT_NO_FATAL_FAILURE(type("Down", true));
+        ASSERT_NO_FATAL_FAILURE(type("Return"));
+        EXPECT_EQ(g.BerryState[n].Locked, 0);
+        EXPECT_EQ(QPoint(fruit(n).left(), fruit(n).top()),
+                  QPoint(std::min(lay.x() + 20, game::kClientWidth - game::kFruitSize),
+                         std::min(lay.y() + 80, game::kClientHeight - game::kFruitSize)));
+    }
+    EXPECT_TRUE(showsText("Label8"));
+    EXPECT_EQ(m_input->moves, 0) << "the pointer moved";
+    EXPECT_EQ(m_input->presses, 0) << "a mouse button was pressed";
+    screenshot("keyboard-answer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ThroughTheXServer, ::testing::ValuesIn(kRounds),

@@ -3,12 +3,14 @@
 // looked at only from outside: its window's title, place and size as the server knows them, and
 // the start screen's colours as the screen shows them.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QColor>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "form.h"
 #include "plate_layout.h"
@@ -81,11 +83,19 @@ double share(const QImage& image, const Sample& sample) {
 // client area can then stand off the middle by up to about a title bar.
 constexpr int kFrameAllowance = 20;
 
+// A Japanese system, whatever the machine that runs the tests speaks.
+const std::vector<std::string> kJapaneseSystem = {
+    "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8"};
+
 class TheProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start({}, kJapaneseSystem)); }
+
+    void start(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& variables) {
         ASSERT_FALSE(m_server.displayName().empty()) << m_server.error();
-        m_program = e2e::startProgram(POTERIN_PROGRAM, m_server.displayName());
+        m_program =
+            e2e::startProgram(POTERIN_PROGRAM, m_server.displayName(), arguments, variables);
         ASSERT_GT(m_program, 0);
         m_x = std::make_unique<e2e::XConnection>(m_server.displayName());
         ASSERT_TRUE(m_x->isOpen());
@@ -127,6 +137,80 @@ TEST_F(TheProgram, ShowsTheStartScreen) {
             << sample.colour.name().toStdString() << ", not " << sample.least * 100 << "% to "
             << sample.most * 100 << "%";
     }
+}
+
+// The language a child's system asks for, and the --lang option, against the title the window
+// manager shows: the version line in the language the game then speaks.
+struct LanguageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> variables;
+    bool english;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string kEnglishTitle = "Poterin Ver0.00β 2010.05.22 Poterin Studio";
+
+class TheProgramInALanguage : public TheProgram,
+                              public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start(GetParam().arguments, GetParam().variables));
+    }
+};
+
+TEST_P(TheProgramInALanguage, TitlesItsWindowInThatLanguage) {
+    EXPECT_EQ(m_x->title(m_window),
+              GetParam().english ? kEnglishTitle : std::string(game::kVersionText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, TheProgramInALanguage,
+    ::testing::Values(
+        LanguageCase{"EnglishSystem",
+                     {},
+                     {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_GB.UTF-8"},
+                     true},
+        LanguageCase{"EnglishMessagesOnAJapaneseSystem",
+                     {},
+                     {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"},
+                     true},
+        LanguageCase{"GermanThenEnglish",
+                     {},
+                     {"LANGUAGE=de:en", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"},
+                     true},
+        LanguageCase{"GermanSystemHasNoTranslation",
+                     {},
+                     {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"},
+                     false},
+        LanguageCase{"SystemWithoutALanguage",
+                     {},
+                     {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=C"},
+                     false},
+        LanguageCase{"OptionEnglishOverAJapaneseSystem", {"--lang", "en"}, kJapaneseSystem, true},
+        LanguageCase{"OptionJapaneseOverAnEnglishSystem",
+                     {"--lang", "ja"},
+                     {"LANGUAGE=", "LC_ALL=en_US.UTF-8", "LC_MESSAGES=", "LANG=en_US.UTF-8"},
+                     false}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// A language the game does not speak, asked for by name, is a mistake worth saying rather than a
+// window in another language than the one asked for.
+TEST(TheProgramsOptions, RefuseALanguageTheGameDoesNotSpeakAndSayWhich) {
+    const std::string command = "QT_QPA_PLATFORM=offscreen '" POTERIN_PROGRAM "' --lang de 2>&1";
+    FILE* output = popen(command.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, output) != nullptr) said += buffer;
+    const int status = pclose(output);
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << said;
+    EXPECT_NE(said.find("--lang de"), std::string::npos) << said;
+    EXPECT_NE(said.find("ja, en"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -131,26 +133,34 @@ XServer::~XServer() {
     if (m_pid > 0) stopProgram(m_pid);
 }
 
-pid_t startProgram(const std::string& program, const std::string& displayName) {
+pid_t startProgram(const std::string& program, const std::string& displayName,
+                   const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& variables) {
     // Everything the child needs is made before the fork.
-    const std::string display = "DISPLAY=" + displayName;
-    const std::string platform = "QT_QPA_PLATFORM=xcb";
+    std::vector<std::string> set = variables;
+    set.push_back("DISPLAY=" + displayName);
+    set.push_back("QT_QPA_PLATFORM=xcb");
     std::vector<char*> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view entry(*variable);
-        if (entry.starts_with("DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=")) continue;
-        environment.push_back(*variable);
+        const bool overridden = std::any_of(set.begin(), set.end(), [&](const std::string& given) {
+            return entry.starts_with(given.substr(0, given.find('=') + 1));
+        });
+        if (!overridden) environment.push_back(*variable);
     }
-    environment.push_back(const_cast<char*>(display.c_str()));
-    environment.push_back(const_cast<char*>(platform.c_str()));
+    for (std::string& variable : set) environment.push_back(variable.data());
     environment.push_back(nullptr);
-    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     const pid_t parent = getpid();
 
     const pid_t pid = fork();
     if (pid == 0) {
         dieWithParent(parent);
-        execve(program.c_str(), arguments, environment.data());
+        execve(program.c_str(), argv.data(), environment.data());
         _exit(127);
     }
     return pid;
@@ -196,6 +206,16 @@ void XConnection::pressButton(int button) {
 
 void XConnection::releaseButton(int button) {
     XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XConnection::typeKey(const std::string& keyName, bool shift) {
+    const KeyCode key = XKeysymToKeycode(m_display, XStringToKeysym(keyName.c_str()));
+    const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(m_display, shiftKey, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, key, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(m_display, shiftKey, False, CurrentTime);
     XSync(m_display, False);
 }
 

@@ -39,9 +39,12 @@ private:
     std::string m_error;
 };
 
-// Starts `program` with DISPLAY set to `displayName`; it is killed when the test program dies.
+// Starts `program` with DISPLAY set to `displayName`, the `arguments` and the test's environment
+// with `variables` ("LANG=en_GB.UTF-8") set over it; it is killed when the test program dies.
 // Returns its process id, or -1.
-pid_t startProgram(const std::string& program, const std::string& displayName);
+pid_t startProgram(const std::string& program, const std::string& displayName,
+                   const std::vector<std::string>& arguments = {},
+                   const std::vector<std::string>& variables = {});
 // Ends a process started above: asks, waits up to a second, then kills it.
 void stopProgram(pid_t pid);
 
@@ -56,10 +59,13 @@ public:
     bool hasXTest() const { return m_hasXTest; }
     QSize screenSize() const;
 
-    // Real input, as a mouse would give it; each returns once the server has handled it.
+    // Real input, as a mouse and a keyboard would give it; each returns once the server has
+    // handled it.
     void movePointer(QPoint rootPoint);
     void pressButton(int button);
     void releaseButton(int button);
+    // A key pressed and let go, by its X name ("Tab", "Return", "1"), with Shift held or not.
+    void typeKey(const std::string& keyName, bool shift = false);
 
     // Where a point of a window lies on the screen.
     QPoint rootPointOf(unsigned long window, QPoint point) const;

@@ -1,0 +1,445 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keyboard.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+namespace game {
+
+namespace {
+
+// Every control a click does something with, in the order a child reads the column and then the
+// icon row below the plates, left to right. The icons take the ring only while they show.
+constexpr const char* kStops[] = {
+    "Image72",      "Image73",      "Image74",  // easy, normal, hard
+    "Image77",      "Image79",                  // 式あり, 式なし
+    "RadioButton1", "RadioButton2",             // あまり なし, あり
+    "Speaker",                                  // the sound
+    "Image75",      "Image68",      "Image67", "Image66",
+    "Image69",      "Image70",      "Image65", "Image71",
+};
+
+Control& lookUp(Window& window, const std::string& name) {
+    Control* control = window.findControl(name);
+    // The names are the form table's; a miss is a fault of the window.
+    if (control == nullptr) std::abort();
+    return *control;
+}
+
+bool isArrow(Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+}
+
+int manhattan(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) + std::abs(y1 - y2); }
+
+}  // namespace
+
+Keyboard::Keyboard(Game& game, Window& window, Pointer& pointer)
+    : m_game(game), m_pointer(pointer), m_scattersSeen(game.scatterCount) {
+    for (const char* name : kStops) m_stops.push_back(&lookUp(window, name));
+    for (int n = 1; n <= kFruitCount; ++n)
+        m_fruit[n] = &lookUp(window, "Image" + std::to_string(n));
+    m_difficulties = {m_stops[0], m_stops[1], m_stops[2]};
+    m_showEquation = m_stops[3];
+    m_hideEquation = m_stops[4];
+    m_radios = {m_stops[5], m_stops[6]};
+    m_focusSeen = pointer.focused();
+}
+
+bool Keyboard::press(Key key, bool shift, bool repeated) {
+    // Held down, only the arrows repeat: a held Enter would pick a fruit up and put it down over
+    // and over, and a held 1 would scatter problem after problem.
+    if (repeated && !isArrow(key)) return true;
+    // The sound switches at any moment, as it always has.
+    if (key == Key::M) {
+        m_game.toggleMute();
+        return true;
+    }
+    // A fruit dragged with the mouse is the mouse's: nothing else moves until every button is up.
+    if (m_pointer.anyHeld()) return true;
+    sync();
+    m_shown = true;
+    switch (key) {
+        case Key::Tab:
+            tab(shift);
+            break;
+        case Key::Enter:
+        case Key::Space:
+            activate();
+            break;
+        case Key::Escape:
+            putBack();
+            break;
+        case Key::Left:
+            arrow(Direction::Left, shift);
+            break;
+        case Key::Right:
+            arrow(Direction::Right, shift);
+            break;
+        case Key::Up:
+            arrow(Direction::Up, shift);
+            break;
+        case Key::Down:
+            arrow(Direction::Down, shift);
+            break;
+        case Key::Digit1:
+        case Key::Digit2:
+        case Key::Digit3:
+            putBack();
+            click(*m_difficulties[static_cast<int>(key) - static_cast<int>(Key::Digit1)]);
+            break;
+        case Key::E:
+            click(m_game.ShowEquation == 1 ? *m_hideEquation : *m_showEquation);
+            break;
+        case Key::R:
+            // The radio button not yet checked: the check moves over, as a click on it does.
+            click(*m_radios[m_game.CheckBox2 == cbChecked ? 0 : 1]);
+            break;
+        case Key::M:
+            break;
+    }
+    sync();
+    keepFocusInStep();
+    return true;
+}
+
+void Keyboard::pointerUsed() {
+    m_shown = false;
+    putBack();
+}
+
+const Control* Keyboard::ring() const {
+    if (!m_shown) return nullptr;
+    if (m_lift.fruit != 0) return m_fruit[m_lift.fruit];
+    switch (m_zone) {
+        case Zone::Controls:
+            return m_stops[m_stop];
+        case Zone::Play:
+            return m_fruit[m_ringFruit];
+        case Zone::None:
+            break;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where the ring is
+
+void Keyboard::sync() {
+    // The mouse gives a radio button the focus or takes it away: the ring follows.
+    const Control* focus = m_pointer.focused();
+    if (focus != m_focusSeen) {
+        m_focusSeen = focus;
+        const auto radio = std::find(m_stops.begin(), m_stops.end(), focus);
+        if (radio != m_stops.end()) {
+            ringOnStop(static_cast<int>(radio - m_stops.begin()));
+        } else if (m_zone == Zone::Controls &&
+                   (m_stops[m_stop] == m_radios[0] || m_stops[m_stop] == m_radios[1])) {
+            m_zone = Zone::None;
+        }
+    }
+    // A new problem, from a key or a click, brings the ring onto its first fruit, so that the
+    // next Enter picks it up.
+    if (m_game.scatterCount != m_scattersSeen) {
+        m_scattersSeen = m_game.scatterCount;
+        putBack();
+        ringOnFirstFruit();
+    }
+    if (m_lift.fruit != 0 && !freeFruit(m_lift.fruit)) putBack();
+    keepRingOnShown();
+}
+
+void Keyboard::keepRingOnShown() {
+    if (m_zone == Zone::Controls && !stopShown(m_stop)) {
+        // The icons hide once one is chosen: the ring goes on as the next Tab would.
+        tab(false);
+    }
+    if (m_zone == Zone::Play && m_lift.fruit == 0 && !freeFruit(m_ringFruit)) {
+        ringOnFirstFruit();
+    }
+}
+
+void Keyboard::keepFocusInStep() {
+    // A radio button with the ring has the keyboard focus too, and no other control has it.
+    Control* wanted = nullptr;
+    if (m_zone == Zone::Controls && m_lift.fruit == 0) {
+        Control* stop = m_stops[m_stop];
+        if (stop == m_radios[0] || stop == m_radios[1]) wanted = stop;
+    }
+    if (m_pointer.focused() != wanted) m_pointer.focus(wanted);
+    m_focusSeen = m_pointer.focused();
+}
+
+bool Keyboard::freeFruit(int n) const {
+    return n >= 1 && n <= kFruitCount && m_fruit[n]->visible() && m_game.BerryState[n].Locked == 0;
+}
+
+bool Keyboard::hasFreeFruit() const {
+    for (int n = 1; n <= kFruitCount; ++n) {
+        if (freeFruit(n)) return true;
+    }
+    return false;
+}
+
+bool Keyboard::stopShown(int stop) const { return m_stops[stop]->visible(); }
+
+void Keyboard::ringOnStop(int stop) {
+    m_zone = Zone::Controls;
+    m_stop = stop;
+}
+
+void Keyboard::ringOnFirstFruit() {
+    // The free fruit nearest the window's upper left corner, where a child starts reading.
+    int best = 0;
+    long bestDistance = 0;
+    for (int n = 1; n <= kFruitCount; ++n) {
+        if (!freeFruit(n)) continue;
+        const long left = m_fruit[n]->left();
+        const long top = m_fruit[n]->top();
+        const long distance = left * left + top * top;
+        if (best == 0 || distance < bestDistance) {
+            best = n;
+            bestDistance = distance;
+        }
+    }
+    if (best == 0) {
+        // Every fruit is shared: the ring waits on the first difficulty for the next problem.
+        ringOnStop(0);
+        return;
+    }
+    m_zone = Zone::Play;
+    m_ringFruit = best;
+}
+
+void Keyboard::tab(bool backwards) {
+    putBack();
+    // The stops and, after the last, the play area, in a circle.
+    const int count = static_cast<int>(m_stops.size());
+    const int play = count;
+    int at = m_zone == Zone::Controls ? m_stop : m_zone == Zone::Play ? play : backwards ? 0 : play;
+    for (int i = 0; i <= count; ++i) {
+        at = (at + (backwards ? count : 1)) % (count + 1);
+        if (at == play) {
+            if (!hasFreeFruit()) continue;
+            ringOnFirstFruit();
+            return;
+        }
+        if (stopShown(at)) {
+            ringOnStop(at);
+            return;
+        }
+    }
+}
+
+int Keyboard::nearest(Centre from, const std::vector<Centre>& candidates, Direction direction) {
+    // The nearest candidate within 45° of the arrow's direction; failing that, the nearest one
+    // on that side at all.
+    int best = -1;
+    std::tuple<bool, long> bestRank{};
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const long dx = candidates[i].x - from.x;
+        const long dy = candidates[i].y - from.y;
+        long along = 0;
+        long across = 0;
+        switch (direction) {
+            case Direction::Left:
+                along = -dx;
+                across = dy;
+                break;
+            case Direction::Right:
+                along = dx;
+                across = dy;
+                break;
+            case Direction::Up:
+                along = -dy;
+                across = dx;
+                break;
+            case Direction::Down:
+                along = dy;
+                across = dx;
+                break;
+        }
+        if (along <= 0) continue;
+        const std::tuple<bool, long> rank{std::abs(across) > along, dx * dx + dy * dy};
+        if (best < 0 || rank < bestRank) {
+            best = static_cast<int>(i);
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+void Keyboard::arrow(Direction direction, bool shift) {
+    if (m_lift.fruit != 0) {
+        if (m_place != 0) {
+            // Among the free places of the open plate.
+            std::vector<Centre> places;
+            std::vector<int> numbers;
+            for (int k = 1; k <= m_game.Divisor; ++k) {
+                if (m_game.PlateSlots[m_game.CurrentPlate][k].Occupied != 0) continue;
+                places.push_back(placeCentre(k));
+                numbers.push_back(k);
+            }
+            const int chosen = nearest(placeCentre(m_place), places, direction);
+            if (chosen < 0) return;
+            m_place = numbers[chosen];
+            const SlotRecord& slot = m_game.PlateSlots[m_game.CurrentPlate][m_place];
+            m_lift.left = slot.X;
+            m_lift.top = slot.Y - Game::kPlaceOffset;
+            return;
+        }
+        // No plate to go to: the fruit moves freely, and stays inside the window.
+        const int step = shift ? kShiftStep : kStep;
+        const int dx = direction == Direction::Left    ? -step
+                       : direction == Direction::Right ? step
+                                                       : 0;
+        const int dy = direction == Direction::Up ? -step : direction == Direction::Down ? step : 0;
+        m_lift.left = std::clamp(m_lift.left + dx, 0, kClientWidth - kFruitSize);
+        m_lift.top = std::clamp(m_lift.top + dy, 0, kClientHeight - kFruitSize);
+        return;
+    }
+    const auto centre = [](const Control& control) {
+        return Centre{control.left() + control.width() / 2, control.top() + control.height() / 2};
+    };
+    switch (m_zone) {
+        case Zone::None:
+            if (hasFreeFruit()) {
+                ringOnFirstFruit();
+            } else {
+                ringOnStop(0);
+            }
+            return;
+        case Zone::Play: {
+            std::vector<Centre> fruit;
+            std::vector<int> numbers;
+            for (int n = 1; n <= kFruitCount; ++n) {
+                if (!freeFruit(n) || n == m_ringFruit) continue;
+                fruit.push_back(centre(*m_fruit[n]));
+                numbers.push_back(n);
+            }
+            const int chosen = nearest(centre(*m_fruit[m_ringFruit]), fruit, direction);
+            if (chosen >= 0) m_ringFruit = numbers[chosen];
+            return;
+        }
+        case Zone::Controls: {
+            Control* stop = m_stops[m_stop];
+            if (stop == m_radios[0] || stop == m_radios[1]) {
+                // The arrows move the choice between the two, and the focus with it, as the
+                // system's radio buttons do.
+                m_pointer.focus(stop);
+                m_pointer.arrowKey();
+                const auto focused = std::find(m_stops.begin(), m_stops.end(), m_pointer.focused());
+                if (focused != m_stops.end()) m_stop = static_cast<int>(focused - m_stops.begin());
+                return;
+            }
+            std::vector<Centre> stops;
+            std::vector<int> numbers;
+            for (int i = 0; i < static_cast<int>(m_stops.size()); ++i) {
+                if (i == m_stop || !stopShown(i)) continue;
+                stops.push_back(centre(*m_stops[i]));
+                numbers.push_back(i);
+            }
+            const int chosen = nearest(centre(*stop), stops, direction);
+            if (chosen >= 0) m_stop = numbers[chosen];
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the keys do
+
+void Keyboard::activate() {
+    if (m_lift.fruit != 0) {
+        putDown();
+    } else if (m_zone == Zone::Controls) {
+        click(*m_stops[m_stop]);
+    } else if (m_zone == Zone::Play) {
+        pickUp(m_ringFruit);
+    }
+}
+
+void Keyboard::click(const Control& control) {
+    // A press and release in the middle, which the control takes whatever lies over it there.
+    const int x = control.left() + control.width() / 2;
+    const int y = control.top() + control.height() / 2;
+    m_pointer.pressOn(control, x, y);
+    m_pointer.release(x, y, PointerButton::Left);
+}
+
+int Keyboard::openPlateFreePlace(int after) const {
+    if (plateGroup(m_game.Divisor) == nullptr) return 0;
+    for (int k = after + 1; k <= m_game.Divisor; ++k) {
+        if (m_game.PlateSlots[m_game.CurrentPlate][k].Occupied == 0) return k;
+    }
+    return 0;
+}
+
+Keyboard::Centre Keyboard::placeCentre(int place) const {
+    const SlotRecord& slot = m_game.PlateSlots[m_game.CurrentPlate][place];
+    return {slot.X, slot.Y};
+}
+
+void Keyboard::pickUp(int fruit) {
+    if (!freeFruit(fruit)) return;
+    m_lift.fruit = fruit;
+    // Over the first free place of the open plate; after the answer there is none, and the fruit
+    // is lifted where it lies.
+    m_place = openPlateFreePlace(0);
+    if (m_place != 0) {
+        const SlotRecord& slot = m_game.PlateSlots[m_game.CurrentPlate][m_place];
+        m_lift.left = slot.X;
+        m_lift.top = slot.Y - Game::kPlaceOffset;
+    } else {
+        m_lift.left = m_fruit[fruit]->left();
+        m_lift.top = m_fruit[fruit]->top();
+    }
+}
+
+std::array<int, 2> Keyboard::dropCorner(int place) const {
+    // The judge snaps a fruit onto the highest-numbered free place in reach of its corner: the
+    // fruit is let go nearest the place where no free place numbered above it is in reach.
+    const auto& slots = m_game.PlateSlots[m_game.CurrentPlate];
+    const SlotRecord& target = slots[place];
+    const auto alone = [&](int x, int y) {
+        for (int k = place + 1; k <= m_game.Divisor; ++k) {
+            if (slots[k].Occupied == 0 && manhattan(x, y, slots[k].X, slots[k].Y) < Game::kReach) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int distance = 0; distance < Game::kReach; ++distance) {
+        for (int dx = -distance; dx <= distance; ++dx) {
+            for (int sign : {-1, 1}) {
+                const int x = target.X + dx;
+                const int y = target.Y + sign * (distance - std::abs(dx));
+                if (alone(x, y)) return {x, y};
+            }
+        }
+    }
+    return {target.X, target.Y};
+}
+
+void Keyboard::putDown() {
+    const Control& picture = *m_fruit[m_lift.fruit];
+    const std::array<int, 2> corner =
+        m_place != 0 ? dropCorner(m_place) : std::array<int, 2>{m_lift.left, m_lift.top};
+    const int toX = corner[0] + Game::kDragAnchor;
+    const int toY = corner[1] + Game::kDragAnchor;
+    int fromX = picture.left() + Game::kDragAnchor;
+    const int fromY = picture.top() + Game::kDragAnchor;
+    // The judge looks only at a fruit that moves: one pixel aside, the press still makes a move.
+    if (m_place != 0 && fromX == toX && fromY == toY) --fromX;
+    putBack();
+    m_place = 0;
+    // The same hand as the mouse's: pressed where the fruit lies, moved there and let go.
+    m_pointer.pressOn(picture, fromX, fromY);
+    m_pointer.move(toX, toY);
+    m_pointer.release(toX, toY, PointerButton::Left);
+    ringOnFirstFruit();
+}
+
+}  // namespace game

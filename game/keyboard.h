@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard's rules, the same for every front end: a front end hands over each key as one call,
+// and this moves a focus ring through the window's controls and the free fruit, and picks a fruit
+// up and puts it down. It changes the game only through the pointer's press, move and release, so
+// the judge decides every placement exactly as for a drag; the front end asks what the ring is on
+// and which fruit is lifted, and draws them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game.h"
+#include "pointer.h"
+#include "window_interface.h"
+
+namespace game {
+
+enum class Key {
+    Tab,
+    Enter,  // Return and the keypad's Enter alike
+    Space,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Digit1,  // the easy picture
+    Digit2,  // the normal picture
+    Digit3,  // the hard picture
+    E,       // the equation row on or off
+    R,       // remainder mode on or off
+    M,       // the sound off or on
+};
+
+class Keyboard {
+public:
+    // The controls the ring goes through are found once.
+    Keyboard(Game& game, Window& window, Pointer& pointer);
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // One key pressed, `repeated` when the key is held and the system repeats it. Returns whether
+    // the key is one of the game's: a front end then keeps it from its toolkit, whatever it did.
+    bool press(Key key, bool shift = false, bool repeated = false);
+    // The child pressed a mouse button: the ring hides until the next key, and a lifted fruit is
+    // back where it lay. Call it before the pointer hears the press.
+    void pointerUsed();
+
+    // The control the ring is drawn around, nullptr while the ring is hidden. While a fruit is
+    // lifted the ring is on it, drawn around where it is lifted to.
+    const Control* ring() const;
+
+    struct Lift {
+        int fruit = 0;  // 1 … 64, or 0 when the keyboard holds no fruit
+        int left = 0;   // where its corner is drawn while lifted: over a place of the open plate,
+        int top = 0;    // or where the arrows took it
+        bool operator==(const Lift&) const = default;
+    };
+    Lift lifted() const { return m_lift; }
+
+    // How far a lifted fruit moves per arrow press where there is no open plate to go to.
+    static constexpr int kStep = 20;
+    static constexpr int kShiftStep = 80;
+
+private:
+    enum class Zone { None, Controls, Play };
+    enum class Direction { Left, Right, Up, Down };
+    struct Centre {
+        int x, y;
+    };
+
+    void sync();
+    void keepRingOnShown();
+    void keepFocusInStep();
+    void tab(bool backwards);
+    void activate();
+    void arrow(Direction direction, bool shift);
+    void click(const Control& control);
+    void pickUp(int fruit);
+    void putDown();
+    void putBack() {
+        m_lift = {};
+        m_place = 0;
+    }
+    bool freeFruit(int n) const;
+    bool stopShown(int stop) const;
+    bool hasFreeFruit() const;
+    void ringOnFirstFruit();
+    void ringOnStop(int stop);
+    int openPlateFreePlace(int after) const;
+    Centre placeCentre(int place) const;
+    std::array<int, 2> dropCorner(int place) const;
+    static int nearest(Centre from, const std::vector<Centre>& candidates, Direction direction);
+
+    Game& m_game;
+    Pointer& m_pointer;
+    std::vector<Control*> m_stops;  // the controls in the ring's order
+    std::array<Control*, kFruitCount + 1> m_fruit{};
+    Control* m_speaker = nullptr;
+    std::array<Control*, 3> m_difficulties{};
+    Control* m_showEquation = nullptr;
+    Control* m_hideEquation = nullptr;
+    std::array<Control*, 2> m_radios{};
+
+    bool m_shown = false;
+    Zone m_zone = Zone::None;
+    int m_stop = 0;       // in Zone::Controls, the index into m_stops
+    int m_ringFruit = 0;  // in Zone::Play
+    Lift m_lift;
+    int m_place = 0;  // the place of the open plate the lifted fruit is over; 0 for none
+    std::int32_t m_scattersSeen = 0;
+    const Control* m_focusSeen = nullptr;
+};
+
+}  // namespace game

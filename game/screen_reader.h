@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen as a screen reader or a switch device finds it, for every front end: which controls
+// are read and as what, how full each shown plate is, which fruit are still free to share, the
+// equation row as its words, and a free fruit put on the open plate in one step. The words a child
+// hears are the front end's, in the child's language; the facts behind them are here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form.h"
+#include "game.h"
+#include "window_interface.h"
+
+namespace game {
+
+enum class Reading {
+    None,         // read as part of another control, or nothing to read (a blank face)
+    Button,       // a face or an equation picture, named by its picture
+    FruitIcon,    // a fruit picture of the icon row, named by its fruit
+    MuteSwitch,   // the speaker: a switch that is on while the sound is off
+    Choice,       // a radio button, named by the caption of its label (captionOf)
+    Heading,      // the remainder choice's heading, named by its caption
+    Text,         // a line of text, read as it stands
+    Fruit,        // a fruit to share, named by its picture and number while it is free
+    Plate,        // a plate, named by its number and how many of its places hold fruit
+    EquationRow,  // Label2 stands for the whole problem-and-answer row, read as one text
+};
+
+// How a control of the form table is read.
+Reading readingOf(const ControlSpec& row);
+
+// The label whose caption names a radio button ("Label12" for RadioButton1), or empty.
+std::string_view captionOf(std::string_view radioName);
+
+struct PlateFill {
+    int number = 0;  // 1 … the plate count, as the game counts plates
+    int filled = 0;  // places with a fruit standing on them
+    int places = 0;  // the divisor
+    bool operator==(const PlateFill&) const = default;
+};
+
+// The plate of the current problem that `picture` shows, while it is shown; nullopt for a hidden
+// plate or a picture that is no plate of the current problem.
+std::optional<PlateFill> plateFill(const Game& game, const Control& picture);
+
+// A fruit of the problem that lies on no plate yet: shown and not locked.
+bool isFree(const Game& game, int fruit);
+
+// The problem-and-answer row as words, left to right: the two digit labels of N make one word
+// ("19", "÷", "5", "＝", "3", "あまり", "4"). `shownOnly` leaves out what the row hides, as a child
+// sees it; otherwise the row is read as the game wrote it.
+std::vector<std::string> equationWords(Window& window, bool shownOnly);
+
+// Puts a free fruit on the first free place of the open plate, as a drag there would: pressed,
+// moved there once and let go, so the judge, the count and the answer go as for a drag. False,
+// and nothing happens, when the fruit is not free or the open plate has no free place.
+bool placeOnOpenPlate(Game& game, int fruit);
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game played with the keyboard alone, as a child who cannot use a mouse plays it: a
+// difficulty key starts a problem, Enter picks a fruit up over the open plate and puts it down,
+// until the answer is written. The ring is drawn round what the keys are on, and the English page
+// plays the same way in its own words.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { useSite } from './site.mjs';
+
+const site = useSite();
+
+/** The keys as a keyboard sends them. */
+const kKeys = Object.freeze({
+    enter: { key: 'Enter', code: 'Enter', keyCode: 13, text: '\r' },
+    tab: { key: 'Tab', code: 'Tab', keyCode: 9 },
+    r: { key: 'r', code: 'KeyR', keyCode: 82, text: 'r' },
+    2: { key: '2', code: 'Digit2', keyCode: 50, text: '2' },
+});
+
+/** @typedef {import('./browser.mjs').Browser} Browser */
+
+/**
+ * The page box of an element, or null while it is not drawn.
+ * @param {Browser} browser @param {string} selector
+ */
+function box(browser, selector) {
+    return browser.evaluate(`(() => {
+        const element = document.querySelector(${JSON.stringify(selector)});
+        if (element === null || element.hidden) return null;
+        const { left, top, right, bottom } = element.getBoundingClientRect();
+        return { left, top, right, bottom };
+    })()`);
+}
+
+/**
+ * Plays one problem to its answer with Enter alone, the ring checked on the way; the state after.
+ * @param {Browser} browser
+ */
+async function playByKeys(browser) {
+    await browser.key(kKeys[2]);
+    let state = await browser.evaluate('poterin.module.state()');
+    assert.ok(state.divisor > 0, 'the digit 2 starts a problem');
+    for (let presses = 0; !state.answered; ++presses) {
+        assert.ok(presses < 2 * state.fruit, `no answer after ${presses} fruit: ${JSON.stringify(state)}`);
+        const focus = await browser.evaluate('poterin.module.focus()');
+        assert.ok(focus.ring >= 0 && focus.lifted === -1, `the ring on a fruit: ${JSON.stringify(focus)}`);
+        // The ring drawn round the fruit it is on, on the page.
+        const fruit = await browser.evaluate(`poterin.actuator.controls()[${focus.ring}].name`);
+        const ring = await box(browser, '#ring');
+        const under = await box(browser, `[data-name="${fruit}"]`);
+        assert.ok(ring !== null && under !== null && ring.left < under.left && ring.top < under.top &&
+                  ring.right > under.left + 80 && ring.bottom > under.top + 80, `the ring round ${fruit}`);
+        await browser.key(kKeys.enter);
+        assert.notEqual(await box(browser, '#lift'), null, 'the lifted fruit is drawn');
+        assert.ok(await browser.evaluate(`['#lift', '#ring'].every((id) => Number(getComputedStyle(document.querySelector(id)).zIndex) >
+            Math.max(...[...document.querySelectorAll('.control')].map((element) => Number(element.style.zIndex))))`), 'the lifted fruit and the ring over everything');
+        assert.equal(await browser.evaluate(`document.querySelector('[data-name="${fruit}"]').style.opacity`), '0.35');
+        await browser.key(kKeys.enter);
+        const placed = state.placed;
+        state = await browser.evaluate('poterin.module.state()');
+        assert.equal(state.placed, placed + 1, `${fruit} put on the plate`);
+    }
+    return state;
+}
+
+/**
+ * The answer row as the page shows it, by label number.
+ * @param {Browser} browser @returns {Promise<Record<number, string>>}
+ */
+function answerRow(browser) {
+    return browser.evaluate(`Object.fromEntries([3,4,5,6,7,8,9,10].map((n) => [n, poterin.actuator.element('Label' + n).textContent]))`);
+}
+
+describe('the keyboard alone', () => {
+    test('plays a whole game to the answer', { timeout: 240_000 }, async () => {
+        const browser = site.browser;
+        browser.errors.length = 0;
+        await browser.open(`${site.url}?seed=20101205&lang=ja`, { width: 1264, height: 762 });
+        // Tab stays on the stage, and puts the ring on the first control.
+        await browser.key(kKeys.tab);
+        assert.notEqual(await box(browser, '#ring'), null, 'Tab shows the ring');
+        assert.equal(await browser.evaluate('document.activeElement === document.body || poterin.stage.element.contains(document.activeElement) || document.activeElement.id === "room"'), true);
+
+        const state = await playByKeys(browser);
+        const row = await answerRow(browser);
+        assert.equal(Number(`${row[3]}${row[4]}`), state.fruit, 'the problem shown is the problem played');
+        assert.equal(Number(row[6]), state.divisor);
+        assert.equal(row[7], '＝');
+        assert.equal(Number(row[8]), Math.floor(state.fruit / state.divisor), 'the quotient shown');
+        if (state.fruit % state.divisor > 0) assert.equal(Number(row[10]), state.fruit % state.divisor);
+
+        // A press of the mouse hides the ring.
+        await browser.mouse('mousePressed', 5, 757);
+        await browser.mouse('mouseReleased', 5, 757);
+        assert.equal(await box(browser, '#ring'), null, 'the mouse hides the ring');
+        assert.deepEqual(browser.errors, []);
+        assert.equal(await browser.evaluate('poterin.module.check()'), '');
+    });
+
+    test('plays in English on the English page', { timeout: 240_000 }, async () => {
+        const browser = site.browser;
+        browser.errors.length = 0;
+        await browser.open(`${site.url}?seed=20101205&lang=en`, { width: 1264, height: 762 });
+        assert.equal(await browser.evaluate('document.documentElement.lang'), 'en');
+        assert.equal(await browser.evaluate(`poterin.actuator.element('Label11').textContent`), 'Leftover');
+        // Remainder mode on: the row writes its remainder word even for none left over.
+        await browser.key(kKeys.r);
+        assert.equal((await browser.evaluate('poterin.module.state()')).remainderMode, true);
+        const state = await playByKeys(browser);
+        const row = await answerRow(browser);
+        assert.equal(row[7], '=');
+        assert.equal(row[9], 'r');
+        assert.equal(Number(row[10]), state.fruit % state.divisor);
+        // Every letter written is one the page's font subset kept.
+        const missing = await browser.evaluate(`fetch('fonts/shown.txt').then((r) => r.text()).then((shown) =>
+            [...document.querySelectorAll('.label')].flatMap((label) => [...label.textContent]).filter((c) => !shown.includes(c)))`);
+        assert.deepEqual(missing, [], 'letters the font subset lacks');
+        assert.deepEqual(browser.errors, []);
+        assert.equal(await browser.evaluate('poterin.module.check()'), '');
+    });
+});

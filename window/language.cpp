@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "pictures.h"
+
+namespace window {
+
+namespace {
+
+// Where the build puts the compiled translations: :/i18n/poterin_en.qm.
+const QString kTranslations = QStringLiteral(":/i18n");
+const QString kSource = QStringLiteral("ja");
+
+QString spoken = kSource;
+
+QTranslator& gameTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+QTranslator& qtTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+}  // namespace
+
+QStringList languages() {
+    QStringList list{kSource};
+    const QStringList files =
+        QDir(kTranslations).entryList({QStringLiteral("poterin_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        list << file.mid(QStringLiteral("poterin_").size()).chopped(QStringLiteral(".qm").size());
+    }
+    return list;
+}
+
+std::optional<QString> chooseLanguage(const QStringList& uiLanguages,
+                                      const std::optional<QString>& requested) {
+    const QStringList known = languages();
+    if (requested) {
+        if (known.contains(*requested)) return *requested;
+        return std::nullopt;
+    }
+    for (const QString& wanted : uiLanguages) {
+        // "en-GB" and "en-Latn-GB" are English; the system without a language ("C") is none.
+        const QString language = QLocale::languageToCode(QLocale(wanted).language());
+        if (known.contains(language)) return language;
+    }
+    return kSource;
+}
+
+void speak(const QString& language) {
+    QCoreApplication::removeTranslator(&gameTranslator());
+    QCoreApplication::removeTranslator(&qtTranslator());
+    spoken = language;
+    QLocale::setDefault(QLocale(language));
+    setPictureLanguage(language == kSource ? QString() : language);
+    // Japanese needs no translation of the game's text, but Qt's own still speaks English.
+    if (qtTranslator().load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTranslator());
+    }
+    if (language == kSource) return;
+    if (gameTranslator().load(QStringLiteral("poterin_") + language, kTranslations)) {
+        QCoreApplication::installTranslator(&gameTranslator());
+    } else {
+        qWarning("No translation into %s is compiled in", qUtf8Printable(language));
+    }
+}
+
+QString spokenLanguage() { return spoken; }
+
+QString shown(const std::string& gameText) {
+    return QCoreApplication::translate(game::kTextContext, gameText.c_str());
+}
+
+game::AnswerWords answerWords() {
+    const auto translated = [](const std::string& word) {
+        return QCoreApplication::translate(game::kAnswerRowContext, word.c_str()).toStdString();
+    };
+    return {translated(game::kAnswerWords.equals), translated(game::kAnswerWords.remainder)};
+}
+
+}  // namespace window

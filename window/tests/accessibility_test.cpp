@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as Qt hands it to screen readers, read through Qt's accessibility interfaces on the
+// offscreen platform: the controls with their names, roles and states, a reader's press that does
+// what a click does, and the answer's notice. The offscreen platform has no reader to tell events
+// to: the end-to-end accessibility test hears them through AT-SPI.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "window_play.h"
+
+namespace {
+
+struct Read {
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Read&) const = default;
+};
+
+void PrintTo(const Read& read, std::ostream* out) {
+    *out << read.role << " '" << read.name.toStdString() << "'";
+}
+
+class AccessibilityTest : public PlayTest {
+protected:
+    QAccessibleInterface* window() { return QAccessible::queryAccessibleInterface(&form); }
+
+    // The controls a reader finds shown, in its order.
+    std::vector<Read> shown() {
+        std::vector<Read> read;
+        for (int i = 0; i < window()->childCount(); ++i) {
+            QAccessibleInterface* child = window()->child(i);
+            if (!child->state().invisible) read.push_back({child->role(), child->text(name)});
+        }
+        return read;
+    }
+
+    QAccessibleInterface* find(const QString& wanted) {
+        for (int i = 0; i < window()->childCount(); ++i) {
+            QAccessibleInterface* child = window()->child(i);
+            if (!child->state().invisible && child->text(name) == wanted) return child;
+        }
+        ADD_FAILURE() << "nothing shown is called " << wanted.toStdString();
+        return nullptr;
+    }
+
+    // A reader's press, or a free fruit's one action, and Qt's queue run after it.
+    void act(const QString& control) {
+        QAccessibleInterface* found = find(control);
+        if (found == nullptr) return;
+        ASSERT_NE(found->actionInterface(), nullptr) << control.toStdString();
+        found->actionInterface()->doAction(found->actionInterface()->actionNames().first());
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<QString> named(const QString& pattern) {
+        std::vector<QString> names;
+        const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
+        for (const Read& read : shown()) {
+            if (whole.match(read.name).hasMatch()) names.push_back(read.name);
+        }
+        return names;
+    }
+
+    QString freeFruit() {
+        const std::vector<QString> fruit = named("りんご \\d+");
+        return fruit.empty() ? QString() : fruit.front();
+    }
+
+    static constexpr QAccessible::Text name = QAccessible::Name;
+};
+
+TEST_F(AccessibilityTest, TheStartScreenReadsEveryControlAChildCanUseAndNothingElse) {
+    using R = QAccessible::Role;
+    const std::vector<Read> expected = {
+        {R::Button, "いちご"},
+        {R::Button, "エクレア"},
+        {R::Button, "りんご"},
+        {R::Button, "ドーナツ"},
+        {R::Button, "かき"},
+        {R::Button, "おにぎり"},
+        {R::Button, "パフェ"},
+        {R::Button, "かんたん"},
+        {R::Button, "ふつう"},
+        {R::Button, "むずかしい"},
+        {R::Heading, "あまり"},
+        {R::Button, "サンドイッチ"},
+        {R::StaticText, QString::fromUtf8(game::kVersionText)},
+        {R::Button, "式あり"},
+        {R::Button, "式なし"},
+        {R::Button, "おとを けす"},
+        {R::RadioButton, "なし"},
+        {R::RadioButton, "あり"},
+    };
+    EXPECT_EQ(shown(), expected);
+    EXPECT_TRUE(find("なし")->state().checked);
+    EXPECT_FALSE(find("あり")->state().checked);
+    EXPECT_EQ(find("あり")->text(QAccessible::Description), "あまり");
+    EXPECT_FALSE(find("おとを けす")->state().checked);
+    // Each stands where the child sees it.
+    const QRect easy(form.viewport()->mapToGlobal(form.viewPointOf(QPointF(1105, 8))),
+                     QSize(73, 73));
+    EXPECT_EQ(find("かんたん")->rect(), easy);
+    for (int i = 0; i < window()->childCount(); ++i) {
+        EXPECT_EQ(window()->child(i)->parent(), window()) << i;
+        EXPECT_EQ(window()->indexOfChild(window()->child(i)), i);
+    }
+}
+
+struct PressCase {
+    const char* name;
+    QString control;
+    std::function<bool(window::Form1&)> done;
+};
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+
+class AReadersPress : public AccessibilityTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(AReadersPress, DoesWhatAClickDoes) {
+    act(GetParam().control);
+    EXPECT_TRUE(GetParam().done(form));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AReadersPress,
+    ::testing::Values(PressCase{"on ふつう starts a problem of that difficulty", "ふつう",
+                                [](window::Form1& f) {
+                                    return f.game().Divisor >= 4 && f.game().Divisor <= 8 &&
+                                           f.item("Image1")->isVisible();
+                                }},
+                      PressCase{"on 式あり shows the equation row", "式あり",
+                                [](window::Form1& f) { return f.game().ShowEquation == 1; }},
+                      PressCase{"on あり checks it and asks for remainders", "あり",
+                                [](window::Form1& f) {
+                                    return f.game().CheckBox2 == game::cbChecked &&
+                                           f.radioButton(2)->isChecked() &&
+                                           !f.radioButton(1)->isChecked();
+                                }},
+                      PressCase{"on the sound switch switches the sound off", "おとを けす",
+                                [](window::Form1& f) { return f.game().muted; }},
+                      PressCase{"on いちご gives every fruit the strawberry", "いちご",
+                                [](window::Form1& f) {
+                                    return f.item("Image64")->pictureName() == "strawberry" &&
+                                           !f.item("Image65")->isVisible();
+                                }}));
+
+TEST_F(AccessibilityTest, TheSoundSwitchIsPressedWhileTheSoundIsOff) {
+    act("おとを けす");
+    EXPECT_TRUE(find("おとを けす")->state().checked);
+    EXPECT_TRUE(find("おとを けす")->state().pressed);
+    EXPECT_EQ(find("おとを けす")
+                  ->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
+              QStringList{"M"});
+    act("おとを けす");
+    EXPECT_FALSE(find("おとを けす")->state().checked);
+}
+
+TEST_F(AccessibilityTest, AProblemReadsItsOpenPlateItsFreeFruitAndItsRow) {
+    act("ふつう");
+    act("式あり");
+    const game::Game& g = game();
+    const QString divisor = QString::number(g.Divisor);
+    EXPECT_EQ(named("さら .*"), std::vector<QString>{"さら 1: 0 / " + divisor});
+    EXPECT_EQ(named("りんご \\d+").size(), std::size_t(g.kosuu));
+    EXPECT_EQ(named(".*÷.*"), std::vector<QString>{QString::number(g.kosuu) + " ÷ " + divisor});
+
+    const QString fruit = freeFruit();
+    act(fruit);
+    EXPECT_EQ(named("さら .*"), std::vector<QString>{"さら 1: 1 / " + divisor});
+    EXPECT_EQ(named(fruit), std::vector<QString>{}) << "a placed fruit is read in its plate";
+    EXPECT_EQ(named("りんご \\d+").size(), std::size_t(g.kosuu - 1));
+}
+
+TEST_F(AccessibilityTest, TheAnswerIsReadInTheRowAndInANoticeUntilTheNextProblem) {
+    act("あり");
+    act("ふつう");
+    act("式あり");
+    const game::Game& g = game();
+    const int quotient = g.kosuu / g.Divisor;
+    for (int n = 1; n < quotient * g.Divisor; ++n) act(freeFruit());
+    const QString answer = QString("%1 ÷ %2 ＝ %3 あまり %4")
+                               .arg(g.kosuu)
+                               .arg(g.Divisor)
+                               .arg(quotient)
+                               .arg(g.kosuu % g.Divisor);
+    EXPECT_EQ(named("こたえ.*"), std::vector<QString>{});
+
+    act(freeFruit());
+    EXPECT_EQ(named(".*÷.*"), (std::vector<QString>{answer, "こたえ: " + answer}));
+    EXPECT_EQ(find("こたえ: " + answer)->role(), QAccessible::Notification);
+    EXPECT_EQ(named("りんご \\d+").size(), std::size_t(g.kosuu % g.Divisor));
+
+    // Hidden, the row is not read; the notice still is.
+    act("式なし");
+    EXPECT_EQ(named(".*÷.*"), std::vector<QString>{"こたえ: " + answer});
+
+    // A new problem takes the notice away.
+    act("ふつう");
+    EXPECT_EQ(named("こたえ.*"), std::vector<QString>{});
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in each language it speaks: which language a system or the --lang option chooses,
+// every text a child reads (the title, the captions, the tooltip, the answer row, the faces with
+// words), and that each fits the place the window gives it.
+#include "language.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGraphicsProxyWidget>
+#include <QImage>
+#include <optional>
+
+#include "pictures.h"
+#include "window_play.h"
+
+namespace {
+
+// ---- choosing ------------------------------------------------------------------------------
+
+struct Choice {
+    const char* name;
+    QStringList system;  // QLocale::uiLanguages(), most wanted first
+    std::optional<QString> option;
+    std::optional<QString> chosen;
+};
+
+void PrintTo(const Choice& c, std::ostream* out) { *out << c.name; }
+
+class AChoiceOfLanguage : public ::testing::TestWithParam<Choice> {};
+
+TEST_P(AChoiceOfLanguage, FallsAsTheChildsSystemAndTheOptionSay) {
+    EXPECT_EQ(window::chooseLanguage(GetParam().system, GetParam().option), GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AChoiceOfLanguage,
+    ::testing::Values(Choice{"Japanese", {"ja-JP", "ja-Jpan-JP", "ja"}, {}, "ja"},
+                      Choice{"BritishEnglish", {"en-GB", "en-Latn-GB"}, {}, "en"},
+                      Choice{"AmericanEnglish", {"en-US", "en-Latn-US", "en"}, {}, "en"},
+                      Choice{"GermanHasNoTranslation", {"de-DE", "de-Latn-DE", "de"}, {}, "ja"},
+                      Choice{"GermanThenEnglish", {"de", "de-DE", "en", "en-US"}, {}, "en"},
+                      Choice{"JapaneseThenEnglish", {"ja", "en"}, {}, "ja"},
+                      Choice{"NoLanguageAtAll", {"C"}, {}, "ja"},
+                      Choice{"NothingListed", {}, {}, "ja"},
+                      Choice{"OptionEnglishOverJapanese", {"ja-JP"}, "en", "en"},
+                      Choice{"OptionJapaneseOverEnglish", {"en-GB"}, "ja", "ja"},
+                      Choice{"OptionGermanIsRefused", {"en-GB"}, "de", std::nullopt},
+                      Choice{"OptionWithARegionIsRefused", {"ja-JP"}, "en-GB", std::nullopt}),
+    [](const ::testing::TestParamInfo<Choice>& info) { return std::string(info.param.name); });
+
+TEST(Languages, AreJapaneseAndEveryTranslationCompiledIn) {
+    EXPECT_EQ(window::languages(), QStringList({"ja", "en"}));
+}
+
+// ---- the window in a language ------------------------------------------------------------
+
+struct Texts {
+    const char* language;
+    QString title;
+    QString heading;  // the remainder choice: Label11, and its two answers
+    QString without;
+    QString with;
+    QString soundTip;
+    const char* equals;
+    const char* remainder;
+};
+
+void PrintTo(const Texts& t, std::ostream* out) { *out << t.language; }
+
+const Texts kJapanese{"ja",
+                      QString::fromUtf8(game::kVersionText),
+                      QStringLiteral("あまり"),
+                      QStringLiteral("なし"),
+                      QStringLiteral("あり"),
+                      QStringLiteral("おとを けす・だす（M）"),
+                      "＝",
+                      "あまり"};
+const Texts kEnglish{"en",
+                     QStringLiteral("Poterin Ver0.00β 2010.05.22 Poterin Studio"),
+                     QStringLiteral("Leftover"),
+                     QStringLiteral("no"),
+                     QStringLiteral("yes"),
+                     QStringLiteral("Sound off and on (M)"),
+                     "=",
+                     "r"};
+
+// Speaks the language before the window is built, as the program does, and Japanese again after.
+class Speaking {
+public:
+    explicit Speaking(const char* language) { window::speak(QString::fromLatin1(language)); }
+    ~Speaking() { window::speak(QStringLiteral("ja")); }
+};
+
+class TheWindowIn : private Speaking, public PlayTest, public ::testing::WithParamInterface<Texts> {
+protected:
+    TheWindowIn() : Speaking(GetParam().language) {}
+
+    QString text(const char* label) {
+        return static_cast<window::LabelItem*>(form.item(label))->text();
+    }
+
+    // Plays the hard problem of the fixed seed with a remainder to its answer.
+    void playToAnswer() {
+        // The radio button of the second answer stands at (1199, 210), 17 pixels square.
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, at(QPointF(1207, 218)));
+        click("Image74");
+        click("Image77");
+        const game::Game& g = game();
+        for (int n = 1; n <= g.kosuu / g.Divisor * g.Divisor; ++n) dragOntoOpenPlate(n);
+        ASSERT_EQ(g.CurrentPlate, g.kosuu / g.Divisor) << "the answer was never written";
+    }
+};
+
+TEST_P(TheWindowIn, TitlesItselfAndCaptionsTheChoiceInTheLanguage) {
+    EXPECT_EQ(form.windowTitle(), GetParam().title);
+    EXPECT_EQ(text("Label14"), GetParam().title);  // the version line
+    EXPECT_EQ(text("Label11"), GetParam().heading);
+    EXPECT_EQ(text("Label12"), GetParam().without);
+    EXPECT_EQ(text("Label13"), GetParam().with);
+    EXPECT_EQ(form.item("Speaker")->toolTip(), GetParam().soundTip);
+}
+
+TEST_P(TheWindowIn, WritesTheAnswerRowInTheLanguage) {
+    ASSERT_NO_FATAL_FAILURE(playToAnswer());
+    const game::Game& g = game();
+    QStringList row;
+    for (int n = 3; n <= 10; ++n) {
+        const std::string name = "Label" + std::to_string(n);
+        if (form.item(name)->isVisible() && !text(name.c_str()).isEmpty()) {
+            row << text(name.c_str());
+        }
+    }
+    // N's two digits are labels of their own.
+    const QString expected = QStringLiteral("%1 %2 ÷ %3 %4 %5 %6 %7")
+                                 .arg(g.kosuu / 10)
+                                 .arg(g.kosuu % 10)
+                                 .arg(g.Divisor)
+                                 .arg(QString::fromUtf8(GetParam().equals))
+                                 .arg(g.kosuu / g.Divisor)
+                                 .arg(QString::fromUtf8(GetParam().remainder))
+                                 .arg(g.kosuu % g.Divisor);
+    EXPECT_EQ(row.join(' '), expected);
+}
+
+// Every text ends before what stands to its right: the next label of its row, or the window's
+// edge. Measured with the metrics of the font it is drawn in, at the answer, when every label
+// that can show text shows it.
+TEST_P(TheWindowIn, FitsEveryTextIntoItsPlace) {
+    ASSERT_NO_FATAL_FAILURE(playToAnswer());
+    struct Place {
+        const char* label;
+        int right;  // the first pixel the text must not reach
+        const char* before;
+    };
+    const Place places[] = {
+        {"Label7", 190, "the quotient"}, {"Label9", 300, "the remainder"},
+        {"Label11", 1264, "the edge"},   {"Label12", 1264, "the edge"},
+        {"Label13", 1264, "the edge"},   {"Label14", 1264, "the edge"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.label);
+        const auto* label = static_cast<window::LabelItem*>(form.item(place.label));
+        ASSERT_FALSE(label->text().isEmpty());
+        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_LE(label->left() + width, place.right)
+            << label->text().toStdString() << " runs into " << place.before;
+    }
+    // The heading stays above the radio buttons it names.
+    const auto* heading = static_cast<window::LabelItem*>(form.item("Label11"));
+    EXPECT_LE(heading->top() + QFontMetrics(heading->font()).ascent(),
+              form.radioButton(1)->graphicsProxyWidget()->pos().y());
+}
+
+// The equation faces carry their words in the language, as the build rendered them.
+TEST_P(TheWindowIn, ShowsTheEquationFacesWithWordsInTheLanguage) {
+    const QImage screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString folder =
+        QStringLiteral(POTERIN_PICTURE_DIR) + (QString::fromLatin1(GetParam().language) == "ja"
+                                                   ? QString()
+                                                   : QStringLiteral("/") + GetParam().language);
+    for (const char* name : {"Image77", "Image79"}) {
+        SCOPED_TRACE(name);
+        const window::ControlItem* face = form.item(name);
+        const QImage rendered =
+            QImage(folder + "/" + QString::fromStdString(face->pictureName()) + ".png")
+                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(rendered.isNull());
+        EXPECT_EQ(screen.copy(face->left(), face->top(), face->width(), face->height()), rendered);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TheWindowIn, ::testing::Values(kJapanese, kEnglish),
+                         [](const ::testing::TestParamInfo<Texts>& info) {
+                             return std::string(info.param.language);
+                         });
+
+}  // namespace
