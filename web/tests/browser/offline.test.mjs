@@ -152,8 +152,11 @@ describe('the game as an app', () => {
                 await browser.client.Page.navigate({ url: 'about:blank' });
                 await new Promise((resolve) => setTimeout(resolve, 200));
                 await visit(browser, server.url);
-                if (await browser.evaluate(`navigator.serviceWorker.controller !== null &&
-                    navigator.serviceWorker.getRegistration().then((r) => r?.waiting === null)`)) break;
+                // A page that came while the new worker was still activating belongs to the old
+                // one, whose cache is going: only a page the activated new worker controls counts.
+                if (await browser.evaluate(`navigator.serviceWorker.getRegistration().then((r) =>
+                    r?.waiting === null && r?.active?.state === 'activated' &&
+                    navigator.serviceWorker.controller?.state === 'activated')`)) break;
                 if (tries > 20) throw new Error('the new build never took over');
             }
             await workerActivated(browser);
