@@ -16,8 +16,8 @@ namespace game::testing {
 namespace {
 
 const ControlSpec& row(const std::string& name) {
-    for (const ControlSpec& spec : formControls()) {
-        if (spec.name == name) return spec;
+    for (const ControlSpec& control : formControls()) {
+        if (control.name == name) return control;
     }
     ADD_FAILURE() << "no control " << name;
     return formControls().front();
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Speaker", Reading::MuteSwitch}, ReadingCase{"RadioButton2", Reading::Choice}));
 
 TEST(Controls, EveryControlThatTakesAClickOrADragIsRead) {
-    for (const ControlSpec& spec : formControls()) {
-        if (spec.onClick == nullptr && spec.fruit == 0) continue;
-        EXPECT_NE(readingOf(spec), Reading::None) << spec.name;
+    for (const ControlSpec& control : formControls()) {
+        if (control.onClick == nullptr && control.fruit == 0) continue;
+        EXPECT_NE(readingOf(control), Reading::None) << control.name;
     }
 }
 
