@@ -69,10 +69,12 @@ function sitePath(request) {
 
 /**
  * Cache first, from this build's cache only; the network only if the browser has dropped the
- * cache meanwhile, as it may when the disk runs short.
+ * cache meanwhile, as it may when the disk runs short. Then only this build's file will do: a
+ * server that holds a newer build by now fails the request rather than mix the two.
  * @param {string} path @param {Request} request @returns {Promise<Response>}
  */
 async function answer(path, request) {
     const cached = await caches.match(new URL(path, self.registration.scope).href, { cacheName: kCache });
-    return cached ?? fetch(request);
+    if (cached !== undefined) return cached;
+    return fetch(request.url, { cache: 'no-cache', credentials: 'same-origin', integrity: kSite.files[path] });
 }

@@ -117,10 +117,8 @@ describe('the game as an app', () => {
         await rm(folder, { recursive: true, force: true });
     });
 
-    // Not yet passing: after the old page has gone the next visit still gets the old build's
-    // picture; whether the worker or this test's idea of a next visit is at fault is still open.
     test('a new build shows at the next visit, and no page mixes it with the old one', {
-        timeout: 240_000, todo: 'the next visit still shows the old build',
+        timeout: 240_000,
     }, async () => {
         const folder = await copySite();
         const server = await servePython(folder);
@@ -160,7 +158,8 @@ describe('the game as an app', () => {
                 if (tries > 20) throw new Error('the new build never took over');
             }
             await workerActivated(browser);
-            assert.deepEqual(await digestsSeen(browser, paths), after, 'the new page sees the new build only');
+            const seenNow = await digestsSeen(browser, paths);
+            assert.deepEqual(seenNow, after, 'the new page sees the new build only');
             const shown = await browser.evaluate(`fetch(poterin.actuator.element('Image72').currentSrc)
                 .then((response) => response.arrayBuffer()).then((bytes) => bytes.byteLength)`);
             assert.equal(shown, (await readFile(join(folder, 'pictures', 'hard.png'))).length, 'the new picture on the stage');
