@@ -193,9 +193,10 @@ foreach(language ${site_languages})
     list(APPEND site_files ${json})
 endforeach()
 
-# The page and its scripts, copied as they are: plain ES modules need no bundling.
+# The page's scripts, copied as they are: plain ES modules need no bundling. The page itself is
+# written once the module is built (poterin_add_site).
 file(GLOB site_scripts CONFIGURE_DEPENDS ${site_sources}/js/*.js)
-foreach(file index.html style.css fonts/README.txt fonts/shown.txt ${site_scripts})
+foreach(file style.css fonts/README.txt fonts/shown.txt ${site_scripts})
     get_filename_component(file ${file} ABSOLUTE BASE_DIR ${site_sources})
     file(RELATIVE_PATH relative ${site_sources} ${file})
     add_custom_command(OUTPUT ${site_dir}/${relative}
@@ -210,10 +211,22 @@ include(${CMAKE_CURRENT_LIST_DIR}/offline.cmake)
 # poterin_add_site(MODULE_TARGET): the site, with the module MODULE_TARGET builds (its .mjs and
 # the .wasm beside it) at its root.
 function(poterin_add_site module)
+    # The page, naming for preloading every script and every picture its start screen shows.
+    set(scripts)
+    foreach(script ${site_scripts})
+        file(RELATIVE_PATH script ${site_sources} ${script})
+        list(APPEND scripts ${script})
+    endforeach()
+    list(JOIN site_faces "," worded)
+    add_custom_command(OUTPUT ${site_dir}/index.html
+        COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs ${site_sources}/index.html
+                ${site_dir}/index.html $<TARGET_FILE:${module}> ${worded} ${scripts}
+        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs ${module}
+        VERBATIM)
     add_custom_target(poterin_site ALL
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}>
                 $<TARGET_FILE_DIR:${module}>/$<TARGET_FILE_BASE_NAME:${module}>.wasm ${site_dir}/
         ${site_worker_command}
-        DEPENDS ${site_files} ${module}
+        DEPENDS ${site_files} ${site_dir}/index.html ${module}
         COMMENT "The web site in ${site_dir}" VERBATIM)
 endfunction()

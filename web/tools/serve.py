@@ -17,6 +17,9 @@ kCompressed = (".png", ".flac", ".woff2")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Keeps the connection open for the next file, as any web server does.
+    protocol_version = "HTTP/1.1"
+
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".js": "text/javascript",

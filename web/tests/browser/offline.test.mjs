@@ -122,7 +122,8 @@ describe('the game as an app', () => {
     }, async () => {
         const folder = await copySite();
         const server = await servePython(folder);
-        await withBrowser(await Browser.launch(), async (browser) => {
+        // A page left is gone, not kept for the back button, as when the child closes the tab.
+        await withBrowser(await Browser.launch(['--disable-features=BackForwardCache']), async (browser) => {
             const before = await digests(folder);
             const paths = Object.keys(before);
             await browser.open(server.url, kScreen);
@@ -166,6 +167,25 @@ describe('the game as an app', () => {
             const caches = await browser.evaluate('caches.keys()');
             assert.equal(caches.length, 1, `one cache left: ${caches}`);
             assert.deepEqual(browser.errors, []);
+        });
+        await server.close();
+        await rm(folder, { recursive: true, force: true });
+    });
+
+    test('a worker whose cache the browser dropped takes from the server its own build only', { timeout: 120_000 }, async () => {
+        const folder = await copySite();
+        const server = await servePython(folder);
+        await withBrowser(await Browser.launch(), async (browser) => {
+            await browser.open(server.url, kScreen);
+            await workerActivated(browser);
+            await visit(browser, server.url);
+            // The disk ran short, and meanwhile the server took a new build's picture.
+            await browser.evaluate('caches.keys().then((names) => Promise.all(names.map((name) => caches.delete(name))))');
+            await writeFile(join(folder, 'pictures', 'easy.png'), await readFile(join(folder, 'pictures', 'hard.png')));
+
+            const fetched = await browser.evaluate(`Promise.all(['pictures/normal.png', 'pictures/easy.png'].map(
+                (path) => fetch(path).then((response) => response.status, () => 'refused')))`);
+            assert.deepEqual(fetched, [200, 'refused'], 'the unchanged picture comes, the new build\'s does not');
         });
         await server.close();
         await rm(folder, { recursive: true, force: true });
