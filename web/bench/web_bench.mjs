@@ -165,4 +165,4 @@ row('the same from the input\'s time stamp, with the wait for the next frame (ms
     `${f(page.inputMedian)} / ${f(page.inputP95)}`, '', '');
 row('one call into the rules, a pointer move (µs)', f(page.call, 3), '', '');
 row('first visit, bytes sent (MB)', mb(transfer.first), '≤ 1.5', transfer.first <= 1.5e6 ? 'yes' : 'no');
-row(`a later visit, bytes sent (MB, ${transfer.warmRequests} requests)`, mb(transfer.warm), '', '');
+row(`a later visit, bytes sent (MB; requests: ${transfer.warmRequests})`, mb(transfer.warm), '', '');
