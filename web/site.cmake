@@ -9,6 +9,9 @@ set(site_sources ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(site_assets ${CMAKE_CURRENT_LIST_DIR}/../assets ABSOLUTE)
 
 find_program(RSVG_CONVERT rsvg-convert)
+# Lossless both: optipng for the PNGs, FLAC for the sounds, which WAV keeps four times as large.
+find_program(OPTIPNG optipng)
+find_program(SITE_FLAC flac)
 # The tools below are built by emscripten and run by node. Not through the toolchain's emulator
 # setting: emscripten 3.1.6 gives node an option that today's node refuses.
 find_program(SITE_NODE node)
@@ -19,11 +22,12 @@ if(NOT SITE_PYTHON)
 endif()
 set(site_font_dir /usr/share/fonts/opentype/ipafont-gothic)
 set(site_font_copyright /usr/share/doc/fonts-ipafont-gothic/copyright)
-foreach(needed RSVG_CONVERT SITE_NODE SITE_PYTHON site_font_dir site_font_copyright)
+foreach(needed RSVG_CONVERT OPTIPNG SITE_FLAC SITE_NODE SITE_PYTHON site_font_dir site_font_copyright)
     if(NOT EXISTS "${${needed}}")
         message(FATAL_ERROR "The web site needs rsvg-convert, node, python3 with fontTools and the IPA "
                             "Gothic font: ${needed} is missing. On Debian: sudo apt-get install "
-                            "librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic")
+                            "librsvg2-bin optipng flac python3-fonttools python3-brotli "
+                            "fonts-ipafont-gothic")
     endif()
 endforeach()
 
@@ -47,7 +51,8 @@ function(site_render name svg dir)
         foreach(size ${ARGN})
             set(file ${site_dir}/${dir}/${name}-${size}.png)
             list(APPEND files ${file})
-            list(APPEND commands COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${svg} -o ${file})
+            list(APPEND commands COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${svg} -o ${file}
+                                 COMMAND ${OPTIPNG} -quiet -o2 ${file})
         endforeach()
     else()
         foreach(scale 1 2)
@@ -56,7 +61,8 @@ function(site_render name svg dir)
                 set(file ${site_dir}/${dir}/${name}@2x.png)
             endif()
             list(APPEND files ${file})
-            list(APPEND commands COMMAND ${RSVG_CONVERT} -z ${scale} ${svg} -o ${file})
+            list(APPEND commands COMMAND ${RSVG_CONVERT} -z ${scale} ${svg} -o ${file}
+                                 COMMAND ${OPTIPNG} -quiet -o2 ${file})
         endforeach()
     endif()
     add_custom_command(OUTPUT ${files}
@@ -140,12 +146,14 @@ file(GLOB site_recipes CONFIGURE_DEPENDS ${site_assets}/sounds/*.sound)
 set(site_sound_names)
 foreach(recipe ${site_recipes})
     get_filename_component(name ${recipe} NAME_WE)
-    set(wav ${site_dir}/sounds/${name}.wav)
-    add_custom_command(OUTPUT ${wav}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/sounds
+    set(wav ${CMAKE_CURRENT_BINARY_DIR}/sounds/${name}.wav)
+    set(flac ${site_dir}/sounds/${name}.flac)
+    add_custom_command(OUTPUT ${flac}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/sounds ${CMAKE_CURRENT_BINARY_DIR}/sounds
         COMMAND ${SITE_NODE} $<TARGET_FILE:site_sound_wav> ${recipe} ${wav}
+        COMMAND ${SITE_FLAC} --silent --best --force -o ${flac} ${wav}
         DEPENDS ${recipe} site_sound_wav VERBATIM)
-    list(APPEND site_files ${wav})
+    list(APPEND site_files ${flac})
     list(APPEND site_sound_names "\"${name}\"")
 endforeach()
 list(JOIN site_sound_names ", " site_sound_list)
@@ -185,9 +193,10 @@ foreach(language ${site_languages})
     list(APPEND site_files ${json})
 endforeach()
 
-# The page and its scripts, copied as they are: plain ES modules need no bundling.
+# The page's scripts, copied as they are: plain ES modules need no bundling. The page itself is
+# written once the module is built (poterin_add_site).
 file(GLOB site_scripts CONFIGURE_DEPENDS ${site_sources}/js/*.js)
-foreach(file index.html style.css fonts/README.txt fonts/shown.txt ${site_scripts})
+foreach(file style.css fonts/README.txt fonts/shown.txt ${site_scripts})
     get_filename_component(file ${file} ABSOLUTE BASE_DIR ${site_sources})
     file(RELATIVE_PATH relative ${site_sources} ${file})
     add_custom_command(OUTPUT ${site_dir}/${relative}
@@ -196,12 +205,28 @@ foreach(file index.html style.css fonts/README.txt fonts/shown.txt ${site_script
     list(APPEND site_files ${site_dir}/${relative})
 endforeach()
 
+# The manifest, the icons it names and the service worker (offline.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/offline.cmake)
+
 # poterin_add_site(MODULE_TARGET): the site, with the module MODULE_TARGET builds (its .mjs and
 # the .wasm beside it) at its root.
 function(poterin_add_site module)
+    # The page, naming for preloading every script and every picture its start screen shows.
+    set(scripts)
+    foreach(script ${site_scripts})
+        file(RELATIVE_PATH script ${site_sources} ${script})
+        list(APPEND scripts ${script})
+    endforeach()
+    list(JOIN site_faces "," worded)
+    add_custom_command(OUTPUT ${site_dir}/index.html
+        COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs ${site_sources}/index.html
+                ${site_dir}/index.html $<TARGET_FILE:${module}> ${worded} ${scripts}
+        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs ${module}
+        VERBATIM)
     add_custom_target(poterin_site ALL
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}>
                 $<TARGET_FILE_DIR:${module}>/$<TARGET_FILE_BASE_NAME:${module}>.wasm ${site_dir}/
-        DEPENDS ${site_files} ${module}
+        ${site_worker_command}
+        DEPENDS ${site_files} ${site_dir}/index.html ${module}
         COMMENT "The web site in ${site_dir}" VERBATIM)
 endfunction()

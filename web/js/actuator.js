@@ -65,6 +65,13 @@ export class Actuator {
     #lift = null;
     /** The fruit that shows faintly where it lay while lifted. @type {HTMLElement | null} */
     #liftedFrom = null;
+    /**
+     * The hidden pictures, which get their files only after the first frame, so that the
+     * pictures shown first load first; null once they have. @type {Set<number> | null}
+     */
+    #hiddenUnloaded = new Set();
+    /** @type {Map<HTMLElement, number>} */
+    #indexOf = new Map();
 
     /**
      * Builds every control from the form table.
@@ -78,10 +85,27 @@ export class Actuator {
             const element = this.#create(control);
             this.#controls.push({ element, control: { ...control } });
             this.#byName.set(control.name, element);
+            this.#indexOf.set(element, this.#controls.length - 1);
             this.#stage.append(element);
             this.#show(element, control, control);
         }
         this.#restack();
+    }
+
+    /** Resolves once every picture shown now is loaded and decoded, or has failed to. @returns {Promise<void>} */
+    async pictured() {
+        const shown = [...this.#stage.querySelectorAll('img')].filter((image) => !image.hidden && image.src !== '');
+        await Promise.allSettled(shown.map((image) => image.decode()));
+    }
+
+    /** Gives the hidden pictures their files, once the first frame is out. */
+    loadHidden() {
+        const hidden = this.#hiddenUnloaded;
+        this.#hiddenUnloaded = null;
+        for (const index of hidden ?? []) {
+            const { element, control } = this.#controls[index];
+            if (element instanceof HTMLImageElement) this.#showPicture(element, control);
+        }
     }
 
     /**
@@ -232,8 +256,16 @@ export class Actuator {
      * @param {HTMLElement} element @param {Control} control @param {Partial<Control>} change
      */
     #show(element, control, change) {
-        if (change.left !== undefined) element.style.left = `${control.left}px`;
-        if (change.top !== undefined) element.style.top = `${control.top}px`;
+        if (change.left !== undefined || change.top !== undefined) {
+            // A fruit moves under the child's finger: moved by a transform, the stage is not laid
+            // out again.
+            if (element.classList.contains('fruit')) {
+                element.style.transform = `translate(${control.left}px, ${control.top}px)`;
+            } else {
+                element.style.left = `${control.left}px`;
+                element.style.top = `${control.top}px`;
+            }
+        }
         if (control.kind !== 'label' && (change.width !== undefined || change.height !== undefined)) {
             element.style.width = `${control.width}px`;
             element.style.height = `${control.height}px`;
@@ -246,15 +278,8 @@ export class Actuator {
         }
         if (change.visible !== undefined) element.hidden = !control.visible;
         if (change.toolTip !== undefined) element.title = this.#translate(control.toolTip);
-        if (element instanceof HTMLImageElement && change.picture !== undefined) {
-            if (control.picture === '') {
-                element.removeAttribute('src');
-                element.removeAttribute('srcset');
-            } else {
-                const { src, srcset } = pictureSources(control.picture, this.#folder(control.picture));
-                element.srcset = srcset;
-                element.src = src;
-            }
+        if (element instanceof HTMLImageElement && (change.picture !== undefined || change.visible !== undefined)) {
+            this.#showPicture(element, control);
         }
         if (control.kind === 'label' && change.caption !== undefined) element.textContent = this.#translate(control.caption);
         if (element instanceof HTMLInputElement) {
@@ -263,6 +288,29 @@ export class Actuator {
                 if (control.focused) element.focus({ preventScroll: true });
                 else if (document.activeElement === element) element.blur();
             }
+        }
+    }
+
+    /**
+     * Gives a picture element its control's files, unless they are its files already; a hidden
+     * one before the first frame waits for loadHidden().
+     * @param {HTMLImageElement} element @param {Control} control
+     */
+    #showPicture(element, control) {
+        const index = this.#indexOf.get(element) ?? -1;
+        if (this.#hiddenUnloaded !== null && !control.visible && control.picture !== '') {
+            this.#hiddenUnloaded.add(index);
+            return;
+        }
+        this.#hiddenUnloaded?.delete(index);
+        const sources = control.picture === '' ? null : pictureSources(control.picture, this.#folder(control.picture));
+        if (element.getAttribute('src') === (sources?.src ?? null)) return;
+        if (sources === null) {
+            element.removeAttribute('src');
+            element.removeAttribute('srcset');
+        } else {
+            element.srcset = sources.srcset;
+            element.src = sources.src;
         }
     }
 

@@ -10,6 +10,7 @@ import { chooseLanguage, loadFaces, loadWords, translated } from './language.js'
 import { Poterin } from './poterin.js';
 import { SoundManager } from './sound_manager.js';
 import { Stage } from './stage.js';
+import { keepOffline } from './offline.js';
 import { LocalStorageManager } from './storage.js';
 
 /** @typedef {import('./poterin.js').Cue} Cue */
@@ -35,10 +36,11 @@ async function start() {
     const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language]);
     document.documentElement.lang = language;
 
-    // Loaded only now, so that a browser without WebAssembly gets the message instead.
-    const { default: createPoterin } = await import(new URL('../poterin.mjs', import.meta.url).href);
-    const poterin = new Poterin(await createPoterin());
-    const [sounds, words, faces] = await Promise.all([
+    // Everything the first frame needs, asked for at once. The module only now, so that a browser
+    // without WebAssembly gets the message instead.
+    const [poterin, sounds, words, faces] = await Promise.all([
+        import(new URL('../poterin.mjs', import.meta.url).href)
+            .then(async ({ default: createPoterin }) => new Poterin(await createPoterin())),
         fetch('sounds/sounds.json').then((response) => /** @type {Promise<string[]>} */ (response.json())),
         loadWords(language),
         loadFaces(language),
@@ -93,9 +95,6 @@ async function start() {
     actuator.build(stageSpec, form);
     actuator.placeBetweenLayers(canvas);
     celebration.size(stageSpec.width, stageSpec.height);
-    // Every picture the game may show is fetched now, while the child looks at the start: the
-    // plates, the stars and the other fruit then appear at once, not a frame or two late.
-    celebration.preload(stageSpec.pictures.map((picture) => picture.name));
     stage.layOut(stageSpec.width, stageSpec.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
@@ -121,6 +120,15 @@ async function start() {
     room.tabIndex = -1;
     room.focus({ preventScroll: true });
     document.body.dataset['ready'] = 'true';
+
+    // Once the first frame is out: every picture the game may show is fetched while the child
+    // looks at the start, so that the plates, the stars and the other fruit appear at once, not a
+    // frame or two late; then the service worker keeps the whole site for offline play.
+    await actuator.pictured();
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    actuator.loadHidden();
+    celebration.preload(stageSpec.pictures.map((picture) => picture.name));
+    keepOffline();
 }
 
 start().catch((error) => {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sounds: the WAVs the build renders from the recipes in assets/sounds, decoded once and
-// played through Web Audio. Browsers keep an AudioContext silent until the child has touched the
-// page, so it is resumed on the first gesture; a sound cued before that is not heard, as on a
-// desktop without a sound device.
+// The sounds: those the build renders from the recipes in assets/sounds (as FLAC, lossless and a
+// quarter of the WAV's size), decoded once and played through Web Audio. Browsers keep an
+// AudioContext silent until the child has touched the page, so it is resumed on the first gesture;
+// a sound cued before that is not heard, as on a desktop without a sound device.
 
 export class SoundManager {
     /** @param {string[]} names the sounds the cues may name */
@@ -33,7 +33,7 @@ export class SoundManager {
     async #load(context) {
         await Promise.all(this.#names.map(async (name) => {
             try {
-                const response = await fetch(`sounds/${name}.wav`);
+                const response = await fetch(`sounds/${name}.flac`);
                 if (!response.ok) throw new Error(`${response.status}`);
                 this.#buffers.set(name, await context.decodeAudioData(await response.arrayBuffer()));
             } catch (error) {

@@ -125,12 +125,14 @@ export class Browser {
     }
 
     /**
-     * Waits until an expression in the page holds; gives up after a long while, so that a page
-     * that never gets there fails rather than hangs. @param {string} expression
+     * Waits until an expression in the page holds, a promise's value once it settles; gives up
+     * after a long while, so that a page that never gets there fails rather than hangs.
+     * @param {string} expression
      */
     async waitFor(expression, what = expression) {
         for (let tries = 0; tries < 600; ++tries) {
-            if (await this.evaluate(`!!(${expression})`)) return;
+            // Awaited: a promise itself would hold at once.
+            if (await this.evaluate(`(async () => !!(await (${expression})))()`)) return;
             await sleep(50);
         }
         throw new Error(`The page never came to: ${what}\n${this.errors.join('\n')}`);

@@ -16,6 +16,8 @@ const kTypes = {
     '.wasm': 'application/wasm',
     '.png': 'image/png',
     '.wav': 'audio/wav',
+    '.flac': 'audio/flac',
+    '.webmanifest': 'application/manifest+json',
     '.woff2': 'font/woff2',
     '.woff': 'font/woff',
     '.txt': 'text/plain; charset=utf-8',

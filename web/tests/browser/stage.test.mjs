@@ -45,7 +45,7 @@ describe('the stage fits the screen', () => {
             for (const [x, y] of corners) assert.deepEqual(shot.pixel(x, y), [25, 25, 112], `the background at ${x}, ${y}`);
 
             // The pictures drawn at the screen's density.
-            const sources = await browser.evaluate(`[...document.querySelectorAll('img.control[src]')].map((image) => image.currentSrc)`);
+            const sources = await browser.evaluate(`[...document.querySelectorAll('img.control[src]:not([hidden])')].map((image) => image.currentSrc)`);
             assert.ok(sources.length > 0);
             for (const source of sources) assert.equal(source.endsWith('@2x.png'), ratio > 1, source);
 

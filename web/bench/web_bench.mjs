@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `./bench web`: the browser's game measured in headless Chromium through the DevTools protocol,
+// printed as rows of BENCHMARKS.md's table: the first frame against a page that shows one picture,
+// a drag step from the pointer event to the painted frame, one call into the rules, and what the
+// first and a later visit download. It reports figures; it fails nothing.
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { Browser } from '../tests/browser/browser.mjs';
+import { Player } from '../tests/browser/player.mjs';
+import { kSite } from '../tests/browser/site.mjs';
+import { servePython } from '../tests/browser/site_server.mjs';
+
+const kScreen = { width: 1264, height: 762 };
+const kPairs = Number(process.env.WEB_PAIRS ?? 15);
+const kMoves = 200;
+
+/** @param {number[]} values @param {number} share */
+const percentile = (values, share) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+};
+const sleep = (/** @type {number} */ ms) => new Promise((resolve) => setTimeout(resolve, ms));
+/** @param {{bytes: number}[]} served */
+const total = (served) => served.reduce((sum, { bytes }) => sum + bytes, 0);
+
+// The moment, on the page's clock, of the first frame painted with everything shown: the game
+// ready on its stage, or the one picture, loaded and decoded. Taken after the frame's paint: a
+// task posted from the frame's animation callback runs once that frame is out.
+const kFirstFrame = `window.firstFrame = new Promise((resolve) => {
+    const shown = () => document.images.length > 0 && (document.body.dataset.ready === 'true' || document.body.dataset.picture === 'true')
+        && [...document.images].every((image) => image.hidden || !image.src || (image.complete && image.naturalWidth > 0));
+    const check = () => {
+        if (document.body !== null && shown()) requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
+        else requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+});`;
+
+async function transfers(url) {
+    const server = await servePython(url);
+    const browser = await Browser.launch();
+    try {
+        await browser.open(server.url, kScreen);
+        await browser.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`, 'the worker');
+        await sleep(500);
+        const first = total(server.served);
+        server.served.length = 0;
+        await browser.client.Page.navigate({ url: server.url });
+        await browser.waitFor('document.body?.dataset.ready === "true"');
+        await sleep(3000);
+        return { first, warm: total(server.served), warmRequests: server.served.length };
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+}
+
+async function firstFrames() {
+    const folder = await mkdtemp(join(tmpdir(), 'poterin-bench-'));
+    await cp(kSite, folder, { recursive: true });
+    await writeFile(join(folder, 'picture.html'), `<!DOCTYPE html><html><body data-picture="false">
+<img src="pictures/plate9.png" onload="document.body.dataset.picture = 'true'"></body></html>`);
+    const server = await servePython(folder);
+    const browser = await Browser.launch();
+    const { Network, Page } = browser.client;
+    try {
+        await Page.addScriptToEvaluateOnNewDocument({ source: kFirstFrame });
+        // Every load from the server, as a first visit makes it: the browser's cache emptied
+        // before each, and no worker in between.
+        await Network.enable();
+        await Network.setBypassServiceWorker({ bypass: true });
+        await browser.client.Emulation.setDeviceMetricsOverride({ width: kScreen.width, height: kScreen.height, deviceScaleFactor: 1, mobile: false });
+        const game = [], picture = [], ratio = [];
+        for (let pair = -1; pair < kPairs; ++pair) {
+            const times = [];
+            for (const page of ['', 'picture.html']) {
+                await Network.clearBrowserCache();
+                await Page.navigate({ url: server.url + page });
+                await browser.waitFor('window.firstFrame !== undefined');
+                times.push(await browser.evaluate('window.firstFrame'));
+            }
+            if (pair < 0) continue; // the first pair warms the browser up
+            game.push(times[0]);
+            picture.push(times[1]);
+            ratio.push(times[0] / times[1]);
+        }
+        return { game: percentile(game, 0.5), picture: percentile(picture, 0.5), ratio: percentile(ratio, 0.5) };
+    } finally {
+        await browser.close();
+        await server.close();
+        await rm(folder, { recursive: true, force: true });
+    }
+}
+
+async function inPage() {
+    const server = await servePython(kSite);
+    const browser = await Browser.launch();
+    try {
+        await browser.open(server.url, kScreen);
+        await browser.settled();
+        const player = new Player(browser);
+        await player.click('Image72');
+        const controls = await player.controls();
+        const fruit = controls.find((c) => c.fruit > 0 && c.visible);
+        if (fruit === undefined) throw new Error('no fruit');
+        // One call into the rules: a pointer move with nothing held, in batches, since the page's
+        // clock is coarse.
+        const call = await browser.evaluate(`(() => {
+            const module = poterin.module, batches = [];
+            for (let batch = 0; batch < 50; ++batch) {
+                const start = performance.now();
+                for (let i = 0; i < 2000; ++i) module.pointer(2, 600 + (i & 7), 700, 0);
+                batches.push((performance.now() - start) / 2000);
+            }
+            module.changes();
+            return batches.sort((a, b) => a - b)[25] * 1000;
+        })()`);
+        // The drag step: a fruit held and moved back and forth along the band above the plates.
+        // Timed from two moments: the event's dispatch to the page, before any of the page's
+        // handlers, and the input's own time stamp, which adds the wait for the frame the browser
+        // delivers pointer moves at (up to one frame, 16.7 ms at 60 Hz). Each ends when a task
+        // posted from the next animation frame runs, once that frame is painted.
+        await browser.evaluate(`window.steps = []; window.inputSteps = []; addEventListener('pointermove', (event) => {
+            const dispatched = performance.now();
+            requestAnimationFrame(() => setTimeout(() => {
+                steps.push(performance.now() - dispatched);
+                inputSteps.push(performance.now() - event.timeStamp);
+            }));
+        }, { capture: true, passive: true }); true`);
+        const at = await player.toPage(fruit.left + fruit.width / 2, fruit.top + fruit.height / 2);
+        await browser.mouse('mousePressed', at.x, at.y);
+        for (let move = 0; move < kMoves; ++move) {
+            const x = at.x + 40 * Math.sin(move / 7);
+            await browser.mouse('mouseMoved', x, at.y + 20, { button: 'left', buttons: 1 });
+            await browser.waitFor(`steps.length >= ${move + 1}`);
+        }
+        await browser.mouse('mouseReleased', at.x, at.y);
+        const steps = await browser.evaluate('steps');
+        const inputSteps = await browser.evaluate('inputSteps');
+        return {
+            call, dragMedian: percentile(steps, 0.5), dragP95: percentile(steps, 0.95),
+            inputMedian: percentile(inputSteps, 0.5), inputP95: percentile(inputSteps, 0.95),
+        };
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+}
+
+const transfer = await transfers(kSite);
+const frames = await firstFrames();
+const page = await inPage();
+const f = (/** @type {number} */ value, digits = 2) => value.toFixed(digits);
+const mb = (/** @type {number} */ bytes) => (bytes / 1e6).toFixed(3);
+const row = (/** @type {string[]} */ ...cells) => console.log(`| ${cells.join(' | ')} |`);
+row('figure', 'headless Chromium', 'target', 'met');
+row('---', '---', '---', '---');
+row('first frame, the game (ms)', f(frames.game, 1), '', '');
+row('first frame, a page with one picture (ms)', f(frames.picture, 1), '', '');
+row('first frame, ratio game / one picture', f(frames.ratio), '≤ 1.5', frames.ratio <= 1.5 ? 'yes' : 'no');
+row(`drag step, pointer event dispatched to frame painted, median / 95th percentile of ${kMoves} (ms)`,
+    `${f(page.dragMedian)} / ${f(page.dragP95)}`, '≤ 4 (95th)', page.dragP95 <= 4 ? 'yes' : 'no');
+row('the same from the input\'s time stamp, with the wait for the next frame (ms)',
+    `${f(page.inputMedian)} / ${f(page.inputP95)}`, '', '');
+row('one call into the rules, a pointer move (µs)', f(page.call, 3), '', '');
+row('first visit, bytes sent (MB)', mb(transfer.first), '≤ 1.5', transfer.first <= 1.5e6 ? 'yes' : 'no');
+row(`a later visit, bytes sent (MB; requests: ${transfer.warmRequests})`, mb(transfer.warm), '', '');

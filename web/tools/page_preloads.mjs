@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the page from its template with the preloads filled in where it says @POTERIN_PRELOADS@:
+// every script, and every picture the start screen shows, as the module's own form table says,
+// so that the browser asks for all of them with the page instead of as each script finds them.
+// Pictures with words are left out: which of them a page shows depends on its language.
+//
+// Usage: node page_preloads.mjs TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...
+//   WORDED_PICTURES: names separated by commas; SCRIPT: paths under the site, such as js/stage.js.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [template, output, modulePath, worded, ...scripts] = process.argv.slice(2);
+if (scripts.length === 0) {
+    console.error('usage: node page_preloads.mjs TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...');
+    process.exit(2);
+}
+
+// The module as the page loads it, handed its bytes, since node does not fetch them.
+const { default: createPoterin } = await import(pathToFileURL(modulePath).href);
+const module = await createPoterin({ wasmBinary: readFileSync(join(dirname(modulePath), 'poterin.wasm')) });
+module._poterin_start(0);
+/** @type {{kind: string, picture: string, visible: boolean}[]} */
+const form = JSON.parse(module.UTF8ToString(module._poterin_form()));
+const skipped = new Set(worded.split(',').filter((name) => name !== ''));
+const pictures = [...new Set(form
+    .filter((control) => control.kind === 'picture' && control.visible && control.picture !== '')
+    .map((control) => control.picture))]
+    .filter((name) => !skipped.has(name));
+if (pictures.length === 0) throw new Error('the start screen shows no picture: the form table was not read');
+
+// The same sources as the page's pictures, 1x and 2x, so that the preload is the load.
+const lines = [
+    ...scripts.toSorted().map((script) => `<link rel="modulepreload" href="${script}">`),
+    ...pictures.map((name) => `<link rel="preload" as="image" href="pictures/${name}.png" ` +
+        `imagesrcset="pictures/${name}.png 1x, pictures/${name}@2x.png 2x">`),
+];
+const text = readFileSync(template, 'utf8');
+const marker = /^([ \t]*)@POTERIN_PRELOADS@$/m;
+const found = marker.exec(text);
+if (found === null) throw new Error(`${template} has no line @POTERIN_PRELOADS@`);
+const page = text.replace(marker, lines.map((line) => found[1] + line).join('\n'));
+let old = null;
+try { old = readFileSync(output, 'utf8'); } catch { /* a first build */ }
+if (old !== page) writeFileSync(output, page);
