@@ -5,7 +5,7 @@
 
 /** @typedef {import('./poterin.js').Control} Control */
 /** @typedef {import('./poterin.js').ControlChange} ControlChange */
-/** @typedef {import('./poterin.js').StageSpec} StageSpec */
+/** @typedef {import('./poterin.js').StageFacts} StageFacts */
 /** @typedef {import('./poterin.js').Focus} Focus */
 /** @typedef {import('./poterin.js').TextStyle} TextStyle */
 
@@ -75,7 +75,7 @@ export class Actuator {
 
     /**
      * Builds every control from the form table.
-     * @param {StageSpec} stage @param {Control[]} form
+     * @param {StageFacts} stage @param {Control[]} form
      */
     build(stage, form) {
         this.#stage.style.width = `${stage.width}px`;

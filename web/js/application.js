@@ -87,15 +87,15 @@ async function start() {
     const equals = '＝';
     const remainder = 'あまり';
     poterin.setAnswerWords(translated(words, 'answer row', equals), translated(words, 'answer row', remainder));
-    const stageSpec = poterin.stage();
-    const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageSpec.celebrationMs);
+    const stageFacts = poterin.stage();
+    const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageFacts.celebrationMs);
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
     poterin.cues();
-    actuator.build(stageSpec, form);
+    actuator.build(stageFacts, form);
     actuator.placeBetweenLayers(canvas);
-    celebration.size(stageSpec.width, stageSpec.height);
-    stage.layOut(stageSpec.width, stageSpec.height);
+    celebration.size(stageFacts.width, stageFacts.height);
+    stage.layOut(stageFacts.width, stageFacts.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
     settle();
@@ -127,7 +127,7 @@ async function start() {
     await actuator.pictured();
     await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
     actuator.loadHidden();
-    celebration.preload(stageSpec.pictures.map((picture) => picture.name));
+    celebration.preload(stageFacts.pictures.map((picture) => picture.name));
     keepOffline();
 }
 

@@ -24,7 +24,7 @@
  * What changed of the control at an index of the form: only the properties that did.
  * @typedef {[number, Partial<Control>]} ControlChange
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
- * @typedef {{width: number, height: number, background: string, celebrationMs: number, pictures: Picture[]}} StageSpec
+ * @typedef {{width: number, height: number, background: string, celebrationMs: number, pictures: Picture[]}} StageFacts
  * A cue names the sound to play, when there is one and the sound is on.
  * @typedef {{cue: string, sound?: string}} Cue
  * A star of the celebration: its centre, its size as a share of the picture's, its turn in
@@ -95,7 +95,7 @@ export class Poterin {
     /** A new game, its problems drawn from `seed`. @param {number} seed */
     start(seed) { this.#start(seed); }
 
-    /** The stage's size and background and every picture; the same for every game. @returns {StageSpec} */
+    /** The stage's size and background and every picture; the same for every game. @returns {StageFacts} */
     stage() { return JSON.parse(this.#stage()); }
 
     /**
