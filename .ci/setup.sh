@@ -27,7 +27,7 @@ test_packages=(
 )
 web_packages=(
     emscripten nodejs googletest
-    librsvg2-bin optipng flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
+    librsvg2-bin optipng webp flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
 )
 
 packages=()

@@ -53,7 +53,7 @@ async function fill() {
 }
 
 /**
- * The site's path of a request, such as "pictures/apple.png", or null when it is none of the
+ * The site's path of a request, such as "pictures/apple.webp", or null when it is none of the
  * site's files. The page itself is asked for as the folder or with a query (?lang=en).
  * @param {Request} request @returns {string | null}
  */

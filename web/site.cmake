@@ -9,8 +9,11 @@ set(site_sources ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(site_assets ${CMAKE_CURRENT_LIST_DIR}/../assets ABSOLUTE)
 
 find_program(RSVG_CONVERT rsvg-convert)
-# Lossless both: optipng for the PNGs, FLAC for the sounds, which WAV keeps four times as large.
+# Lossless all: WebP for the game's pictures, a quarter smaller than the PNGs optipng squeezes;
+# PNG, squeezed, for the icons, which home screens ask for as PNG; FLAC for the sounds, which WAV
+# keeps four times as large.
 find_program(OPTIPNG optipng)
+find_program(SITE_CWEBP cwebp)
 find_program(SITE_FLAC flac)
 # The tools below are built by emscripten and run by node. Not through the toolchain's emulator
 # setting: emscripten 3.1.6 gives node an option that today's node refuses.
@@ -22,11 +25,11 @@ if(NOT SITE_PYTHON)
 endif()
 set(site_font_dir /usr/share/fonts/opentype/ipafont-gothic)
 set(site_font_copyright /usr/share/doc/fonts-ipafont-gothic/copyright)
-foreach(needed RSVG_CONVERT OPTIPNG SITE_FLAC SITE_NODE SITE_PYTHON site_font_dir site_font_copyright)
+foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_PYTHON site_font_dir site_font_copyright)
     if(NOT EXISTS "${${needed}}")
         message(FATAL_ERROR "The web site needs rsvg-convert, node, python3 with fontTools and the IPA "
                             "Gothic font: ${needed} is missing. On Debian: sudo apt-get install "
-                            "librsvg2-bin optipng flac python3-fonttools python3-brotli "
+                            "librsvg2-bin optipng webp flac python3-fonttools python3-brotli "
                             "fonts-ipafont-gothic")
     endif()
 endforeach()
@@ -42,7 +45,7 @@ target_link_options(site_sound_wav PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
 
 set(site_files)
 
-# site_render(NAME SVG DIR [SIZE...]): DIR/NAME.png and DIR/NAME@2x.png at the SVG's own size, or
+# site_render(NAME SVG DIR [SIZE...]): DIR/NAME.webp and DIR/NAME@2x.webp at the SVG's own size, or
 # DIR/NAME-SIZE.png for each SIZE given (the icons).
 function(site_render name svg dir)
     set(files)
@@ -56,13 +59,14 @@ function(site_render name svg dir)
         endforeach()
     else()
         foreach(scale 1 2)
-            set(file ${site_dir}/${dir}/${name}.png)
+            set(file ${site_dir}/${dir}/${name}.webp)
             if(scale EQUAL 2)
-                set(file ${site_dir}/${dir}/${name}@2x.png)
+                set(file ${site_dir}/${dir}/${name}@2x.webp)
             endif()
             list(APPEND files ${file})
-            list(APPEND commands COMMAND ${RSVG_CONVERT} -z ${scale} ${svg} -o ${file}
-                                 COMMAND ${OPTIPNG} -quiet -o2 ${file})
+            list(APPEND commands COMMAND ${RSVG_CONVERT} -z ${scale} ${svg} -o ${file}.png
+                                 COMMAND ${SITE_CWEBP} -quiet -lossless -z 9 ${file}.png -o ${file}
+                                 COMMAND ${CMAKE_COMMAND} -E rm ${file}.png)
         endforeach()
     endif()
     add_custom_command(OUTPUT ${files}

@@ -60,7 +60,7 @@ async function firstFrames() {
     const folder = await mkdtemp(join(tmpdir(), 'poterin-bench-'));
     await cp(kSite, folder, { recursive: true });
     await writeFile(join(folder, 'picture.html'), `<!DOCTYPE html><html><body data-picture="false">
-<img src="pictures/plate9.png" onload="document.body.dataset.picture = 'true'"></body></html>`);
+<img src="pictures/plate9.webp" onload="document.body.dataset.picture = 'true'"></body></html>`);
     const server = await servePython(folder);
     const browser = await Browser.launch();
     const { Network, Page } = browser.client;

@@ -35,7 +35,7 @@ export function fontFamily(style) {
  * @param {string} name @param {string} [folder]
  */
 function pictureSources(name, folder = 'pictures') {
-    return { src: `${folder}/${name}.png`, srcset: `${folder}/${name}.png 1x, ${folder}/${name}@2x.png 2x` };
+    return { src: `${folder}/${name}.webp`, srcset: `${folder}/${name}.webp 1x, ${folder}/${name}@2x.webp 2x` };
 }
 
 export class Actuator {

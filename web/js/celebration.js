@@ -43,7 +43,7 @@ export class Celebration {
         let picture = this.#pictures[name];
         if (picture === undefined) {
             picture = new Image();
-            picture.src = window.devicePixelRatio > 1 ? `pictures/${name}@2x.png` : `pictures/${name}.png`;
+            picture.src = window.devicePixelRatio > 1 ? `pictures/${name}@2x.webp` : `pictures/${name}.webp`;
             this.#pictures[name] = picture;
         }
         return picture;

@@ -32,8 +32,8 @@ if (pictures.length === 0) throw new Error('the start screen shows no picture: t
 // The same sources as the page's pictures, 1x and 2x, so that the preload is the load.
 const lines = [
     ...scripts.toSorted().map((script) => `<link rel="modulepreload" href="${script}">`),
-    ...pictures.map((name) => `<link rel="preload" as="image" href="pictures/${name}.png" ` +
-        `imagesrcset="pictures/${name}.png 1x, pictures/${name}@2x.png 2x">`),
+    ...pictures.map((name) => `<link rel="preload" as="image" href="pictures/${name}.webp" ` +
+        `imagesrcset="pictures/${name}.webp 1x, pictures/${name}@2x.webp 2x">`),
 ];
 const text = readFileSync(template, 'utf8');
 const marker = /^([ \t]*)@POTERIN_PRELOADS@$/m;

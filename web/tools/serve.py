@@ -13,7 +13,7 @@ import os
 import sys
 
 # Pictures, sounds and fonts come compressed already; gzip would only add its header.
-kCompressed = (".png", ".flac", ".woff2")
+kCompressed = (".png", ".webp", ".flac", ".woff2")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -27,6 +27,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".woff2": "font/woff2",
         ".flac": "audio/flac",
+        ".webp": "image/webp",
         ".json": "application/json",
         ".webmanifest": "application/manifest+json",
     }

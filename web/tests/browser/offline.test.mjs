@@ -130,7 +130,7 @@ describe('the game as an app', () => {
             await workerActivated(browser);
 
             // The next build: the easy game's picture is the hard one's, and the worker lists it so.
-            for (const name of ['easy.png', 'easy@2x.png']) {
+            for (const name of ['easy.webp', 'easy@2x.webp']) {
                 await writeFile(join(folder, 'pictures', name), await readFile(join(folder, 'pictures', name.replace('easy', 'hard'))));
             }
             buildWorker(folder);
@@ -163,7 +163,7 @@ describe('the game as an app', () => {
             assert.deepEqual(seenNow, after, 'the new page sees the new build only');
             const shown = await browser.evaluate(`fetch(poterin.actuator.element('Image72').currentSrc)
                 .then((response) => response.arrayBuffer()).then((bytes) => bytes.byteLength)`);
-            assert.equal(shown, (await readFile(join(folder, 'pictures', 'hard.png'))).length, 'the new picture on the stage');
+            assert.equal(shown, (await readFile(join(folder, 'pictures', 'hard.webp'))).length, 'the new picture on the stage');
             const caches = await browser.evaluate('caches.keys()');
             assert.equal(caches.length, 1, `one cache left: ${caches}`);
             assert.deepEqual(browser.errors, []);
@@ -181,9 +181,9 @@ describe('the game as an app', () => {
             await visit(browser, server.url);
             // The disk ran short, and meanwhile the server took a new build's picture.
             await browser.evaluate('caches.keys().then((names) => Promise.all(names.map((name) => caches.delete(name))))');
-            await writeFile(join(folder, 'pictures', 'easy.png'), await readFile(join(folder, 'pictures', 'hard.png')));
+            await writeFile(join(folder, 'pictures', 'easy.webp'), await readFile(join(folder, 'pictures', 'hard.webp')));
 
-            const fetched = await browser.evaluate(`Promise.all(['pictures/normal.png', 'pictures/easy.png'].map(
+            const fetched = await browser.evaluate(`Promise.all(['pictures/normal.webp', 'pictures/easy.webp'].map(
                 (path) => fetch(path).then((response) => response.status, () => 'refused')))`);
             assert.deepEqual(fetched, [200, 'refused'], 'the unchanged picture comes, the new build\'s does not');
         });

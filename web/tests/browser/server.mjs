@@ -15,6 +15,7 @@ const kTypes = {
     '.json': 'application/json',
     '.wasm': 'application/wasm',
     '.png': 'image/png',
+    '.webp': 'image/webp',
     '.wav': 'audio/wav',
     '.flac': 'audio/flac',
     '.webmanifest': 'application/manifest+json',

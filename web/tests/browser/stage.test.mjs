@@ -47,7 +47,7 @@ describe('the stage fits the screen', () => {
             // The pictures drawn at the screen's density.
             const sources = await browser.evaluate(`[...document.querySelectorAll('img.control[src]:not([hidden])')].map((image) => image.currentSrc)`);
             assert.ok(sources.length > 0);
-            for (const source of sources) assert.equal(source.endsWith('@2x.png'), ratio > 1, source);
+            for (const source of sources) assert.equal(source.endsWith('@2x.webp'), ratio > 1, source);
 
             // The pointer lands where it is seen: a click on the easy picture, wherever the scale
             // puts it, starts an easy problem.
