@@ -225,7 +225,8 @@ function(poterin_add_site module)
     add_custom_command(OUTPUT ${site_dir}/index.html
         COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs ${site_sources}/index.html
                 ${site_dir}/index.html $<TARGET_FILE:${module}> ${worded} ${scripts}
-        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs ${module}
+        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs
+                ${site_sources}/js/actuator.js ${module}
         VERBATIM)
     add_custom_target(poterin_site ALL
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}>

@@ -34,8 +34,10 @@ export function fontFamily(style) {
  * words in the page's language from its own folder.
  * @param {string} name @param {string} [folder]
  */
-function pictureSources(name, folder = 'pictures') {
-    return { src: `${folder}/${name}.webp`, srcset: `${folder}/${name}.webp 1x, ${folder}/${name}@2x.webp 2x` };
+export function pictureSources(name, folder = 'pictures') {
+    const src = `${folder}/${name}.webp`;
+    const src2x = `${folder}/${name}@2x.webp`;
+    return { src, src2x, srcset: `${src} 1x, ${src2x} 2x` };
 }
 
 export class Actuator {
@@ -67,11 +69,10 @@ export class Actuator {
     #liftedFrom = null;
     /**
      * The hidden pictures, which get their files only after the first frame, so that the
-     * pictures shown first load first; null once they have. @type {Set<number> | null}
+     * pictures shown first load first; null once they have.
+     * @type {Map<HTMLImageElement, Control> | null}
      */
-    #hiddenUnloaded = new Set();
-    /** @type {Map<HTMLElement, number>} */
-    #indexOf = new Map();
+    #hiddenUnloaded = new Map();
 
     /**
      * Builds every control from the form table.
@@ -83,11 +84,11 @@ export class Actuator {
         document.documentElement.style.setProperty('--background', stage.background);
         for (const control of form) {
             const element = this.#create(control);
-            this.#controls.push({ element, control: { ...control } });
+            const kept = { ...control };
+            this.#controls.push({ element, control: kept });
             this.#byName.set(control.name, element);
-            this.#indexOf.set(element, this.#controls.length - 1);
             this.#stage.append(element);
-            this.#show(element, control, control);
+            this.#show(element, kept, kept);
         }
         this.#restack();
     }
@@ -102,10 +103,7 @@ export class Actuator {
     loadHidden() {
         const hidden = this.#hiddenUnloaded;
         this.#hiddenUnloaded = null;
-        for (const index of hidden ?? []) {
-            const { element, control } = this.#controls[index];
-            if (element instanceof HTMLImageElement) this.#showPicture(element, control);
-        }
+        for (const [element, control] of hidden ?? []) this.#showPicture(element, control);
     }
 
     /**
@@ -297,12 +295,11 @@ export class Actuator {
      * @param {HTMLImageElement} element @param {Control} control
      */
     #showPicture(element, control) {
-        const index = this.#indexOf.get(element) ?? -1;
         if (this.#hiddenUnloaded !== null && !control.visible && control.picture !== '') {
-            this.#hiddenUnloaded.add(index);
+            this.#hiddenUnloaded.set(element, control);
             return;
         }
-        this.#hiddenUnloaded?.delete(index);
+        this.#hiddenUnloaded?.delete(element);
         const sources = control.picture === '' ? null : pictureSources(control.picture, this.#folder(control.picture));
         if (element.getAttribute('src') === (sources?.src ?? null)) return;
         if (sources === null) {

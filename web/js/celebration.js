@@ -3,6 +3,8 @@
 // over the fruit and under the equation row, a frame at a time. Where each star is comes from the
 // module by the clock, so a late frame never slows the burst down.
 
+import { pictureSources } from './actuator.js';
+
 /** @typedef {import('./poterin.js').Spark} Spark */
 
 export class Celebration {
@@ -43,7 +45,8 @@ export class Celebration {
         let picture = this.#pictures[name];
         if (picture === undefined) {
             picture = new Image();
-            picture.src = window.devicePixelRatio > 1 ? `pictures/${name}@2x.webp` : `pictures/${name}.webp`;
+            const { src, src2x } = pictureSources(name);
+            picture.src = window.devicePixelRatio > 1 ? src2x : src;
             this.#pictures[name] = picture;
         }
         return picture;

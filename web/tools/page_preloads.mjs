@@ -9,6 +9,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { pictureSources } from '../js/actuator.js';
 
 const [template, output, modulePath, worded, ...scripts] = process.argv.slice(2);
 if (scripts.length === 0) {
@@ -29,11 +30,11 @@ const pictures = [...new Set(form
     .filter((name) => !skipped.has(name));
 if (pictures.length === 0) throw new Error('the start screen shows no picture: the form table was not read');
 
-// The same sources as the page's pictures, 1x and 2x, so that the preload is the load.
+// The page's own sources for each picture, 1x and 2x, so that the preload is the load.
 const lines = [
     ...scripts.toSorted().map((script) => `<link rel="modulepreload" href="${script}">`),
-    ...pictures.map((name) => `<link rel="preload" as="image" href="pictures/${name}.webp" ` +
-        `imagesrcset="pictures/${name}.webp 1x, pictures/${name}@2x.webp 2x">`),
+    ...pictures.map((name) => pictureSources(name)).map(({ src, srcset }) =>
+        `<link rel="preload" as="image" href="${src}" imagesrcset="${srcset}">`),
 ];
 const text = readFileSync(template, 'utf8');
 const marker = /^([ \t]*)@POTERIN_PRELOADS@$/m;
