@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "game.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 
 namespace {
 
 using game::Game;
-using game::testing::FakeWindow;
+using game::ModelWindow;
 
 constexpr int kSeeds = 1000;
 
@@ -52,7 +52,7 @@ struct ScatterRig {
         startProblem(game, 8, fruit);
         counting.draws = 0;
     }
-    FakeWindow window;
+    ModelWindow window;
     Seeded seeded;
     CountingRandom counting{seeded.random};
     Game game{window, counting};
@@ -77,7 +77,7 @@ std::uint64_t hardestSeed(int fruit) {
 }
 
 void BM_JudgeWithoutPlacement(benchmark::State& state) {
-    FakeWindow window;
+    ModelWindow window;
     Seeded seeded;
     Game game(window, seeded.random);
     game.FormCreate();
@@ -100,7 +100,7 @@ BENCHMARK(BM_JudgeWithoutPlacement);
 // places it again.
 void BM_JudgeWithPlacement(benchmark::State& state) {
     const int divisor = static_cast<int>(state.range(0));
-    FakeWindow window;
+    ModelWindow window;
     Seeded seeded;
     Game game(window, seeded.random);
     game.FormCreate();
@@ -165,7 +165,7 @@ void BM_ScatterWorst(benchmark::State& state) {
 BENCHMARK(BM_ScatterWorst)->ArgName("fruit")->Arg(64)->Arg(20);
 
 void BM_SetUpDivisor(benchmark::State& state) {
-    FakeWindow window;
+    ModelWindow window;
     Seeded seeded;
     Game game(window, seeded.random);
     game.FormCreate();

@@ -13,8 +13,8 @@ const char* const kVersionText = GAME_TEXT("ぽてりん Ver0.00β　2010.05.22 
 namespace {
 
 // A control of `kind` with its upper-left corner at (left, top); the builders below add the rest.
-ControlSpec placed(std::string name, ControlKind kind, int left, int top) {
-    ControlSpec row;
+FormRow placed(std::string name, ControlKind kind, int left, int top) {
+    FormRow row;
     row.name = std::move(name);
     row.kind = kind;
     row.left = left;
@@ -22,9 +22,9 @@ ControlSpec placed(std::string name, ControlKind kind, int left, int top) {
     return row;
 }
 
-ControlSpec picture(std::string name, int left, int top, int width, int height,
+FormRow picture(std::string name, int left, int top, int width, int height,
                     std::string pictureName, void (Game::*onClick)() = nullptr) {
-    ControlSpec row = placed(std::move(name), ControlKind::Picture, left, top);
+    FormRow row = placed(std::move(name), ControlKind::Picture, left, top);
     row.width = width;
     row.height = height;
     row.picture = std::move(pictureName);
@@ -32,30 +32,30 @@ ControlSpec picture(std::string name, int left, int top, int width, int height,
     return row;
 }
 
-ControlSpec icon(std::string name, int left, std::string pictureName, void (Game::*onClick)()) {
+FormRow icon(std::string name, int left, std::string pictureName, void (Game::*onClick)()) {
     // The icon row shows the 80-pixel fruit pictures at half size.
-    ControlSpec row = picture(std::move(name), left, 709, 40, 40, std::move(pictureName), onClick);
+    FormRow row = picture(std::move(name), left, 709, 40, 40, std::move(pictureName), onClick);
     row.stretched = true;
     return row;
 }
 
-ControlSpec label(std::string name, int left, int top, FontRole font, std::string caption,
+FormRow label(std::string name, int left, int top, FontRole font, std::string caption,
                   bool visible = true) {
-    ControlSpec row = placed(std::move(name), ControlKind::Label, left, top);
+    FormRow row = placed(std::move(name), ControlKind::Label, left, top);
     row.font = font;
     row.caption = std::move(caption);
     row.visible = visible;
     return row;
 }
 
-ControlSpec speaker() {
-    ControlSpec row = picture("Speaker", 1197, 246, 48, 48, "speaker-on", &Game::toggleMute);
+FormRow speaker() {
+    FormRow row = picture("Speaker", 1197, 246, 48, 48, "speaker-on", &Game::toggleMute);
     row.toolTip = GAME_TEXT("おとを けす・だす（M）");
     return row;
 }
 
-ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)()) {
-    ControlSpec row = placed(std::move(name), ControlKind::RadioButton, 1199, top);
+FormRow radio(std::string name, int top, bool checked, void (Game::*onClick)()) {
+    FormRow row = placed(std::move(name), ControlKind::RadioButton, 1199, top);
     row.width = 17;
     row.height = 17;
     row.font = FontRole::Caption;
@@ -65,10 +65,10 @@ ControlSpec radio(std::string name, int top, bool checked, void (Game::*onClick)
     return row;
 }
 
-void addPlates(std::vector<ControlSpec>& controls, const PlateGroup& group) {
+void addPlates(std::vector<FormRow>& controls, const PlateGroup& group) {
     for (int k = 1; k <= group.plateCount; ++k) {
         const Offset at = group.platePositions[k - 1];
-        ControlSpec row =
+        FormRow row =
             picture("sImage" + std::to_string(group.divisor) + std::to_string(k), at.x, at.y,
                     group.width, group.height, "plate" + std::to_string(group.divisor));
         row.stretched = true;
@@ -77,20 +77,20 @@ void addPlates(std::vector<ControlSpec>& controls, const PlateGroup& group) {
     }
 }
 
-std::vector<ControlSpec> buildForm() {
-    std::vector<ControlSpec> controls;
+std::vector<FormRow> buildForm() {
+    std::vector<FormRow> controls;
 
     // The fruit pool starts lowest, under the plates; the scatter and the judge raise what they
     // move. Its place in the form is of no account until the scatter gives it one.
     for (int n = 1; n <= kFruitCount; ++n) {
-        ControlSpec row = picture("Image" + std::to_string(n), 0, 0, 76, 80, "apple");
+        FormRow row = picture("Image" + std::to_string(n), 0, 0, 76, 80, "apple");
         row.stretched = true;
         row.visible = false;
         row.fruit = n;
         controls.push_back(std::move(row));
     }
 
-    for (ControlSpec& row : std::vector<ControlSpec>{
+    for (FormRow& row : std::vector<FormRow>{
              icon("Image65", 1170, "strawberry", &Game::Image65Click),
              icon("Image66", 1032, "pastry", &Game::Image66Click),
              icon("Image67", 986, "apple", &Game::Image67Click),
@@ -114,7 +114,7 @@ std::vector<ControlSpec> buildForm() {
                                                                 {8, 190},
                                                                 {9, 220},
                                                                 {10, 300}}) {
-        ControlSpec row =
+        FormRow row =
             label("Label" + std::to_string(number), left, 11, FontRole::Answer, "", number == 2);
         // The scatter puts fruit over the row's place: the digits stay on top and readable, and
         // take no clicks, so a fruit under them is still pressed through them.
@@ -124,7 +124,7 @@ std::vector<ControlSpec> buildForm() {
 
     for (int divisor : {8, 7, 6, 5, 4, 3}) addPlates(controls, *plateGroup(divisor));
 
-    for (ControlSpec& row : std::vector<ControlSpec>{
+    for (FormRow& row : std::vector<FormRow>{
              picture("Image72", 1105, 8, 73, 73, "easy", &Game::Image72Click),
              picture("Image73", 1105, 87, 73, 73, "normal", &Game::Image73Click),
              picture("Image74", 1105, 166, 73, 73, "hard", &Game::Image74Click),
@@ -153,8 +153,8 @@ std::vector<ControlSpec> buildForm() {
     return controls;
 }
 
-std::vector<PictureSpec> buildPictures() {
-    std::vector<PictureSpec> list;
+std::vector<PictureRow> buildPictures() {
+    std::vector<PictureRow> list;
     for (const char* fruit : {"strawberry", "pastry", "apple", "doughnut", "persimmon", "riceball",
                               "parfait", "sandwich"}) {
         list.push_back({fruit, kFruitSize, kFruitSize, true});
@@ -211,13 +211,13 @@ const TextStyle& textStyle(FontRole role) {
     return window;
 }
 
-const std::vector<ControlSpec>& formControls() {
-    static const std::vector<ControlSpec> controls = buildForm();
+const std::vector<FormRow>& formControls() {
+    static const std::vector<FormRow> controls = buildForm();
     return controls;
 }
 
-const std::vector<PictureSpec>& pictures() {
-    static const std::vector<PictureSpec> list = buildPictures();
+const std::vector<PictureRow>& pictures() {
+    static const std::vector<PictureRow> list = buildPictures();
     return list;
 }
 

@@ -62,7 +62,7 @@ ClientSize openingSize(int roomWidth, int roomHeight);
 // The window's midnight blue, behind and around every control.
 inline constexpr Colour kBackground{25, 25, 112};
 
-struct ControlSpec {
+struct FormRow {
     std::string name;
     ControlKind kind = ControlKind::Picture;
     int left = 0;
@@ -85,10 +85,10 @@ struct ControlSpec {
 extern const char* const kVersionText;
 
 // Every control of the window, lowest in the stacking order first.
-const std::vector<ControlSpec>& formControls();
+const std::vector<FormRow>& formControls();
 
 // A picture, its pixel size and whether it carries an alpha channel.
-struct PictureSpec {
+struct PictureRow {
     std::string name;
     int width;
     int height;
@@ -99,6 +99,6 @@ struct PictureSpec {
 };
 
 // Every picture the window shows.
-const std::vector<PictureSpec>& pictures();
+const std::vector<PictureRow>& pictures();
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 Pointer::Pointer(Game& game, Window& window) : m_game(game) {
-    for (const ControlSpec& row : formControls()) {
+    for (const FormRow& row : formControls()) {
         // Labels, plates and blank faces take no pointer: a press on them reaches what lies
         // beneath.
         if (row.fruit == 0 && row.onClick == nullptr) continue;
@@ -17,7 +17,7 @@ Pointer::Pointer(Game& game, Window& window) : m_game(game) {
         m_targets.push_back(
             {control, row.fruit, row.onClick, row.kind == ControlKind::RadioButton});
     }
-    for (const ControlSpec& row : formControls()) {
+    for (const FormRow& row : formControls()) {
         if (!row.checked) continue;
         for (const Target& target : m_targets) {
             if (target.radio && target.control == window.findControl(row.name)) {

@@ -23,7 +23,7 @@ int plateCountOf(const Game& game) {
 
 }  // namespace
 
-Reading readingOf(const ControlSpec& row) {
+Reading readingOf(const FormRow& row) {
     if (row.kind == ControlKind::RadioButton) return Reading::Choice;
     if (row.kind == ControlKind::Label) {
         // The row's labels hold single digits and signs: only the row as a whole reads.

@@ -30,7 +30,7 @@ enum class Reading {
 };
 
 // How a control of the form table is read.
-Reading readingOf(const ControlSpec& row);
+Reading readingOf(const FormRow& row);
 
 // The label whose caption names a radio button ("Label12" for RadioButton1), or empty.
 std::string_view captionOf(std::string_view radioName);

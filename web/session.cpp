@@ -140,7 +140,7 @@ std::uint64_t celebrationSeed(std::uint64_t seed, int answer) {
 
 // How wide a caption is drawn: its face is one of even widths, a whole em for a Japanese letter
 // and half of one for a Latin letter. The in-memory window gives labels no size of their own.
-int captionWidth(const game::testing::FakeControl& label) {
+int captionWidth(const game::ModelControl& label) {
     const int em = game::textStyle(game::FontRole::Caption).pixelSize;
     int width = 0;
     for (unsigned char c : label.caption()) {
@@ -166,7 +166,7 @@ Session::Session(std::uint64_t seed)
     checkInvariants();
 }
 
-Session::Shown Session::shown(const game::testing::FakeControl& control) const {
+Session::Shown Session::shown(const game::ModelControl& control) const {
     return {control.left(),    control.top(),     control.width(),    control.height(),
             control.visible(), control.enabled(), control.stacking(), control.picture(),
             control.caption(), control.checked(), control.focused()};
@@ -175,10 +175,10 @@ Session::Shown Session::shown(const game::testing::FakeControl& control) const {
 std::string Session::form() {
     Json json;
     json.raw("[");
-    const std::vector<game::ControlSpec>& rows = game::formControls();
+    const std::vector<game::FormRow>& rows = game::formControls();
     const auto& controls = m_window.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const game::ControlSpec& row = rows[i];
+        const game::FormRow& row = rows[i];
         const Shown now = shown(*controls[i]);
         m_shown[i] = now;
         const game::TextStyle& style = game::textStyle(row.font);
@@ -287,7 +287,7 @@ std::string Session::focus() {
         }
         return -1;
     };
-    const auto named = [this](const std::string& name) -> const game::testing::FakeControl& {
+    const auto named = [this](const std::string& name) -> const game::ModelControl& {
         return m_window[name];
     };
     if (lift.fruit != 0) liftedIndex = indexOf(&named("Image" + std::to_string(lift.fruit)));
@@ -307,7 +307,7 @@ std::string Session::focus() {
         for (auto [radio, caption] :
              {std::pair{"RadioButton1", "Label12"}, std::pair{"RadioButton2", "Label13"}}) {
             if (ring != &named(radio)) continue;
-            const game::testing::FakeControl& label = named(caption);
+            const game::ModelControl& label = named(caption);
             width = std::max(width, label.left() + captionWidth(label) - left);
         }
     }
@@ -444,7 +444,7 @@ std::string Session::stage() {
     json.key("background").string(colourText(game::kBackground));
     json.key("celebrationMs").number(game::Celebration::kDurationMs);
     json.key("pictures").raw("[");
-    for (const game::PictureSpec& picture : game::pictures()) {
+    for (const game::PictureRow& picture : game::pictures()) {
         json.item().raw("{");
         json.key("name").string(picture.name);
         json.key("width").number(picture.width);

@@ -16,7 +16,7 @@
 #include "keyboard.h"
 #include "pointer.h"
 #include "random.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 #include "testing/invariants.h"
 
 namespace web {
@@ -71,11 +71,11 @@ private:
 
     void cue(game::Cue cue) override;
     void checkInvariants();
-    Shown shown(const game::testing::FakeControl& control) const;
+    Shown shown(const game::ModelControl& control) const;
 
     std::uint64_t m_seed;
     std::uint64_t m_clock;
-    game::testing::FakeWindow m_window;
+    game::ModelWindow m_window;
     game::ClockRandom m_random;
     game::Game m_game;
     game::Pointer m_pointer;

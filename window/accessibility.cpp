@@ -229,7 +229,7 @@ Accessibility::Accessibility(Form1& form) : m_form(form) {
     }();
     (void)installed;
 
-    for (const game::ControlSpec& row : game::formControls()) {
+    for (const game::FormRow& row : game::formControls()) {
         const game::Reading reading = game::readingOf(row);
         if (reading == game::Reading::None) continue;
         Entry entry;

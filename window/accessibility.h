@@ -45,7 +45,7 @@ public:
     struct Entry {
         game::Reading reading = game::Reading::None;
         bool answer = false;                     // the announcement of the answer
-        const game::ControlSpec* row = nullptr;  // nullptr for the answer
+        const game::FormRow* row = nullptr;  // nullptr for the answer
         game::Control* control = nullptr;
         QGraphicsItem* item = nullptr;  // the scene item, for where it stands
         // Made when a reader first asks for it.

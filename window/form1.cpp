@@ -58,7 +58,7 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
-    for (const game::ControlSpec& row : game::formControls()) buildControl(row);
+    for (const game::FormRow& row : game::formControls()) buildControl(row);
     m_celebration = new CelebrationItem([this](game::SparkPicture spark) {
         return window::picture(
             spark == game::SparkPicture::Star ? QStringLiteral("star") : QStringLiteral("sparkle"),
@@ -141,7 +141,7 @@ ControlItem* Form1::item(std::string_view name) {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-void Form1::buildControl(const game::ControlSpec& row) {
+void Form1::buildControl(const game::FormRow& row) {
     ControlItem* control = nullptr;
     switch (row.kind) {
         case game::ControlKind::Picture: {

@@ -75,7 +75,7 @@ protected:
 private:
     // Sizes the window for the screen, and with `place` centres it there too.
     void placeOn(const QScreen* screen, bool place);
-    void buildControl(const game::ControlSpec& row);
+    void buildControl(const game::FormRow& row);
     // A mouse event in the view, told to the pointer's rules in whole scene pixels.
     void point(const QMouseEvent& event);
     // A key for the game's keyboard rules; false for a key that is not the game's.

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const auto& list = game::pictures();
-    const auto row = std::find_if(list.begin(), list.end(), [&](const game::PictureSpec& p) {
+    const auto row = std::find_if(list.begin(), list.end(), [&](const game::PictureRow& p) {
         return p.name == argv[2] && !p.words.empty();
     });
     QFile file(QString::fromLocal8Bit(argv[1]));

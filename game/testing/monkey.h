@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_window.h"
+#include "model_window.h"
 #include "game.h"
 #include "input_event.h"
 #include "invariants.h"
@@ -30,13 +30,13 @@ public:
     std::optional<BrokenInvariant> play(const InputEvent& event);
 
     Game& game() { return m_game; }
-    FakeWindow& window() { return m_window; }
+    ModelWindow& window() { return m_window; }
     Pointer& pointer() { return m_pointer; }
     Keyboard& keyboard() { return m_keyboard; }
 
 private:
     std::uint64_t m_clock;
-    FakeWindow m_window;
+    ModelWindow m_window;
     ClockRandom m_random;
     Game m_game;
     Pointer m_pointer;

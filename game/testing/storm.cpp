@@ -26,7 +26,7 @@ StormGenerator::StormGenerator(Choices& choices, const Game& game, Window& windo
     }
     // Everything a child sees besides the fruit and the plates, also what takes no click (labels,
     // blank button faces).
-    for (const ControlSpec& row : formControls()) {
+    for (const FormRow& row : formControls()) {
         Control* control = window.findControl(row.name);
         const bool fruit = control != nullptr &&
                            std::find(m_fruit.begin() + 1, m_fruit.end(), control) != m_fruit.end();

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 
 namespace game::testing {
 namespace {

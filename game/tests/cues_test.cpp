@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game.h"
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 #include "testing/cue_recorder.h"
 
 namespace game::testing {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 #include "testing/input_event.h"
 #include "testing/invariants.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game.h"
-#include "game_on_fake_window.h"
-#include "testing/fake_window.h"
+#include "game_on_model_window.h"
+#include "model_window.h"
 
 namespace game::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game.h"
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 #include "plate_layout.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 
 namespace game::testing {
 namespace {
@@ -431,7 +431,7 @@ public:
     }
 
     bool standsOnAPlace(int n, int platesLookedAt) const {
-        const FakeControl& picture = *m_fruit[n - 1];
+        const ModelControl& picture = *m_fruit[n - 1];
         for (int p = 1; p <= platesLookedAt; ++p) {
             for (const Point& at : m_places[p - 1]) {
                 if (picture.left() == at.x && picture.top() == at.y - 40) return true;
@@ -455,7 +455,7 @@ public:
     int firstFreePlace(int plate) const {
         for (int k = 1; k <= static_cast<int>(m_places[plate - 1].size()); ++k) {
             bool taken = false;
-            for (const FakeControl* picture : m_fruit) {
+            for (const ModelControl* picture : m_fruit) {
                 const Point at = place(plate, k);
                 taken = taken || (picture->left() == at.x && picture->top() == at.y - 40);
             }
@@ -466,7 +466,7 @@ public:
 
     // Drags fruit `n` in steps of at most 15 pixels towards `to`; true when it snapped on the way.
     bool dragInSteps(int n, Point to) {
-        const FakeControl& picture = *m_fruit[n - 1];
+        const ModelControl& picture = *m_fruit[n - 1];
         m_t.game.PressFruit(n);
         bool snapped = false;
         for (int step = 0; step < 1000 && !snapped; ++step) {
@@ -483,8 +483,8 @@ public:
 
 private:
     GameOnFakeWindow& m_t;
-    std::vector<FakeControl*> m_fruit;
-    std::vector<FakeControl*> m_plates;
+    std::vector<ModelControl*> m_fruit;
+    std::vector<ModelControl*> m_plates;
     std::vector<std::vector<Point>> m_places;
 };
 

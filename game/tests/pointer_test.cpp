@@ -9,7 +9,7 @@
 #include <functional>
 #include <ostream>
 
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 
 namespace game::testing {
 namespace {
@@ -48,7 +48,7 @@ protected:
 
 struct ClickCase {
     const char* name;
-    std::function<void(Pointer&, FakeWindow&)> hand;
+    std::function<void(Pointer&, ModelWindow&)> hand;
     bool shows;  // whether the equation row is shown after the hand is done
 };
 
@@ -71,25 +71,25 @@ const int y = kShowTop + 10;
 INSTANTIATE_TEST_SUITE_P(
     Cases, AClickOnAPicture,
     ::testing::Values(ClickCase{"a left press and release inside",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(x, y, kLeft);
                                     p.release(x, y, kLeft);
                                 },
                                 true},
                       ClickCase{"on its very first and last pixels",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(kShowLeft, kShowTop, kLeft);
                                     p.release(kShowLeft + 72, kShowTop + 29, kLeft);
                                 },
                                 true},
                       ClickCase{"a release one pixel past its right edge",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(x, y, kLeft);
                                     p.release(kShowLeft + 73, y, kLeft);
                                 },
                                 false},
                       ClickCase{"out and back in before the release",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(x, y, kLeft);
                                     p.move(-400, 3000);
                                     p.move(x + 5, y);
@@ -97,39 +97,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 true},
                       ClickCase{"pressed beside it and released on it",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(kShowLeft - 200, y, kLeft);
                                     p.release(x, y, kLeft);
                                 },
                                 false},
                       ClickCase{"with the right button",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(x, y, kRight);
                                     p.release(x, y, kRight);
                                 },
                                 false},
                       ClickCase{"with the middle button",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(x, y, PointerButton::Middle);
                                     p.release(x, y, PointerButton::Middle);
                                 },
                                 false},
                       ClickCase{"on the picture while it is hidden",
-                                [](Pointer& p, FakeWindow& window) {
+                                [](Pointer& p, ModelWindow& window) {
                                     window["Image77"].setVisible(false);
                                     p.press(x, y, kLeft);
                                     p.release(x, y, kLeft);
                                 },
                                 false},
                       ClickCase{"when the front end lost the pointer before the release",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(x, y, kLeft);
                                     p.cancel();
                                     p.release(x, y, kLeft);
                                 },
                                 false},
                       ClickCase{"a left release inside while the right button is still held",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     p.press(x, y, kLeft);
                                     p.press(x, y, kRight);
                                     p.release(x, y, kLeft);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 true},
                       ClickCase{"a left press during a grab another picture holds",
-                                [](Pointer& p, FakeWindow&) {
+                                [](Pointer& p, ModelWindow&) {
                                     // The right button pressed on a fruit makes no grab; the left
                                     // one on the hiding picture does, and the picture keeps it.
                                     p.press(kShowLeft, kShowTop + 36, kLeft);
@@ -180,7 +180,7 @@ TEST_F(PointerOnFakeWindow, AFruitTakesThePressOverItsWholeSquareCornersToo) {
 
 TEST_F(PointerOnFakeWindow, AFruitUnderTheEquationRowIsPressedThroughIt) {
     t.game.Image77Click();
-    const FakeControl& digit = t.label(3);
+    const ModelControl& digit = t.label(3);
     ASSERT_TRUE(digit.visible());
     place(1, digit.left(), digit.top());
     pointer.press(digit.left() + 2, digit.top() + 2, kLeft);

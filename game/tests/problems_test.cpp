@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "game.h"
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 #include "plate_layout.h"
 #include "random.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 #include "testing/scripted_random.h"
 
 namespace game::testing {
@@ -244,7 +244,7 @@ TEST(Difficulty, EveryProblemOfADifficultyOccursAndNoOther) {
             }
         }
 
-        FakeWindow window;
+        ModelWindow window;
         std::uint64_t tick = 0;  // a clock that moves on between seedings
         ClockRandom random([&tick] { return ++tick; });
         Game game(window, random);
@@ -512,7 +512,7 @@ TEST_F(Scatter, FruitBeyondNAreHiddenAndForgottenEvenIfTheyLayOnAPlate) {
 
 TEST(ScatterSeeding, TheSameClockGivesTheSameScatterWhateverWasDrawnBefore) {
     auto scatterWithClock = [](std::uint64_t clock, int setUps) {
-        FakeWindow window;
+        ModelWindow window;
         ClockRandom random([clock] { return clock; });
         Game game(window, random);
         game.FormCreate();

@@ -10,7 +10,7 @@
 
 #include "game.h"
 #include "random.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 #include "testing/monkey.h"
 #include "testing/storm.h"
 
@@ -62,7 +62,7 @@ TEST(SameDraws, AWholeNumberDrawnBelowNIsNeverNOrMore) {
 TEST(SameDraws, SeededProblemsAndStormsPlayTheSameOnEveryBuild) {
     Fingerprint fingerprint;
 
-    FakeWindow window;
+    ModelWindow window;
     std::uint64_t clock = 20101205;
     ClockRandom random([&clock] { return clock++; });
     Game game(window, random);

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "form.h"
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 
 namespace game::testing {
 namespace {
 
-const ControlSpec& row(const std::string& name) {
-    for (const ControlSpec& control : formControls()) {
+const FormRow& row(const std::string& name) {
+    for (const FormRow& control : formControls()) {
         if (control.name == name) return control;
     }
     ADD_FAILURE() << "no control " << name;
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Speaker", Reading::MuteSwitch}, ReadingCase{"RadioButton2", Reading::Choice}));
 
 TEST(Controls, EveryControlThatTakesAClickOrADragIsRead) {
-    for (const ControlSpec& control : formControls()) {
+    for (const FormRow& control : formControls()) {
         if (control.onClick == nullptr && control.fruit == 0) continue;
         EXPECT_NE(readingOf(control), Reading::None) << control.name;
     }

@@ -7,7 +7,7 @@
 
 #include "game.h"
 #include "random.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 #include "testing/invariants.h"
 
 namespace game::testing {
@@ -22,7 +22,7 @@ public:
         game.Button2Click();
     }
 
-    FakeControl& fruit(int n) { return window["Image" + std::to_string(n)]; }
+    ModelControl& fruit(int n) { return window["Image" + std::to_string(n)]; }
 
     // Presses fruit n, moves it so that its corner lands at (left, top) and lets go.
     void drag(int n, int left, int top) {
@@ -39,7 +39,7 @@ public:
     }
     void place(int n, int k) { dragOnto(n, game.CurrentPlate, k); }
 
-    FakeWindow window;
+    ModelWindow window;
     ClockRandom random{[] { return 7u; }};
     Game game{window, random};
     InvariantChecker checker{game, window};

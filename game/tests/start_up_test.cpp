@@ -12,9 +12,9 @@
 
 #include "form.h"
 #include "game.h"
-#include "game_on_fake_window.h"
+#include "game_on_model_window.h"
 #include "plate_layout.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 #include "testing/scripted_random.h"
 
 namespace game::testing {
@@ -24,7 +24,7 @@ namespace {
 // FormCreate
 
 TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
-    FakeWindow window;
+    ModelWindow window;
     ScriptedRandom random;
     Game game(window, random);
     // The form lays the fruit out narrower; the creation step gives them their playing size.
@@ -39,7 +39,7 @@ TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
 
     for (int n = 1; n <= 64; ++n) {
         SCOPED_TRACE("fruit " + std::to_string(n));
-        const FakeControl& fruit = window["Image" + std::to_string(n)];
+        const ModelControl& fruit = window["Image" + std::to_string(n)];
         EXPECT_EQ(game.BerryImages[n], &fruit);
         EXPECT_EQ(fruit.width(), 80);
         EXPECT_EQ(fruit.height(), 80);
@@ -98,7 +98,7 @@ TEST(StartUp, TheChildSeesOnlyTheChoicesTheIconRowAndTheVersionLine) {
 
 TEST(StartUp, RemainderModeStartsOffWithNashiChosen) {
     std::map<std::string, bool> checked;
-    for (const ControlSpec& row : formControls()) {
+    for (const FormRow& row : formControls()) {
         if (row.kind == ControlKind::RadioButton) checked[row.name] = row.checked;
     }
     const std::map<std::string, bool> expected = {{"RadioButton1", true}, {"RadioButton2", false}};
@@ -139,17 +139,17 @@ TEST(ControlLookup, FindsAControlWhateverTheLetterCase) {
         {"simage39", "sImage39"},         {"SIMAGE91", "sImage91"}, {"label10", "Label10"},
         {"radiobutton2", "RadioButton2"},
     };
-    FakeWindow window;
+    ModelWindow window;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         const Control* control = window.findControl(c.asked);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(static_cast<const FakeControl*>(control)->name(), c.found);
+        EXPECT_EQ(static_cast<const ModelControl*>(control)->name(), c.found);
     }
 }
 
 TEST(ControlLookup, NamesOfNoControlFindNothing) {
-    FakeWindow window;
+    ModelWindow window;
     // ÷9 has six plates and there is no ÷2 plate; the fruit stop at 64.
     for (const char* name : {"image81", "image0", "simage97", "simage21", "label15", ""}) {
         EXPECT_EQ(window.findControl(name), nullptr) << '"' << name << '"';
@@ -161,15 +161,15 @@ TEST(ControlLookup, NamesOfNoControlFindNothing) {
 
 TEST(FormTable, NoTwoControlsShareANameWhateverTheLetterCase) {
     std::set<std::string> keys;
-    for (const ControlSpec& row : formControls()) {
+    for (const FormRow& row : formControls()) {
         EXPECT_TRUE(keys.insert(controlKey(row.name)).second) << row.name << " twice";
     }
 }
 
 TEST(FormTable, EveryPictureAControlShowsIsAPictureOfTheWindow) {
     std::set<std::string> known;
-    for (const PictureSpec& picture : pictures()) known.insert(picture.name);
-    for (const ControlSpec& row : formControls()) {
+    for (const PictureRow& picture : pictures()) known.insert(picture.name);
+    for (const FormRow& row : formControls()) {
         if (!row.picture.empty()) {
             EXPECT_TRUE(known.contains(row.picture)) << row.name << " shows " << row.picture;
         }
@@ -177,9 +177,9 @@ TEST(FormTable, EveryPictureAControlShowsIsAPictureOfTheWindow) {
 }
 
 TEST(FormTable, EveryPlateStandsWhereTheGameSnapsToAndStartsHidden) {
-    std::map<std::string, PictureSpec> pictureByName;
-    for (const PictureSpec& picture : pictures()) pictureByName.emplace(picture.name, picture);
-    FakeWindow window;
+    std::map<std::string, PictureRow> pictureByName;
+    for (const PictureRow& picture : pictures()) pictureByName.emplace(picture.name, picture);
+    ModelWindow window;
 
     const std::map<int, int> plateCounts = {{9, 6}, {8, 8}, {7, 8}, {6, 9}, {5, 9}, {4, 9}, {3, 9}};
     for (const auto& [divisor, count] : plateCounts) {
@@ -188,7 +188,7 @@ TEST(FormTable, EveryPlateStandsWhereTheGameSnapsToAndStartsHidden) {
         ASSERT_EQ(group.plateCount, count);
         for (int k = 1; k <= count; ++k) {
             SCOPED_TRACE("plate " + std::to_string(k));
-            const FakeControl& plate =
+            const ModelControl& plate =
                 window["sImage" + std::to_string(divisor) + std::to_string(k)];
             EXPECT_EQ(plate.left(), group.platePositions[k - 1].x);
             EXPECT_EQ(plate.top(), group.platePositions[k - 1].y);
@@ -209,12 +209,12 @@ TEST(FormTable, EveryPlateStandsWhereTheGameSnapsToAndStartsHidden) {
 }
 
 TEST(FormTable, TheIconRowRunsFromTheEmptyPlaceToTheParfait) {
-    std::vector<const ControlSpec*> icons;
-    for (const ControlSpec& row : formControls()) {
+    std::vector<const FormRow*> icons;
+    for (const FormRow& row : formControls()) {
         if (row.kind == ControlKind::Picture && row.top == 709) icons.push_back(&row);
     }
     std::sort(icons.begin(), icons.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->left < b->left; });
+              [](const FormRow* a, const FormRow* b) { return a->left < b->left; });
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Image80", ""},         {"Image75", "sandwich"},   {"Image68", "doughnut"},
@@ -253,14 +253,14 @@ TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
     expected.push_back("RadioButton1");
     expected.push_back("RadioButton2");
 
-    FakeWindow window;
-    std::vector<const FakeControl*> byStacking;
+    ModelWindow window;
+    std::vector<const ModelControl*> byStacking;
     for (const auto& control : window.controls()) byStacking.push_back(control.get());
-    std::sort(byStacking.begin(), byStacking.end(), [](const FakeControl* a, const FakeControl* b) {
+    std::sort(byStacking.begin(), byStacking.end(), [](const ModelControl* a, const ModelControl* b) {
         return a->stacking() < b->stacking();
     });
     std::vector<std::string> actual;
-    for (const FakeControl* control : byStacking) actual.push_back(control->name());
+    for (const ModelControl* control : byStacking) actual.push_back(control->name());
     EXPECT_EQ(actual, expected);
 }
 
@@ -301,7 +301,7 @@ TEST(FormTable, EveryClickDoesWhatItsControlShows) {
     };
 
     std::set<std::string> bound;
-    for (const ControlSpec& row : formControls()) {
+    for (const FormRow& row : formControls()) {
         if (row.onClick == nullptr) continue;
         SCOPED_TRACE(row.name);
         bound.insert(row.name);
@@ -335,8 +335,8 @@ TEST(FormTable, TheSpeakerOverlapsNoControlPlateOrFruit) {
     const auto overlap = [](int l1, int t1, int w1, int h1, int l2, int t2, int w2, int h2) {
         return l1 < l2 + w2 && l2 < l1 + w1 && t1 < t2 + h2 && t2 < t1 + h1;
     };
-    const ControlSpec* speaker = nullptr;
-    for (const ControlSpec& row : formControls()) {
+    const FormRow* speaker = nullptr;
+    for (const FormRow& row : formControls()) {
         if (row.name == "Speaker") speaker = &row;
     }
     ASSERT_NE(speaker, nullptr);

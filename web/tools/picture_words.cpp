@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: picture_words PICTURE\n");
         return 2;
     }
-    for (const game::PictureSpec& picture : game::pictures()) {
+    for (const game::PictureRow& picture : game::pictures()) {
         if (picture.name != std::string_view(argv[1]) || picture.words.empty()) continue;
         // With its line's end: emscripten writes out a line only once it ends.
         std::printf("%s\n", picture.words.c_str());

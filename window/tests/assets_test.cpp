@@ -26,7 +26,7 @@ QImage load(const std::string& name) {
 }
 
 TEST(AssetsTest, EveryPictureHasItsSizeAndChannelsAndATwiceAsLargeRendering) {
-    for (const game::PictureSpec& row : game::pictures()) {
+    for (const game::PictureRow& row : game::pictures()) {
         SCOPED_TRACE(row.name);
         const QImage image = load(row.name);
         ASSERT_FALSE(image.isNull());
@@ -54,7 +54,7 @@ QImage comparable(const QImage& image) {
 // it, pixel for pixel against the PNG it was made from. A reader that refused a picture would give
 // a null picture here, and nothing stands in for it.
 TEST(AssetsTest, TheWindowReadsEveryPictureAsItWasRendered) {
-    for (const game::PictureSpec& listed : game::pictures()) {
+    for (const game::PictureRow& listed : game::pictures()) {
         for (const qreal ratio : {1.0, 2.0}) {
             const std::string file = ratio > 1.0 ? listed.name + "@2x" : listed.name;
             SCOPED_TRACE(file);
@@ -76,7 +76,7 @@ TEST(AssetsTest, TheWindowReadsEveryPictureAsItWasRendered) {
 TEST(AssetsTest, EveryFaceWithWordsIsRenderedInEveryLanguageWithItsWordsClearOfTheEdges) {
     // The words' blue, also where it is smoothed into the white; the face and its shadow are grey.
     const auto blue = [](QColor c) { return c.blue() - c.red() > 24; };
-    for (const game::PictureSpec& listed : game::pictures()) {
+    for (const game::PictureRow& listed : game::pictures()) {
         if (listed.words.empty()) continue;
         for (const QString& language : {QString(), QStringLiteral("en")}) {
             SCOPED_TRACE(listed.name + " " + language.toStdString());
@@ -124,7 +124,7 @@ TEST(AssetsTest, TheIconIsReadInEverySizeAsItWasRendered) {
 // window neither decodes them nor touches fresh memory for them. A copy made on the way (by a
 // conversion, or by the device pixel ratio given to a shared picture) would show here.
 TEST(AssetsTest, EveryPictureIsDrawnFromWhereItLiesInTheProgram) {
-    for (const game::PictureSpec& listed : game::pictures()) {
+    for (const game::PictureRow& listed : game::pictures()) {
         for (const qreal ratio : {1.0, 2.0}) {
             const std::string file = ratio > 1.0 ? listed.name + "@2x" : listed.name;
             SCOPED_TRACE(file);

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(FormTest, EveryControlOfTheTableStandsInTheSceneAsListed) {
-    for (const game::ControlSpec& row : game::formControls()) {
+    for (const game::FormRow& row : game::formControls()) {
         SCOPED_TRACE(row.name);
         if (row.kind == ControlKind::RadioButton) continue;
         window::ControlItem* item = form.item(row.name);

@@ -135,7 +135,7 @@ void quietOutsideTheWindow(QtMsgType type, const QMessageLogContext&, const QStr
 std::string difference(PlainPlay& plainPlay, window::Form1& form) {
     const game::Game& plain = plainPlay.game();
     const game::Game& qt = form.game();
-    FakeWindow& plainWindow = plainPlay.window();
+    game::ModelWindow& plainWindow = plainPlay.window();
     std::ostringstream out;
     const auto same = [&](const char* what, const auto& a, const auto& b) {
         if (!(a == b)) out << what << " differs; ";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A plain window for the rules' tests: every control of the form as a record of the properties the
-// game reads and changes, with the stacking kept as a number that grows with every raise.
+// The window as plain data: every control of the form as a record of the properties the game reads
+// and changes, with the stacking kept as a number that grows with every raise. The browser's
+// session plays on it, and the rules' tests do.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "../form.h"
-#include "../window_interface.h"
+#include "form.h"
+#include "window_interface.h"
 
-namespace game::testing {
+namespace game {
 
-class FakeControl final : public Control {
+class ModelControl final : public Control {
 public:
-    explicit FakeControl(const ControlSpec& row, std::int64_t* stackTop);
+    explicit ModelControl(const FormRow& row, std::int64_t* stackTop);
 
     int left() const override { return m_left; }
     int top() const override { return m_top; }
@@ -61,18 +62,18 @@ private:
     std::int64_t m_layer;
 };
 
-class FakeWindow final : public Window {
+class ModelWindow final : public Window {
 public:
-    FakeWindow();
+    ModelWindow();
 
     Control* findControl(std::string_view name) override;
-    FakeControl& operator[](std::string_view name);  // aborts on an unknown name
-    const std::vector<std::unique_ptr<FakeControl>>& controls() const { return m_controls; }
+    ModelControl& operator[](std::string_view name);  // aborts on an unknown name
+    const std::vector<std::unique_ptr<ModelControl>>& controls() const { return m_controls; }
 
 private:
     std::int64_t m_stackTop = 0;
-    std::vector<std::unique_ptr<FakeControl>> m_controls;
-    std::map<std::string, FakeControl*, std::less<>> m_byKey;
+    std::vector<std::unique_ptr<ModelControl>> m_controls;
+    std::map<std::string, ModelControl*, std::less<>> m_byKey;
 };
 
-}  // namespace game::testing
+}  // namespace game

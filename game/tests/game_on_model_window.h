@@ -19,7 +19,7 @@
 #include "plate_layout.h"
 #include "random.h"
 #include "testing/cue_recorder.h"
-#include "testing/fake_window.h"
+#include "model_window.h"
 #include "testing/scripted_random.h"
 
 namespace game::testing {
@@ -53,7 +53,7 @@ inline const std::vector<std::string>& iconSetNames() {
 }
 
 // The plate pictures that can be seen, in the window's order.
-inline std::vector<std::string> visiblePlates(const FakeWindow& window) {
+inline std::vector<std::string> visiblePlates(const ModelWindow& window) {
     std::vector<std::string> names;
     for (const auto& control : window.controls()) {
         if (control->name().starts_with("sImage") && control->visible()) {
@@ -71,14 +71,14 @@ public:
         game.setCueListener(&cues);
     }
 
-    FakeWindow window;
+    ModelWindow window;
     ScriptedRandom random;
     Game game{window, random};
     CueRecorder cues;
 
-    FakeControl& fruit(int n) { return window["Image" + std::to_string(n)]; }
-    FakeControl& label(int n) { return window["Label" + std::to_string(n)]; }
-    FakeControl& plate(int k) {
+    ModelControl& fruit(int n) { return window["Image" + std::to_string(n)]; }
+    ModelControl& label(int n) { return window["Label" + std::to_string(n)]; }
+    ModelControl& plate(int k) {
         return window["sImage" + std::to_string(game.Divisor) + std::to_string(k)];
     }
     int plateCount() const { return plateGroup(game.Divisor)->plateCount; }
@@ -107,12 +107,12 @@ public:
     // The point of a place as the plate picture draws it: a fruit placed there stands with its
     // corner on the point's x and 40 pixels above its y.
     Point slotPoint(int plateNumber, int slot) {
-        const FakeControl& picture = plate(plateNumber);
+        const ModelControl& picture = plate(plateNumber);
         const Offset offset = plateGroup(game.Divisor)->slotOffsets[slot - 1];
         return {picture.left() + offset.x, picture.top() + offset.y};
     }
 
-    bool standsOn(const FakeControl& picture, Point slot) {
+    bool standsOn(const ModelControl& picture, Point slot) {
         return picture.visible() && picture.left() == slot.x && picture.top() == slot.y - 40;
     }
 
