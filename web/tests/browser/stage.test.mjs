@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { Player } from './player.mjs';
-import { useSite } from './site.mjs';
+import { brokenInvariants, useSite } from './site.mjs';
 
 const site = useSite();
 
@@ -88,7 +88,7 @@ describe('the pointer', () => {
             await browser.mouse('mouseReleased', end.x, end.y);
             const state = await player.state();
             assert.equal(state.dragging, 0, 'the release outside reached the game');
-            assert.equal(await browser.evaluate('poterin.module.check()'), '');
+            assert.equal(await brokenInvariants(browser), '');
             const moved = (await player.controls()).find((c) => c.name === fruit.name);
             assert.ok(moved !== undefined && moved.visible);
             assert.ok(moved.left >= 0 && moved.top >= 0 && moved.left + 80 <= 1264 && moved.top + 80 <= 762,
