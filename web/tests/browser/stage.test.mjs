@@ -23,6 +23,9 @@ describe('the stage fits the screen', () => {
         test(name, { timeout: 120_000 }, async () => {
             const browser = site.browser;
             browser.errors.length = 0;
+            // Each screen a first visit: the site's server lets the browser keep what it fetched,
+            // and a browser may draw a sharper picture it already has on any screen.
+            await browser.client.Network.clearBrowserCache();
             await browser.open(site.url, screen);
             await browser.settled();
             const box = await browser.evaluate(`(() => {
