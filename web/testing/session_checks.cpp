@@ -18,7 +18,7 @@
 
 namespace {
 
-// A game's checker and what it last found, kept as long as the game keeps its hook.
+// A game's checker and what it last found, kept while its game or poterin_check() needs them.
 struct Checks {
     explicit Checks(web::Session& session) : checker(session.game(), session.window()) {}
     game::testing::InvariantChecker checker;
