@@ -21,7 +21,9 @@ export const kTestingSite = resolve(process.env.POTERIN_TESTING_SITE ??
  * @param {import('./browser.mjs').Browser} browser @returns {Promise<string>}
  */
 export function brokenInvariants(browser) {
-    return browser.evaluate("poterin.module.emscripten.ccall('poterin_check', 'string', [], [])");
+    const missing = `the module of this site has no invariant checker: the tests play ${kTestingSite}`;
+    return browser.evaluate(`typeof poterin.module.emscripten._poterin_check === 'function'
+        ? poterin.module.emscripten.ccall('poterin_check', 'string', [], []) : ${JSON.stringify(missing)}`);
 }
 
 /**
