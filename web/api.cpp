@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session.h"
+#include "session_started.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -38,6 +39,7 @@ POTERIN_EXPORT void poterin_start(double seed) {
     const auto value = whole < 18446744073709551616.0 ? static_cast<std::uint64_t>(whole) : 0;
     session.reset();  // the old game lets go of the window before the new one is made
     session = std::make_unique<web::Session>(value);
+    web::sessionStarted(*session);
 }
 
 POTERIN_EXPORT const char* poterin_stage(void) { return hand(web::Session::stage()); }
@@ -75,8 +77,6 @@ POTERIN_EXPORT int poterin_muted(void) { return session && session->muted() ? 1 
 POTERIN_EXPORT const char* poterin_sparks(double ms) {
     return hand(session ? session->sparks(ms) : "[]");
 }
-
-POTERIN_EXPORT const char* poterin_check(void) { return hand(session ? session->check() : ""); }
 
 POTERIN_EXPORT const char* poterin_state(void) { return hand(session ? session->state() : "{}"); }
 

@@ -89,10 +89,6 @@ int poterin_muted(void);
 // cue) and ends by itself poterin_stage().celebrationMs later, or at once with ProblemScattered.
 const char* poterin_sparks(double ms);
 
-// The invariants of play (game/testing/invariants.h) after the last call that changed the game:
-// "" when every one holds, else which one broke and what was seen.
-const char* poterin_check(void);
-
 // For tests and the page's own checks:
 //   {divisor, fruit, quotient, remainder, filled, currentPlate, placed, answered,
 //    equation:"19 ÷ 5 ＝ 3 あまり 4", dragging, remainderMode, showEquation, muted, celebrating}

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "form.h"
 #include "plate_layout.h"
@@ -157,13 +156,11 @@ Session::Session(std::uint64_t seed)
       m_clock(seed),
       m_random([this] { return m_clock++; }),
       m_game(m_window, m_random),
-      m_pointer(m_game, m_window),
-      m_checker(m_game, m_window) {
+      m_pointer(m_game, m_window) {
     m_game.FormCreate();
     m_game.setCueListener(this);
     m_keyboard.emplace(m_game, m_window, m_pointer);
     for (const auto& control : m_window.controls()) m_shown.push_back(shown(*control));
-    checkInvariants();
 }
 
 Session::Shown Session::shown(const game::ModelControl& control) const {
@@ -263,7 +260,7 @@ void Session::pointer(PointerOp op, int x, int y, int button) {
             m_pointer.cancel();
             break;
     }
-    checkInvariants();
+    changed();
 }
 
 bool Session::key(int key, bool shift, bool repeated) {
@@ -271,7 +268,7 @@ bool Session::key(int key, bool shift, bool repeated) {
         return false;
     }
     const bool taken = m_keyboard->press(static_cast<game::Key>(key), shift, repeated);
-    checkInvariants();
+    changed();
     return taken;
 }
 
@@ -365,7 +362,7 @@ std::string Session::cues() {
 
 void Session::setMuted(bool muted) {
     m_game.setMuted(muted);
-    checkInvariants();
+    changed();
 }
 
 std::string Session::sparks(double ms) const {
@@ -390,15 +387,8 @@ std::string Session::sparks(double ms) const {
     return json.take();
 }
 
-void Session::checkInvariants() {
-    const auto broken = m_checker.check(m_pointer.held(game::PointerButton::Left));
-    if (!broken) {
-        m_broken.clear();
-        return;
-    }
-    std::ostringstream text;
-    text << *broken;
-    m_broken = text.str();
+void Session::changed() {
+    if (m_afterEachChange) m_afterEachChange();
 }
 
 std::string Session::state() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,9 @@
 #include "cues.h"
 #include "game.h"
 #include "keyboard.h"
+#include "model_window.h"
 #include "pointer.h"
 #include "random.h"
-#include "model_window.h"
-#include "testing/invariants.h"
 
 namespace web {
 
@@ -49,14 +49,20 @@ public:
     bool muted() const { return m_game.muted; }
     // The celebration `ms` after its cue.
     std::string sparks(double ms) const;
-    // The broken invariant after the last call that changed the game, or "".
-    const std::string& check() const { return m_broken; }
     std::string state();
 
     // The size of the stage, its colour and the pictures: the same for every game.
     static std::string stage();
 
     game::Game& game() { return m_game; }
+    game::ModelWindow& window() { return m_window; }
+    // Whether the child holds the left button down: a dragged fruit may be anywhere then.
+    bool leftButtonHeld() const { return m_pointer.held(game::PointerButton::Left); }
+
+    // Called after every call that may have changed the game: a pointer event, a key, the mute.
+    // The module the page ships leaves it empty; the tests' build checks the invariants of play
+    // there (web/testing/).
+    void afterEachChange(std::function<void()> hook) { m_afterEachChange = std::move(hook); }
 
 private:
     // What the page was last told of a control.
@@ -70,7 +76,7 @@ private:
     };
 
     void cue(game::Cue cue) override;
-    void checkInvariants();
+    void changed();
     Shown shown(const game::ModelControl& control) const;
 
     std::uint64_t m_seed;
@@ -79,14 +85,13 @@ private:
     game::ClockRandom m_random;
     game::Game m_game;
     game::Pointer m_pointer;
-    game::testing::InvariantChecker m_checker;
     // Made once the form is created: it finds its controls then.
     std::optional<game::Keyboard> m_keyboard;
     std::vector<Shown> m_shown;
     std::vector<game::Cue> m_heard;
     std::optional<game::Celebration> m_celebration;
     int m_answers = 0;
-    std::string m_broken;
+    std::function<void()> m_afterEachChange;
 };
 
 }  // namespace web

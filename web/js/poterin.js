@@ -50,12 +50,15 @@ export const Key = Object.freeze({
  * The emscripten module as far as the page uses it.
  * @typedef {{
  *   cwrap: (name: string, returns: string | null, args: string[]) => Function,
+ *   ccall: (name: string, returns: string | null, argTypes: string[], args: unknown[]) => any,
  * }} EmscriptenModule
  */
 
 export class Poterin {
     /** @param {EmscriptenModule} module */
     constructor(module) {
+        /** The module itself, for a caller that needs a function of a build of it this does not wrap. */
+        this.emscripten = module;
         /** @param {string} name @param {string | null} returns @param {string[]} [args] */
         const wrap = (name, returns, args = []) => module.cwrap(name, returns, args);
         this.#start = /** @type {(seed: number) => void} */ (wrap('poterin_start', null, ['number']));
@@ -68,7 +71,6 @@ export class Poterin {
         this.#setMuted = /** @type {(muted: number) => void} */ (wrap('poterin_set_muted', null, ['number']));
         this.#muted = /** @type {() => number} */ (wrap('poterin_muted', 'number'));
         this.#sparks = /** @type {(ms: number) => string} */ (wrap('poterin_sparks', 'string', ['number']));
-        this.#check = /** @type {() => string} */ (wrap('poterin_check', 'string'));
         this.#state = /** @type {() => string} */ (wrap('poterin_state', 'string'));
         this.#key = /** @type {(key: number, shift: number, repeated: number) => number} */ (
             wrap('poterin_key', 'number', ['number', 'number', 'number']));
@@ -77,7 +79,7 @@ export class Poterin {
             wrap('poterin_set_answer_words', null, ['string', 'string']));
     }
 
-    #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #check; #state;
+    #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
     #key; #focus; #setAnswerWords;
 
     /**
@@ -125,9 +127,6 @@ export class Poterin {
 
     /** The celebration's stars `ms` after the answer; none once it is over. @param {number} ms @returns {Spark[]} */
     sparks(ms) { return JSON.parse(this.#sparks(Math.max(0, Math.floor(ms)))); }
-
-    /** The broken invariants, "" when every one holds. @returns {string} */
-    check() { return this.#check(); }
 
     /** The game's state, for the tests. @returns {any} */
     state() { return JSON.parse(this.#state()); }

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "json.h"
+#include "keyboard.h"
 #include "plate_layout.h"
+#include "session.h"
+#include "session_started.h"
+#include "testing/check.h"
 
 namespace web::testing {
 namespace {
@@ -337,6 +342,27 @@ TEST(ModuleApi, TheSameSeedScattersTheSameProblem) {
     }
     EXPECT_EQ(scatters[0], scatters[1]);
     EXPECT_NE(scatters[0], scatters[2]);
+}
+
+// The tests' module hangs the invariant checker on every game: a fault put into the game behind
+// the rules' back is found at the next change, whichever call makes it.
+TEST(ModuleApi, TheTestsCheckerLooksAfterEveryChange) {
+    const std::vector<std::pair<std::string, std::function<void(Session&)>>> changes = {
+        {"a pointer move", [](Session& s) { s.pointer(PointerOp::Move, 10, 10, 0); }},
+        {"a press", [](Session& s) { s.pointer(PointerOp::Press, 10, 10, 0); }},
+        {"a key", [](Session& s) { s.key(static_cast<int>(game::Key::Tab), false, false); }},
+        {"the sound switched off", [](Session& s) { s.setMuted(true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Session session(7);
+        sessionStarted(session);
+        ASSERT_EQ(std::string(poterin_check()), "");
+        session.game().kosuu = game::kFruitCount + 1;
+        change(session);
+        EXPECT_NE(std::string(poterin_check()).find("at most 64"), std::string::npos)
+            << poterin_check();
+    }
 }
 
 }  // namespace

@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser's module itself, poterin.mjs with poterin.wasm, loaded under node as the page loads
-// it: every function api.h declares is there, and a child's hand gets a problem and a fruit onto
-// a plate through the pointer alone, the page's copy of the controls kept from the changes.
-//   node module_test.mjs <poterin.mjs> <api.h>
+// The browser's module, poterin.mjs with poterin.wasm as built for the tests, loaded under node as
+// the page loads it: every function its headers declare is there, and a child's hand gets a
+// problem and a fruit onto a plate through the pointer alone, the page's copy of the controls kept
+// from the changes and the invariants of play checked after each event.
+//   node module_test.mjs <poterin.mjs> <header.h>...
 // The module is built for the browser, which fetches poterin.wasm; node hands it the bytes.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [modulePath, headerPath] = process.argv.slice(2);
+const [modulePath, ...headerPaths] = process.argv.slice(2);
 const { default: createPoterin } = await import(pathToFileURL(modulePath).href);
 const module = await createPoterin({
     wasmBinary: readFileSync(join(dirname(modulePath), 'poterin.wasm')),
 });
 
-// The names the header promises, each a function of the module.
-const declared = [...readFileSync(headerPath, 'utf8').matchAll(/\b(poterin_\w+)\(/g)].map((m) => m[1]);
-assert.ok(declared.length >= 11, `too few functions read from ${headerPath}`);
+// The names the headers promise, each a function of the module.
+const declared = headerPaths.flatMap((path) => {
+    const names = [...readFileSync(path, 'utf8').matchAll(/\b(poterin_\w+)\(/g)].map((m) => m[1]);
+    assert.ok(names.length > 0, `no function read from ${path}`);
+    return names;
+});
 for (const name of new Set(declared)) {
     assert.equal(typeof module[`_${name}`], 'function', `${name} is not exported`);
 }

@@ -3,12 +3,15 @@
 # Serves the built site as any static web host would, for ./run web: Python's own file server,
 # told the types that a module script and WebAssembly must come with whatever /etc/mime.types says,
 # and compressing with gzip what gains from it, for a browser that accepts it. Each request is
-# logged with the bytes of the body sent, compressed or not.
+# logged with the bytes of the body sent, compressed or not. The page's tests serve the site with
+# it too. The standard handler keeps a path inside the folder (.. goes no higher than its root);
+# a path that names no possible file gets 404 like any missing one.
 #
 # Usage: serve.py FOLDER [PORT]   (port 0: a free one, named in the first line printed)
 import functools
 import gzip
 import http.server
+from http import HTTPStatus
 import os
 import sys
 
@@ -36,7 +39,17 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     zipped = {}
 
     def send_head(self):
-        path = self.translate_path(self.path)
+        try:
+            path = self.translate_path(self.path)
+            # An escaped NUL or surrogate names no file, and open() would throw on it: the request
+            # would end without an answer.
+            if "\0" in path:
+                raise ValueError("a NUL in the path")
+            os.fsencode(path)
+        except ValueError:
+            self.sent_encoding = None
+            self.send_error(HTTPStatus.NOT_FOUND, "File not found")
+            return None
         if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
             path = os.path.join(path, "index.html")
         accepts = self.headers.get("Accept-Encoding", "")

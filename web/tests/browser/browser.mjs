@@ -7,8 +7,8 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { inflateSync } from 'node:zlib';
 import CDP from 'chrome-remote-interface';
+import { PNG } from 'pngjs';
 
 const kChromium = process.env.POTERIN_CHROMIUM ?? '/usr/bin/chromium';
 
@@ -199,58 +199,17 @@ export class Browser {
  */
 
 /**
- * Decodes the PNGs Chromium writes: 8 bits a channel, RGB or RGBA, not interlaced.
+ * Decodes a PNG, any kind pngjs reads, into its pixels.
  * @param {Buffer} png @returns {Picture}
  */
 export function decodePng(png) {
-    let offset = 8;
-    let width = 0, height = 0, channels = 0;
-    const data = [];
-    while (offset < png.length) {
-        const length = png.readUInt32BE(offset);
-        const type = png.toString('latin1', offset + 4, offset + 8);
-        const body = png.subarray(offset + 8, offset + 8 + length);
-        if (type === 'IHDR') {
-            width = body.readUInt32BE(0);
-            height = body.readUInt32BE(4);
-            if (body[8] !== 8 || body[12] !== 0) throw new Error('only 8-bit, non-interlaced PNGs');
-            channels = { 2: 3, 6: 4 }[body[9]] ?? 0;
-            if (channels === 0) throw new Error(`PNG colour type ${body[9]}`);
-        } else if (type === 'IDAT') {
-            data.push(body);
-        }
-        offset += 12 + length;
-    }
-    const raw = inflateSync(Buffer.concat(data));
-    const stride = width * channels;
-    const pixels = Buffer.alloc(height * stride);
-    for (let y = 0; y < height; ++y) {
-        const filter = raw[y * (stride + 1)];
-        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-        for (let i = 0; i < stride; ++i) {
-            const a = i >= channels ? pixels[y * stride + i - channels] : 0;
-            const b = y > 0 ? pixels[(y - 1) * stride + i] : 0;
-            const c = y > 0 && i >= channels ? pixels[(y - 1) * stride + i - channels] : 0;
-            let value = line[i];
-            switch (filter) {
-                case 1: value += a; break;
-                case 2: value += b; break;
-                case 3: value += (a + b) >> 1; break;
-                case 4: {
-                    const p = a + b - c;
-                    const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-                    value += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-                    break;
-                }
-            }
-            pixels[y * stride + i] = value & 255;
-        }
-    }
+    // RGBA, 8 bits a channel, whatever the file held: palettes and 16-bit channels come expanded.
+    const { width, height, data } = PNG.sync.read(png);
     return {
         width, height, png,
         pixel: (x, y) => {
-            const at = (y * width + x) * channels;
-            return [pixels[at], pixels[at + 1], pixels[at + 2]];
+            const at = (y * width + x) * 4;
+            return [data[at], data[at + 1], data[at + 2]];
         },
     };
 }

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { Player } from './player.mjs';
 import { readAnswerRow } from './answer_row.mjs';
-import { useSite } from './site.mjs';
+import { brokenInvariants, useSite } from './site.mjs';
 
 const site = useSite();
 
@@ -65,7 +65,7 @@ describe(`whole games (seed ${kSeed})`, () => {
                 [...document.querySelectorAll('.label')].flatMap((label) => [...label.textContent]).filter((c) => !shown.includes(c)))`);
             assert.deepEqual(missing, [], 'letters the font subset lacks');
             assert.deepEqual(browser.errors, []);
-            assert.equal(await browser.evaluate('poterin.module.check()'), '');
+            assert.equal(await brokenInvariants(browser), '');
         });
     }
 });

@@ -5,7 +5,7 @@
 // plays the same way in its own words.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { useSite } from './site.mjs';
+import { brokenInvariants, useSite } from './site.mjs';
 
 const site = useSite();
 
@@ -94,7 +94,7 @@ describe('the keyboard alone', () => {
         await browser.mouse('mouseReleased', 5, 757);
         assert.equal(await box(browser, '#ring'), null, 'the mouse hides the ring');
         assert.deepEqual(browser.errors, []);
-        assert.equal(await browser.evaluate('poterin.module.check()'), '');
+        assert.equal(await brokenInvariants(browser), '');
     });
 
     test('plays in English on the English page', { timeout: 240_000 }, async () => {
@@ -116,6 +116,6 @@ describe('the keyboard alone', () => {
             [...document.querySelectorAll('.label')].flatMap((label) => [...label.textContent]).filter((c) => !shown.includes(c)))`);
         assert.deepEqual(missing, [], 'letters the font subset lacks');
         assert.deepEqual(browser.errors, []);
-        assert.equal(await browser.evaluate('poterin.module.check()'), '');
+        assert.equal(await brokenInvariants(browser), '');
     });
 });

@@ -14,17 +14,17 @@ import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { Browser } from './browser.mjs';
 import { Player } from './player.mjs';
-import { kSite } from './site.mjs';
+import { brokenInvariants, kSite, kTestingSite } from './site.mjs';
 import { servePython } from './site_server.mjs';
 
 const kScreen = { width: 1264, height: 762 };
 const kWorkerTool = fileURLToPath(new URL('../../tools/service_worker.py', import.meta.url));
 const kWorkerSource = fileURLToPath(new URL('../../service-worker.js', import.meta.url));
 
-/** A copy of the built site in a folder of its own. @returns {Promise<string>} */
+/** A copy of the tests' site in a folder of its own. @returns {Promise<string>} */
 async function copySite() {
     const folder = await mkdtemp(join(tmpdir(), 'poterin-site-'));
-    await cp(kSite, folder, { recursive: true });
+    await cp(kTestingSite, folder, { recursive: true });
     return folder;
 }
 
@@ -112,7 +112,7 @@ describe('the game as an app', () => {
             assert.equal(await browser.evaluate('poterin.sounds.ready()'), true, 'every sound decoded offline');
             // The browser's own try at updating the worker fails without a server; nothing of the page does.
             assert.deepEqual(browser.errors.filter((error) => !/service-worker\.js|ServiceWorker/i.test(error)), []);
-            assert.equal(await browser.evaluate('poterin.module.check()'), '');
+            assert.equal(await brokenInvariants(browser), '');
         });
         await rm(folder, { recursive: true, force: true });
     });

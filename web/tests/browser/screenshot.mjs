@@ -7,11 +7,11 @@ import { writeFile } from 'node:fs/promises';
 import { Browser } from './browser.mjs';
 import { Player } from './player.mjs';
 import { kSite } from './site.mjs';
-import { serve } from './server.mjs';
+import { servePython } from './site_server.mjs';
 
 const output = process.argv[2];
 if (output === undefined) throw new Error('usage: screenshot.mjs OUTPUT.png');
-const server = await serve(kSite);
+const server = await servePython(kSite);
 const browser = await Browser.launch();
 try {
     await browser.open(server.url, { width: 1264, height: 762 });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site served by the server of ./run web (web/tools/serve.py) on a free port of the loopback,
-// for the tests and benchmarks that care how the files travel: compressed as that server sends
-// them, and counted from its log of the bytes sent for each request.
+// for every test and benchmark, so that the files travel with the types and the compression a
+// visitor's browser gets from it; the bytes sent for each request are counted from its log.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';

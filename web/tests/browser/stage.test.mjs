@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { Player } from './player.mjs';
-import { useSite } from './site.mjs';
+import { brokenInvariants, useSite } from './site.mjs';
 
 const site = useSite();
 
@@ -23,6 +23,9 @@ describe('the stage fits the screen', () => {
         test(name, { timeout: 120_000 }, async () => {
             const browser = site.browser;
             browser.errors.length = 0;
+            // Each screen a first visit: the site's server lets the browser keep what it fetched,
+            // and a browser may draw a sharper picture it already has on any screen.
+            await browser.client.Network.clearBrowserCache();
             await browser.open(site.url, screen);
             await browser.settled();
             const box = await browser.evaluate(`(() => {
@@ -88,7 +91,7 @@ describe('the pointer', () => {
             await browser.mouse('mouseReleased', end.x, end.y);
             const state = await player.state();
             assert.equal(state.dragging, 0, 'the release outside reached the game');
-            assert.equal(await browser.evaluate('poterin.module.check()'), '');
+            assert.equal(await brokenInvariants(browser), '');
             const moved = (await player.controls()).find((c) => c.name === fruit.name);
             assert.ok(moved !== undefined && moved.visible);
             assert.ok(moved.left >= 0 && moved.top >= 0 && moved.left + 80 <= 1264 && moved.top + 80 <= 762,

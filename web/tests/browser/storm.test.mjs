@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Player } from './player.mjs';
-import { useSite } from './site.mjs';
+import { brokenInvariants, useSite } from './site.mjs';
 
 const site = useSite();
 const kEvents = Number(process.env.POTERIN_WEB_STORM_EVENTS ?? 3000);
@@ -64,7 +64,7 @@ test(`${kEvents} random pointer events keep every invariant (seed ${kSeed})`, { 
         }
         done.push(JSON.stringify(event));
         await browser.mouse(.../** @type {[any, number, number, any]} */ (event));
-        const broken = await browser.evaluate('poterin.module.check()');
+        const broken = await brokenInvariants(browser);
         if (broken !== '' || browser.errors.length > 0) {
             assert.fail(`After event ${n + 1} of the storm with seed ${kSeed}: ${broken} ${browser.errors.join('\n')}\n` +
                         `The last events:\n${done.slice(-20).join('\n')}`);
