@@ -60,8 +60,8 @@ foreach(source form.cpp form.h plate_layout.h cues.h celebration.h)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                  ${POTERIN_ASSETS}/../game/${source})
 endforeach()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${POTERIN_ASSETS}/tools/asset_lists.cpp
-             ${POTERIN_ASSETS}/tools/CMakeLists.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${POTERIN_ASSETS}/tools/asset_lists.cpp ${POTERIN_ASSETS}/tools/CMakeLists.txt)
 
 # Between configures, the tools are brought up to date before anything they write is made: a
 # changed plate layout draws new plates. A target that makes files with them depends on this one.
@@ -131,7 +131,8 @@ function(poterin_picture_svg var name)
         if(NOT language STREQUAL "ja")
             set(qm ${POTERIN_QM_${language}})
             if(NOT qm)
-                message(FATAL_ERROR "No compiled translation for ${language}: POTERIN_QM_${language}")
+                message(FATAL_ERROR "No compiled translation for ${language}: "
+                                    "POTERIN_QM_${language}")
             endif()
         endif()
         set(template ${POTERIN_ASSETS}/faces/equation.svg.in)

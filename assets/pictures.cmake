@@ -70,9 +70,9 @@ foreach(size ${POTERIN_DESKTOP_ICON_SIZES})
 endforeach()
 
 # The target carries the pictures, and in its properties POTERIN_ICON_DIR and POTERIN_ICON_SIZES
-# the folder that dist/ installs the icons from and their sizes: tart-SIZE.png, as rsvg-convert wrote them, small for an icon theme. The
-# program's own copies are stored as they are: compressed, each picture would be inflated into
-# fresh memory before it could be drawn.
+# the folder that dist/ installs the icons from and their sizes: tart-SIZE.png, as rsvg-convert
+# wrote them, small for an icon theme. The program's own copies are stored as they are:
+# compressed, each picture would be inflated into fresh memory before it could be drawn.
 function(poterin_add_pictures target)
     target_include_directories(${target} PRIVATE ${POTERIN_ASSETS})
     qt_add_resources(${target} pictures PREFIX /pictures BASE ${out}/pictures FILES ${picture_files}

@@ -110,7 +110,8 @@ list(TRANSFORM site_faces PREPEND "\"" OUTPUT_VARIABLE site_face_list)
 list(TRANSFORM site_face_list APPEND "\"")
 list(JOIN site_face_list ", " site_face_list)
 foreach(language ${site_languages})
-    file(CONFIGURE OUTPUT ${site_dir}/pictures/${language}/faces.json CONTENT "[${site_face_list}]\n")
+    file(CONFIGURE OUTPUT ${site_dir}/pictures/${language}/faces.json
+         CONTENT "[${site_face_list}]\n")
 endforeach()
 
 # The icon at every size the page asks for: its tab, a home screen and an installed app. The page
@@ -129,7 +130,8 @@ list(SORT site_named_icons COMPARE NATURAL)
 list(REMOVE_DUPLICATES site_named_icons)
 if(NOT site_named_icons STREQUAL POTERIN_PAGE_ICON_SIZES)
     message(FATAL_ERROR "The page and the manifest name the icon at the sizes ${site_named_icons}, "
-                        "the icon's table (game/form.cpp) gives the page ${POTERIN_PAGE_ICON_SIZES}")
+                        "the icon's table (game/form.cpp) gives the page "
+                        "${POTERIN_PAGE_ICON_SIZES}")
 endif()
 
 # The sounds, and the list of them the page decodes ahead.
