@@ -26,7 +26,7 @@ test_packages=(
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 web_packages=(
-    emscripten nodejs googletest
+    emscripten nodejs googletest qt6-base-dev
     librsvg2-bin optipng webp flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
 )
 

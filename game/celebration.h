@@ -21,6 +21,12 @@ struct Rect {
 
 enum class SparkPicture { Star, Dot };
 
+// The picture table's name of a spark's picture: the celebration has pictures of its own and never
+// borrows a fruit's.
+constexpr const char* pictureOf(SparkPicture picture) {
+    return picture == SparkPicture::Star ? "star" : "sparkle";
+}
+
 // One star as drawn at one moment: its centre, its size as a share of the picture's, its turn in
 // degrees and its opacity from 0 to 1.
 struct Spark {

@@ -15,21 +15,26 @@ enum class Cue {
     MuteToggled,            // the child switched the sound off or on again
 };
 
-// The sound that answers a cue, as the build names it (assets/sounds), or nullptr for none.
+// The sounds, each the answer to one cue, as the build names them: assets/sounds/NAME.sound is
+// rendered into both front ends, and the build stops on a recipe this table does not name or a
+// name without a recipe.
+struct CueSound {
+    Cue cue;
+    const char* sound;
+};
+
+inline constexpr CueSound kCueSounds[] = {
+    {Cue::FruitSnapped, "snap"},
+    {Cue::PlateFilled, "plate"},
+    {Cue::Answered, "answer"},
+    // A remainder is no mistake: an ending of its own, as happy as the other.
+    {Cue::AnsweredWithRemainder, "answer-remainder"},
+};
+
+// The sound that answers a cue, or nullptr for none.
 constexpr const char* soundOf(Cue cue) {
-    switch (cue) {
-        case Cue::FruitSnapped:
-            return "snap";
-        case Cue::PlateFilled:
-            return "plate";
-        case Cue::Answered:
-            return "answer";
-        case Cue::AnsweredWithRemainder:
-            // A remainder is no mistake: an ending of its own, as happy as the other.
-            return "answer-remainder";
-        case Cue::ProblemScattered:
-        case Cue::MuteToggled:
-            return nullptr;
+    for (const CueSound& row : kCueSounds) {
+        if (row.cue == cue) return row.sound;
     }
     return nullptr;
 }

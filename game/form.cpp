@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "celebration.h"
 #include "text.h"
 
 namespace game {
@@ -22,8 +23,8 @@ FormRow placed(std::string name, ControlKind kind, int left, int top) {
     return row;
 }
 
-FormRow picture(std::string name, int left, int top, int width, int height,
-                    std::string pictureName, void (Game::*onClick)() = nullptr) {
+FormRow picture(std::string name, int left, int top, int width, int height, std::string pictureName,
+                void (Game::*onClick)() = nullptr) {
     FormRow row = placed(std::move(name), ControlKind::Picture, left, top);
     row.width = width;
     row.height = height;
@@ -40,7 +41,7 @@ FormRow icon(std::string name, int left, std::string pictureName, void (Game::*o
 }
 
 FormRow label(std::string name, int left, int top, FontRole font, std::string caption,
-                  bool visible = true) {
+              bool visible = true) {
     FormRow row = placed(std::move(name), ControlKind::Label, left, top);
     row.font = font;
     row.caption = std::move(caption);
@@ -68,9 +69,8 @@ FormRow radio(std::string name, int top, bool checked, void (Game::*onClick)()) 
 void addPlates(std::vector<FormRow>& controls, const PlateGroup& group) {
     for (int k = 1; k <= group.plateCount; ++k) {
         const Offset at = group.platePositions[k - 1];
-        FormRow row =
-            picture("sImage" + std::to_string(group.divisor) + std::to_string(k), at.x, at.y,
-                    group.width, group.height, "plate" + std::to_string(group.divisor));
+        FormRow row = picture("sImage" + std::to_string(group.divisor) + std::to_string(k), at.x,
+                              at.y, group.width, group.height, platePicture(group.divisor));
         row.stretched = true;
         row.visible = false;
         controls.push_back(std::move(row));
@@ -160,8 +160,8 @@ std::vector<PictureRow> buildPictures() {
         list.push_back({fruit, kFruitSize, kFruitSize, true});
     }
     for (const PlateGroup& group : PlateLayout) {
-        list.push_back({"plate" + std::to_string(group.divisor), group.pictureWidth,
-                        group.pictureHeight, true});
+        list.push_back(
+            {platePicture(group.divisor), group.pictureWidth, group.pictureHeight, true});
     }
     for (const char* face : {"easy", "normal", "hard"}) list.push_back({face, 73, 73, false});
     //: On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn
@@ -172,8 +172,8 @@ std::vector<PictureRow> buildPictures() {
     list.push_back({"blank", 73, 30, true});
     list.push_back({"speaker-on", 48, 48, true});
     list.push_back({"speaker-off", 48, 48, true});
-    list.push_back({"star", 40, 40, true});
-    list.push_back({"sparkle", 24, 24, true});
+    list.push_back({pictureOf(SparkPicture::Star), 40, 40, true});
+    list.push_back({pictureOf(SparkPicture::Dot), 24, 24, true});
     return list;
 }
 
@@ -218,6 +218,19 @@ const std::vector<FormRow>& formControls() {
 
 const std::vector<PictureRow>& pictures() {
     static const std::vector<PictureRow> list = buildPictures();
+    return list;
+}
+
+const std::vector<AppIconRow>& appIcons() {
+    // The small sizes come from a simpler, bolder drawing that still reads at 16 pixels; a browser
+    // tab shows 32, a phone's home screen 180 and an installed app 192 and 512.
+    static const std::vector<AppIconRow> list = {
+        {16, "tart-small", true, false}, {24, "tart-small", true, false},
+        {32, "tart-small", true, true},  {48, "tart", true, false},
+        {64, "tart", true, true},        {128, "tart", true, false},
+        {180, "tart", false, true},      {192, "tart", false, true},
+        {512, "tart", false, true},
+    };
     return list;
 }
 

@@ -101,4 +101,17 @@ struct PictureRow {
 // Every picture the window shows.
 const std::vector<PictureRow>& pictures();
 
+// The program's icon, the tart, at one size: drawn from assets/icon/DRAWING.svg, for the desktop
+// (the window's icon and the icon theme's), for the page (its tab, a home screen, an installed
+// app) or for both.
+struct AppIconRow {
+    int size;
+    std::string drawing;
+    bool desktop;
+    bool page;
+};
+
+// Every size of the icon, smallest first.
+const std::vector<AppIconRow>& appIcons();
+
 }  // namespace game

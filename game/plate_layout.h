@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -17,6 +18,9 @@ inline constexpr int kFruitCount = 64;
 inline constexpr int kFruitSize = 80;
 inline constexpr int kMaxPlates = 9;
 inline constexpr int kMaxSlots = 9;
+
+// The picture table's name of the plate picture of a divisor: "plate9".
+inline std::string platePicture(int divisor) { return "plate" + std::to_string(divisor); }
 
 struct Offset {
     int x = 0;

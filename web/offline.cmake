@@ -1,10 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What makes the site an app that installs on a home screen and plays offline: the tart's icons at
-# the sizes installing asks for, the web app manifest in the game's colours and the service worker,
-# which site.cmake writes last, once it can list every other file of the site. Included by
-# site.cmake, whose site_render and site_files it uses.
-
-site_render(tart ${site_assets}/icon/tart.svg icons 192 512)
+# What makes the site an app that installs on a home screen and plays offline: the web app manifest
+# in the game's colours, naming the icons site.cmake renders, and the service worker, which
+# site.cmake writes last, once it can list every other file of the site. Included by site.cmake,
+# whose site_files it uses.
 
 # The manifest's colours are the stage's background, read from the form table's source so that
 # the two cannot drift apart.

@@ -373,8 +373,7 @@ std::string Session::sparks(double ms) const {
         m_celebration->sparksAt(static_cast<int>(std::floor(ms)), sparks);
         for (const game::Spark& spark : sparks) {
             json.item().raw("{");
-            json.key("picture").string(spark.picture == game::SparkPicture::Star ? "star"
-                                                                                 : "sparkle");
+            json.key("picture").string(game::pictureOf(spark.picture));
             json.key("x").number(spark.x);
             json.key("y").number(spark.y);
             json.key("size").number(spark.scale);

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web site: everything a static web server needs to serve the game, assembled in
-# ${CMAKE_BINARY_DIR}/site by the target poterin_site. The pictures and sounds come from the same
-# sources as the desktop's: the SVGs rendered with rsvg-convert, the plates drawn by plate_svg from
-# the game's layout table and the sounds rendered by sound_wav, both tools built here by emscripten
-# and run under node. Included by web/CMakeLists.txt: poterin_add_site(MODULE_TARGET).
+# ${CMAKE_BINARY_DIR}/site by the target poterin_site. The pictures, icons and sounds are the
+# desktop's, from the one description of them in assets/assets.cmake: the same sources, drawn and
+# rendered by the same tools, built for this machine even though the game is built for the
+# browser. Included by web/CMakeLists.txt: poterin_add_site(MODULE_TARGET).
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 set(site_sources ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(site_assets ${CMAKE_CURRENT_LIST_DIR}/../assets ABSOLUTE)
@@ -15,8 +15,8 @@ find_program(RSVG_CONVERT rsvg-convert)
 find_program(OPTIPNG optipng)
 find_program(SITE_CWEBP cwebp)
 find_program(SITE_FLAC flac)
-# The tools below are built by emscripten and run by node. Not through the toolchain's emulator
-# setting: emscripten 3.1.6 gives node an option that today's node refuses.
+# node writes the page's preloads. Not through the toolchain's emulator setting: emscripten 3.1.6
+# gives node an option that today's node refuses.
 find_program(SITE_NODE node)
 # Debian's own Python, which has the Debian fontTools and Brotli, whatever else is on the PATH.
 find_program(SITE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
@@ -33,15 +33,6 @@ foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_PYTHON s
                             "fonts-ipafont-gothic")
     endif()
 endforeach()
-
-# The build's tools, run under node with the file system of the machine. Each is one file, its
-# WebAssembly inlined: node 18 and later have a fetch() that emscripten 3.1.6 would try to load a
-# .wasm beside it with, and fetch takes no file path.
-add_executable(site_plate_svg ${site_assets}/tools/plate_svg.cpp)
-target_link_libraries(site_plate_svg PRIVATE poterin_game)
-target_link_options(site_plate_svg PRIVATE -sSINGLE_FILE=1)
-add_executable(site_sound_wav ${site_assets}/tools/sound_wav.cpp)
-target_link_options(site_sound_wav PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
 
 set(site_files)
 
@@ -72,91 +63,89 @@ function(site_render name svg dir)
     add_custom_command(OUTPUT ${files}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/${dir}
         ${commands}
-        DEPENDS ${svg} VERBATIM)
+        DEPENDS ${svg} poterin_asset_tools VERBATIM)
     set(site_files ${site_files} ${files} PARENT_SCOPE)
 endfunction()
 
-# Every picture drawn as SVG source; the plates from the layout table.
-file(GLOB site_svgs CONFIGURE_DEPENDS
-     ${site_assets}/fruit/*.svg ${site_assets}/faces/*.svg ${site_assets}/celebration/*.svg)
-foreach(svg ${site_svgs})
-    get_filename_component(name ${svg} NAME_WE)
-    site_render(${name} ${svg} pictures)
-endforeach()
-foreach(d 9 8 7 6 5 4 3)
-    set(svg ${CMAKE_CURRENT_BINARY_DIR}/plates/plate${d}.svg)
-    add_custom_command(OUTPUT ${svg}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/plates
-        COMMAND sh -c "\"$0\" \"$1\" ${d} > \"$2\"" ${SITE_NODE} $<TARGET_FILE:site_plate_svg>
-                ${svg}
-        DEPENDS site_plate_svg VERBATIM)
-    site_render(plate${d} ${svg} pictures)
-endforeach()
-
-# The faces with words, from one template as the desktop's (assets/pictures.cmake): once in
-# Japanese, with the words of the picture table, and once in each language with a translation, in
-# pictures/LANG/, which pictures/LANG/faces.json lists for the page.
-add_executable(site_picture_words ${site_sources}/tools/picture_words.cpp)
-target_link_libraries(site_picture_words PRIVATE poterin_game)
-target_link_options(site_picture_words PRIVATE -sSINGLE_FILE=1)
+# The languages the faces with words are written in besides Japanese, each compiled from its .ts
+# file for face_svg, which looks the words up as the desktop's window does.
 get_filename_component(site_translations ${CMAKE_CURRENT_LIST_DIR}/../translations ABSOLUTE)
+find_program(SITE_LRELEASE NAMES lrelease lrelease-qt6 PATHS /usr/lib/qt6/bin)
+if(NOT SITE_LRELEASE)
+    poterin_missing("The site's faces with words are translated with Qt's lrelease" build
+                    "./run web")
+endif()
 file(GLOB site_ts CONFIGURE_DEPENDS ${site_translations}/poterin_*.ts)
-set(site_languages)
+set(POTERIN_LANGUAGES)
 foreach(ts ${site_ts})
     get_filename_component(name ${ts} NAME_WE)
     string(REPLACE "poterin_" "" language ${name})
-    list(APPEND site_languages ${language})
+    list(APPEND POTERIN_LANGUAGES ${language})
     set(site_ts_${language} ${ts})
+    set(POTERIN_QM_${language} ${CMAKE_CURRENT_BINARY_DIR}/i18n/poterin_${language}.qm)
+    add_custom_command(OUTPUT ${POTERIN_QM_${language}}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/i18n
+        COMMAND ${SITE_LRELEASE} -silent ${ts} -qm ${POTERIN_QM_${language}}
+        DEPENDS ${ts} VERBATIM)
 endforeach()
-set(site_faces equation-shown equation-hidden)
-foreach(face ${site_faces})
-    set(words ${CMAKE_CURRENT_BINARY_DIR}/faces/${face}.txt)
-    add_custom_command(OUTPUT ${words}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/faces
-        COMMAND sh -c "\"$0\" \"$1\" ${face} > \"$2\"" ${SITE_NODE}
-                $<TARGET_FILE:site_picture_words> ${words}
-        DEPENDS site_picture_words VERBATIM)
-    foreach(language ja ${site_languages})
-        if(language STREQUAL "ja")
-            set(dir pictures)
-            set(ts "")
-        else()
-            set(dir pictures/${language})
-            set(ts ${site_ts_${language}})
-        endif()
-        set(svg ${CMAKE_CURRENT_BINARY_DIR}/faces/${language}/${face}.svg)
-        add_custom_command(OUTPUT ${svg}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/faces/${language}
-            COMMAND ${SITE_PYTHON} ${site_sources}/tools/face_svg.py
-                    ${site_assets}/faces/equation.svg.in ${words} ${svg} ${ts}
-            DEPENDS ${site_sources}/tools/face_svg.py ${site_sources}/tools/translations_json.py
-                    ${site_assets}/faces/equation.svg.in ${words} ${ts} VERBATIM)
-        site_render(${face} ${svg} ${dir})
-    endforeach()
+set(site_languages ${POTERIN_LANGUAGES})
+
+include(${site_assets}/assets.cmake)
+
+# Every picture of the picture table; a face with words once in Japanese and once in each language
+# with a translation, in pictures/LANG/, which pictures/LANG/faces.json lists for the page.
+set(site_faces)
+foreach(name ${POTERIN_PICTURES})
+    poterin_picture_svg(svg ${name})
+    site_render(${name} ${svg} pictures)
+    if(POTERIN_PICTURE_${name}_WORDS)
+        list(APPEND site_faces ${name})
+        foreach(language ${site_languages})
+            poterin_picture_svg(svg ${name} ${language})
+            site_render(${name} ${svg} pictures/${language})
+        endforeach()
+    endif()
 endforeach()
 list(TRANSFORM site_faces PREPEND "\"" OUTPUT_VARIABLE site_face_list)
 list(TRANSFORM site_face_list APPEND "\"")
 list(JOIN site_face_list ", " site_face_list)
 foreach(language ${site_languages})
-    file(CONFIGURE OUTPUT ${site_dir}/pictures/${language}/faces.json CONTENT "[${site_face_list}]\n")
+    file(CONFIGURE OUTPUT ${site_dir}/pictures/${language}/faces.json
+         CONTENT "[${site_face_list}]\n")
 endforeach()
 
-# The tab's icon: the simpler drawing reads at 32 pixels, the full tart at the larger sizes.
-site_render(tart ${site_assets}/icon/tart-small.svg icons 32)
-site_render(tart ${site_assets}/icon/tart.svg icons 64 180)
+# The icon at every size the page asks for: its tab, a home screen and an installed app. The page
+# and the manifest name them, and name no other.
+foreach(size ${POTERIN_PAGE_ICON_SIZES})
+    site_render(tart ${POTERIN_APP_ICON_${size}_SVG} icons ${size})
+endforeach()
+set(site_named_icons)
+foreach(naming index.html manifest.webmanifest)
+    file(STRINGS ${site_sources}/${naming} lines REGEX "icons/tart-[0-9]+\\.png")
+    string(REGEX MATCHALL "icons/tart-[0-9]+\\.png" named "${lines}")
+    list(APPEND site_named_icons ${named})
+endforeach()
+string(REGEX REPLACE "icons/tart-([0-9]+)\\.png" "\\1" site_named_icons "${site_named_icons}")
+set(site_icon_sizes ${POTERIN_PAGE_ICON_SIZES})
+foreach(sizes site_named_icons site_icon_sizes)
+    list(SORT ${sizes} COMPARE NATURAL)
+    list(REMOVE_DUPLICATES ${sizes})
+endforeach()
+if(NOT site_named_icons STREQUAL site_icon_sizes)
+    message(FATAL_ERROR "The page and the manifest name the icon at the sizes ${site_named_icons}, "
+                        "the icon's table (game/form.cpp) gives the page "
+                        "${POTERIN_PAGE_ICON_SIZES}")
+endif()
 
 # The sounds, and the list of them the page decodes ahead.
-file(GLOB site_recipes CONFIGURE_DEPENDS ${site_assets}/sounds/*.sound)
 set(site_sound_names)
-foreach(recipe ${site_recipes})
-    get_filename_component(name ${recipe} NAME_WE)
-    set(wav ${CMAKE_CURRENT_BINARY_DIR}/sounds/${name}.wav)
+foreach(name ${POTERIN_SOUNDS})
+    poterin_sound_wav(wav ${name} ${CMAKE_CURRENT_BINARY_DIR}/sounds)
     set(flac ${site_dir}/sounds/${name}.flac)
     add_custom_command(OUTPUT ${flac}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/sounds ${CMAKE_CURRENT_BINARY_DIR}/sounds
-        COMMAND ${SITE_NODE} $<TARGET_FILE:site_sound_wav> ${recipe} ${wav}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/sounds
         COMMAND ${SITE_FLAC} --silent --best --force -o ${flac} ${wav}
-        DEPENDS ${recipe} site_sound_wav VERBATIM)
+        DEPENDS ${wav} VERBATIM)
     list(APPEND site_files ${flac})
     list(APPEND site_sound_names "\"${name}\"")
 endforeach()

@@ -60,9 +60,7 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
 
     for (const game::FormRow& row : game::formControls()) buildControl(row);
     m_celebration = new CelebrationItem([this](game::SparkPicture spark) {
-        return window::picture(
-            spark == game::SparkPicture::Star ? QStringLiteral("star") : QStringLiteral("sparkle"),
-            devicePixelRatioF());
+        return window::picture(QLatin1String(game::pictureOf(spark)), devicePixelRatioF());
     });
     // Over every fruit and under the equation row.
     m_celebration->setZValue(kOverFruit - 1);

@@ -122,8 +122,10 @@ QColor colour(game::Colour colour) { return QColor(colour.red, colour.green, col
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(compiledIn(QStringLiteral(":/icons/tart-%1.pixels").arg(size)));
+    for (const game::AppIconRow& row : game::appIcons()) {
+        if (row.desktop) {
+            icon.addPixmap(compiledIn(QStringLiteral(":/icons/tart-%1.pixels").arg(row.size)));
+        }
     }
     return icon;
 }

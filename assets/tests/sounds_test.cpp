@@ -16,7 +16,10 @@
 #include <iterator>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "cues.h"
 
 namespace {
 
@@ -163,6 +166,17 @@ double shareAbove(const std::vector<double>& samples, double hz) {
         if (k * binHz > hz) above += power[k];
     }
     return above / all;
+}
+
+// A sound the game answers a cue with is held to its limits like the others: a new one without a
+// row above would play unchecked.
+TEST(SoundsTest, EverySoundACueAnswersWithHasItsLimitsHere) {
+    for (const game::CueSound& row : game::kCueSounds) {
+        const bool listed = std::any_of(
+            std::begin(kSounds), std::end(kSounds),
+            [&](const SoundLimits& s) { return s.name == std::string_view(row.sound); });
+        EXPECT_TRUE(listed) << row.sound << " has no limits in this test";
+    }
 }
 
 TEST(SoundsTest, EverySoundIsA16BitMonoPcmWaveAt48kHz) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "cues.h"
 #include "mixer.h"
 
 namespace window {
@@ -73,9 +74,9 @@ private:
 class Player final : public SoundOutput {
 public:
     Player() {
-        for (const char* name : {"snap", "plate", "answer", "answer-remainder"}) {
-            QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
-            if (file.open(QIODevice::ReadOnly)) m_sounds[name] = readWav(file.readAll());
+        for (const game::CueSound& row : game::kCueSounds) {
+            QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(row.sound)));
+            if (file.open(QIODevice::ReadOnly)) m_sounds[row.sound] = readWav(file.readAll());
         }
         QAudioDevice device;
         {

@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "form.h"
 #include "picture_pixels.h"
@@ -107,9 +108,20 @@ TEST(AssetsTest, EveryFaceWithWordsIsRenderedInEveryLanguageWithItsWordsClearOfT
 }
 
 // The window manager gets every size of the tart as it was rendered, and as it is installed.
+// The desktop's sizes of the icon, as the icon's table gives them.
+std::vector<int> desktopIconSizes() {
+    std::vector<int> sizes;
+    for (const game::AppIconRow& row : game::appIcons()) {
+        if (row.desktop) sizes.push_back(row.size);
+    }
+    return sizes;
+}
+
 TEST(AssetsTest, TheIconIsReadInEverySizeAsItWasRendered) {
     const QIcon icon = window::applicationIcon();
-    for (int size : {16, 24, 32, 48, 64, 128}) {
+    const std::vector<int> sizes = desktopIconSizes();
+    ASSERT_FALSE(sizes.empty());
+    for (int size : sizes) {
         SCOPED_TRACE(size);
         const QPixmap read = icon.pixmap(size);
         ASSERT_FALSE(read.isNull());
@@ -252,7 +264,7 @@ TEST(AssetsTest, TheBlankFaceIsFullyOpaqueAndTheFruitAreNot) {
 }
 
 TEST(AssetsTest, TheIconComesInEverySize) {
-    for (int size : {16, 24, 32, 48, 64, 128}) {
+    for (int size : desktopIconSizes()) {
         const QImage icon =
             window::compiledInImage(QStringLiteral(":/icons/tart-%1.pixels").arg(size));
         ASSERT_FALSE(icon.isNull()) << size;
