@@ -22,8 +22,8 @@ FormRow placed(std::string name, ControlKind kind, int left, int top) {
     return row;
 }
 
-FormRow picture(std::string name, int left, int top, int width, int height,
-                    std::string pictureName, void (Game::*onClick)() = nullptr) {
+FormRow picture(std::string name, int left, int top, int width, int height, std::string pictureName,
+                void (Game::*onClick)() = nullptr) {
     FormRow row = placed(std::move(name), ControlKind::Picture, left, top);
     row.width = width;
     row.height = height;
@@ -36,11 +36,12 @@ FormRow icon(std::string name, int left, std::string pictureName, void (Game::*o
     // The icon row shows the 80-pixel fruit pictures at half size.
     FormRow row = picture(std::move(name), left, 709, 40, 40, std::move(pictureName), onClick);
     row.stretched = true;
+    row.iconRow = true;
     return row;
 }
 
 FormRow label(std::string name, int left, int top, FontRole font, std::string caption,
-                  bool visible = true) {
+              bool visible = true) {
     FormRow row = placed(std::move(name), ControlKind::Label, left, top);
     row.font = font;
     row.caption = std::move(caption);

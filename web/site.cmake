@@ -100,13 +100,10 @@ add_executable(site_picture_words ${site_sources}/tools/picture_words.cpp)
 target_link_libraries(site_picture_words PRIVATE poterin_game)
 target_link_options(site_picture_words PRIVATE -sSINGLE_FILE=1)
 get_filename_component(site_translations ${CMAKE_CURRENT_LIST_DIR}/../translations ABSOLUTE)
-file(GLOB site_ts CONFIGURE_DEPENDS ${site_translations}/poterin_*.ts)
-set(site_languages)
-foreach(ts ${site_ts})
-    get_filename_component(name ${ts} NAME_WE)
-    string(REPLACE "poterin_" "" language ${name})
-    list(APPEND site_languages ${language})
-    set(site_ts_${language} ${ts})
+include(${site_translations}/languages.cmake)
+set(site_languages ${POTERIN_LANGUAGES})
+foreach(language ${site_languages})
+    set(site_ts_${language} ${site_translations}/poterin_${language}.ts)
 endforeach()
 set(site_faces equation-shown equation-hidden)
 foreach(face ${site_faces})
@@ -116,8 +113,8 @@ foreach(face ${site_faces})
         COMMAND sh -c "\"$0\" \"$1\" ${face} > \"$2\"" ${SITE_NODE}
                 $<TARGET_FILE:site_picture_words> ${words}
         DEPENDS site_picture_words VERBATIM)
-    foreach(language ja ${site_languages})
-        if(language STREQUAL "ja")
+    foreach(language ${POTERIN_SOURCE_LANGUAGE} ${site_languages})
+        if(language STREQUAL POTERIN_SOURCE_LANGUAGE)
             set(dir pictures)
             set(ts "")
         else()
@@ -185,8 +182,14 @@ add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE.txt
     DEPENDS ${site_sources}/tools/font_licence.py VERBATIM)
 list(APPEND site_files ${site_dir}/fonts/LICENSE.txt)
 
-# The words of every language with a translation, from the same .ts files as the desktop's, as
-# JSON the page looks its captions up in.
+# The languages the page speaks, the one the game is written in first, and the words of every
+# language with a translation, from the same .ts files as the desktop's, as JSON the page looks
+# its captions up in.
+set(site_spoken ${POTERIN_SOURCE_LANGUAGE} ${site_languages})
+list(TRANSFORM site_spoken PREPEND "\"")
+list(TRANSFORM site_spoken APPEND "\"")
+list(JOIN site_spoken ", " site_spoken)
+file(CONFIGURE OUTPUT ${site_dir}/translations/languages.json CONTENT "[${site_spoken}]\n")
 foreach(language ${site_languages})
     set(ts ${site_ts_${language}})
     set(json ${site_dir}/translations/${language}.json)

@@ -52,16 +52,16 @@ protected:
         while (in >> word) {
             const bool shift = word.starts_with("S-");
             if (shift) word.erase(0, 2);
-            Key key = Key::M;
-            bool found = false;
-            for (int k = 0; k <= static_cast<int>(Key::M); ++k) {
-                if (word == keyName(static_cast<Key>(k)) || (word == "Esc" && k == 3)) {
-                    key = static_cast<Key>(k);
-                    found = true;
-                }
+            std::optional<Key> key;
+            if (word == "Esc") key = Key::Escape;
+            for (int k = 0; !key && keyOfNumber(k); ++k) {
+                if (word == keyName(*keyOfNumber(k))) key = keyOfNumber(k);
             }
-            if (!found) ADD_FAILURE() << "no key " << word;
-            keyboard.press(key, shift);
+            if (!key) {
+                ADD_FAILURE() << "no key " << word;
+                continue;
+            }
+            keyboard.press(*key, shift);
             const auto broken = checker.check(pointer.held(PointerButton::Left));
             EXPECT_EQ(broken, std::nullopt) << "after " << word;
             if (!seen.empty()) seen += ' ';

@@ -226,12 +226,17 @@ TEST(ModuleApi, MutedCuesCarryNoSound) {
     EXPECT_EQ(read(poterin_changes())[0][1]["picture"].string, "speaker-on");
 }
 
-// The numbers of api.h, in game::Key's order.
-constexpr int kTab = 0;
-constexpr int kEnter = 1;
-constexpr int kEscape = 3;
-constexpr int kDigit2 = 9;
-constexpr int kM = 13;
+// The keys by their numbers for poterin_key, as poterin_keys() gives them to the page; -1, which
+// no key has, for a name it lacks.
+int keyNumber(const char* name) {
+    const Json keys = read(poterin_keys());
+    return keys.has(name) ? keys[name].integer() : -1;
+}
+const int kTab = keyNumber("Tab");
+const int kEnter = keyNumber("Enter");
+const int kEscape = keyNumber("Escape");
+const int kDigit2 = keyNumber("2");
+const int kM = keyNumber("M");
 
 TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     Page page(20101205);
@@ -288,12 +293,32 @@ TEST(ModuleApi, OnlyTheGamesKeysAreTaken) {
         int key;
         bool taken;
     };
-    for (const Case& c : std::vector<Case>{
-             {kTab, true}, {kEscape, true}, {kM, true}, {-1, false}, {14, false}, {1000, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{kTab, true},
+                           {kEscape, true},
+                           {kM, true},
+                           {-1, false},
+                           {static_cast<int>(read(poterin_keys()).object.size()), false},
+                           {1000, false}}) {
         EXPECT_EQ(page.key(c.key), c.taken) << c.key;
     }
     // M switched the sound off, as the speaker does.
     EXPECT_EQ(poterin_muted(), 1);
+}
+
+TEST(ModuleApi, AKeyWithCtrlAltOrTheSystemKeyIsTheBrowsersShortcut) {
+    struct Case {
+        const char* held;
+        int control, alt, meta;
+        int shortcut;
+    };
+    for (const Case& c : std::vector<Case>{{"nothing", 0, 0, 0, 0},
+                                           {"Ctrl", 1, 0, 0, 1},
+                                           {"Alt", 0, 1, 0, 1},
+                                           {"the system key", 0, 0, 1, 1},
+                                           {"Ctrl and Alt", 1, 1, 0, 1}}) {
+        EXPECT_EQ(poterin_is_shortcut(c.control, c.alt, c.meta), c.shortcut) << c.held;
+    }
 }
 
 TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaption) {
