@@ -28,7 +28,8 @@ std::vector<const FormRow*> iconsLeftToRight() {
     for (const FormRow& row : formControls()) {
         if (row.iconRow && row.onClick != nullptr) icons.push_back(&row);
     }
-    std::ranges::stable_sort(icons, {}, &FormRow::left);
+    std::stable_sort(icons.begin(), icons.end(),
+                     [](const FormRow* a, const FormRow* b) { return a->left < b->left; });
     return icons;
 }
 

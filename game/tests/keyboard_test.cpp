@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -390,6 +391,23 @@ TEST_F(KeyboardOnFakeWindow, EnterOnAFruitPictureChoosesItAndTheRingGoesOnFromTh
     EXPECT_EQ(keys("S-Tab Enter"), "Image71 Image72");
     EXPECT_EQ(t.fruit(1).picture(), "parfait");
     EXPECT_FALSE(t.window["Image71"].visible());
+}
+
+// ---- the keys by name and number, as the browser's page hands them over ----
+
+TEST(Keys, EachHasANameOfItsOwnAndComesBackFromItsNumber) {
+    std::vector<std::string_view> names;
+    const int last = static_cast<int>(Key::M);
+    for (int number = 0; number <= last; ++number) {
+        const std::optional<Key> key = keyOfNumber(number);
+        ASSERT_TRUE(key.has_value()) << number << " is no key";
+        EXPECT_EQ(static_cast<int>(*key), number);
+        EXPECT_FALSE(keyName(*key).empty()) << number;
+        EXPECT_EQ(std::count(names.begin(), names.end(), keyName(*key)), 0) << keyName(*key);
+        names.push_back(keyName(*key));
+    }
+    EXPECT_EQ(keyOfNumber(-1), std::nullopt);
+    EXPECT_EQ(keyOfNumber(last + 1), std::nullopt);
 }
 
 }  // namespace
