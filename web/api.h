@@ -48,9 +48,8 @@ const char* poterin_changes(void);
 // 0 left, 1 right, 2 middle (ignored for move and cancel). An unknown op or button is dropped.
 void poterin_pointer(int op, int x, int y, int button);
 
-// The keys the game takes and their numbers for poterin_key(), by name:
-//   {"Tab":0, "Enter":1, "Space":2, ..., "1":8, "2":9, "3":10, "E":11, "R":12, "M":13}
-// the same for every game (game::keyName).
+// The keys the game takes, each by its name (game::keyName: "Tab", "Enter", "1", "M", ...) with
+// its number for poterin_key(): {"Tab":0, "Enter":1, ...}; the same for every game.
 const char* poterin_keys(void);
 
 // One key pressed, to the keyboard's rules (game/keyboard.h): the key by its number in
