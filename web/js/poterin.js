@@ -83,11 +83,9 @@ export class Poterin {
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #check; #state;
     #key; #isShortcut; #keys; #focus; #setAnswerWords;
 
-    /** The names of the keys the game takes ("Tab", "Enter", "1", "M"), as the module gives them. */
-    keyNames() { return Object.keys(this.#keys); }
-
     /**
-     * One key, by its name among keyNames(), with what was held; whether it was one of the game's.
+     * One key, by the module's name for it (poterin_keys: "Tab", "Enter", "1", "M"), with what was
+     * held; whether it was one of the game's.
      * A key held with Ctrl, Alt or the system key is the browser's, and the game does not hear it.
      * @param {string} name @param {Held} held @param {boolean} repeated @returns {boolean}
      */
