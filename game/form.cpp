@@ -37,6 +37,7 @@ FormRow icon(std::string name, int left, std::string pictureName, void (Game::*o
     // The icon row shows the 80-pixel fruit pictures at half size.
     FormRow row = picture(std::move(name), left, 709, 40, 40, std::move(pictureName), onClick);
     row.stretched = true;
+    row.iconRow = true;
     return row;
 }
 

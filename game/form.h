@@ -77,8 +77,9 @@ struct FormRow {
     void (Game::*onClick)() = nullptr;  // for a radio button: when it becomes checked
     bool checked = false;               // radio buttons only
     Layer layer = Layer::Play;
-    std::string toolTip;  // what the pointer resting on the control is told
-    int fruit = 0;        // 1 … 64 for a fruit picture, which the child drags; 0 for the rest
+    std::string toolTip;   // what the pointer resting on the control is told
+    int fruit = 0;         // 1 … 64 for a fruit picture, which the child drags; 0 for the rest
+    bool iconRow = false;  // one of the icon row below the plates, shown and hidden as one
 };
 
 // "ぽてりん Ver0.00β　2010.05.22" and the credit: the window caption and the version line.

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "form.h"
+
 namespace game {
 
 std::string controlKey(std::string_view name) {
@@ -18,8 +20,6 @@ std::string controlKey(std::string_view name) {
 }
 
 namespace {
-
-constexpr std::array<int, 9> kIconSet = {65, 66, 67, 68, 69, 70, 71, 75, 80};
 
 std::string numbered(std::string_view prefix, int number) {
     return std::string(prefix) + std::to_string(number);
@@ -52,7 +52,10 @@ void Game::FormCreate() {
     BerryState = {};
     PlateSlots = {};
 
-    for (std::size_t i = 0; i < kIconSet.size(); ++i) m_iconSet[i] = &image(kIconSet[i]);
+    m_iconSet.clear();
+    for (const FormRow& row : formControls()) {
+        if (row.iconRow) m_iconSet.push_back(&find(row.name));
+    }
     for (int n = 2; n <= 10; ++n) m_labels[n] = &find(numbered("label", n));
 }
 

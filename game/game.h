@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cues.h"
 #include "plate_layout.h"
@@ -193,7 +194,7 @@ private:
     RandomSource& m_random;
     CueListener* m_cues = nullptr;
     AnswerWords m_answerWords = kAnswerWords;
-    std::array<Control*, 9> m_iconSet{};  // Image65 … Image71, Image75, Image80
+    std::vector<Control*> m_iconSet;      // the form table's icon row
     std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
 };
 

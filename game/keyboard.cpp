@@ -6,20 +6,32 @@
 #include <string>
 #include <tuple>
 
+#include "form.h"
+
 namespace game {
 
 namespace {
 
-// Every control a click does something with, in the order a child reads the column and then the
-// icon row below the plates, left to right. The icons take the ring only while they show.
-constexpr const char* kStops[] = {
+// The column's controls a click does something with, in the order a child reads them. After them
+// the ring goes along the icon row below the plates, left to right as the form table places it; the
+// icons take the ring only while they show.
+constexpr const char* kColumn[] = {
     "Image72",      "Image73",      "Image74",  // easy, normal, hard
     "Image77",      "Image79",                  // 式あり, 式なし
     "RadioButton1", "RadioButton2",             // あまり なし, あり
     "Speaker",                                  // the sound
-    "Image75",      "Image68",      "Image67", "Image66",
-    "Image69",      "Image70",      "Image65", "Image71",
 };
+
+// The icons a click chooses a fruit picture with, left to right.
+std::vector<const FormRow*> iconsLeftToRight() {
+    std::vector<const FormRow*> icons;
+    for (const FormRow& row : formControls()) {
+        if (row.iconRow && row.onClick != nullptr) icons.push_back(&row);
+    }
+    std::stable_sort(icons.begin(), icons.end(),
+                     [](const FormRow* a, const FormRow* b) { return a->left < b->left; });
+    return icons;
+}
 
 Control& lookUp(Window& window, const std::string& name) {
     Control* control = window.findControl(name);
@@ -36,9 +48,54 @@ int manhattan(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) + std::
 
 }  // namespace
 
+std::string_view keyName(Key key) {
+    // No default: a key added to the enum without a name is a warning here.
+    switch (key) {
+        case Key::Tab:
+            return "Tab";
+        case Key::Enter:
+            return "Enter";
+        case Key::Space:
+            return "Space";
+        case Key::Escape:
+            return "Escape";
+        case Key::Left:
+            return "Left";
+        case Key::Right:
+            return "Right";
+        case Key::Up:
+            return "Up";
+        case Key::Down:
+            return "Down";
+        case Key::Digit1:
+            return "1";
+        case Key::Digit2:
+            return "2";
+        case Key::Digit3:
+            return "3";
+        case Key::E:
+            return "E";
+        case Key::R:
+            return "R";
+        case Key::M:
+            return "M";
+    }
+    return {};
+}
+
+std::optional<Key> keyOfNumber(int number) {
+    if (number < 0) return std::nullopt;
+    const auto key = static_cast<Key>(number);
+    if (keyName(key).empty()) return std::nullopt;
+    return key;
+}
+
+bool isShortcut(bool control, bool alt, bool system) { return control || alt || system; }
+
 Keyboard::Keyboard(Game& game, Window& window, Pointer& pointer)
     : m_game(game), m_pointer(pointer), m_scattersSeen(game.scatterCount) {
-    for (const char* name : kStops) m_stops.push_back(&lookUp(window, name));
+    for (const char* name : kColumn) m_stops.push_back(&lookUp(window, name));
+    for (const FormRow* icon : iconsLeftToRight()) m_stops.push_back(&lookUp(window, icon->name));
     for (int n = 1; n <= kFruitCount; ++n)
         m_fruit[n] = &lookUp(window, "Image" + std::to_string(n));
     m_difficulties = {m_stops[0], m_stops[1], m_stops[2]};

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game.h"
@@ -32,6 +34,19 @@ enum class Key {
     R,       // remainder mode on or off
     M,       // the sound off or on
 };
+
+// The name a key goes by where it crosses into another language (the browser's page reads the
+// keys by these names from the module) and in the tests: "Tab", "Enter", … "1", "2", "3", "E".
+std::string_view keyName(Key key);
+
+// The key of `number` in the order above, nullopt for a number that is no key: a key as it comes
+// in from outside the rules, from the browser's page.
+std::optional<Key> keyOfNumber(int number);
+
+// Whether a key pressed with these held is a shortcut of the system's or the browser's, never the
+// game's: with Ctrl, Alt or the system key (Meta, the Windows or Command key) held, a front end
+// leaves the key to its toolkit. Shift is the game's (Shift+Tab).
+bool isShortcut(bool control, bool alt, bool system);
 
 class Keyboard {
 public:

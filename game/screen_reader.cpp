@@ -38,8 +38,8 @@ Reading readingOf(const FormRow& row) {
     if (row.picture.starts_with("plate")) return Reading::Plate;
     if (row.onClick == &Game::toggleMute) return Reading::MuteSwitch;
     if (row.onClick == nullptr) return Reading::None;
-    // The icon row shows fruit at half size; everything else that takes a click is a face.
-    return row.stretched ? Reading::FruitIcon : Reading::Button;
+    // The icon row shows the fruit; everything else that takes a click is a face.
+    return row.iconRow ? Reading::FruitIcon : Reading::Button;
 }
 
 std::string_view captionOf(std::string_view radioName) {

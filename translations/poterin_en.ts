@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+35"/>
+        <location filename="../window/accessibility.cpp" line="+38"/>
         <source>かんたん</source>
         <translation>Easy</translation>
     </message>
@@ -17,16 +17,6 @@
         <location line="+1"/>
         <source>むずかしい</source>
         <translation>Hard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>式あり</source>
-        <translation>Show sum</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>式なし</source>
-        <translation>Hide sum</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -69,22 +59,7 @@
         <translation>strawberry</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>あまり</source>
-        <translation>Leftover</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>なし</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>あり</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <location line="+93"/>
+        <location line="+96"/>
         <source>さらに のせる</source>
         <translation>Put on the plate</translation>
     </message>
@@ -112,7 +87,7 @@
 <context>
     <name>answer row</name>
     <message>
-        <location filename="../game/game.h" line="+64"/>
+        <location filename="../game/game.h" line="+65"/>
         <source>＝</source>
         <extracomment>Between the problem and the quotient; 40 pixels to the quotient.</extracomment>
         <translation>=</translation>
@@ -132,7 +107,7 @@
         <translation>Poterin Ver0.00β 2010.05.22 Poterin Studio</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>おとを けす・だす（M）</source>
         <translation>Sound off and on (M)</translation>
     </message>

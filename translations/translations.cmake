@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The translations: one Qt Linguist file per language beside Japanese, the language the game is
-# written in. lrelease compiles each at build time and the program carries it as :/i18n/poterin_LANG.qm;
-# `cmake --build build --target update-translations` runs lupdate over the sources to bring the
-# files in step with them. Included by the window's CMakeLists: poterin_add_translations(TARGET).
-set(POTERIN_LANGUAGES en)
+# written in (languages.cmake). lrelease compiles each at build time and the program carries it as
+# :/i18n/poterin_LANG.qm; `cmake --build build --target update-translations` runs lupdate over the
+# sources to bring the files in step with them. Included by the window's CMakeLists:
+# poterin_add_translations(TARGET).
+include(${CMAKE_CURRENT_LIST_DIR}/languages.cmake)
 set(translations ${CMAKE_CURRENT_LIST_DIR})
 
 # Debian's qt6-l10n-tools puts them beside Qt's other tools, off the PATH.
@@ -22,7 +23,7 @@ set(POTERIN_LUPDATE_SOURCES ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/win
     ${PROJECT_SOURCE_DIR}/main.cpp)
 set(POTERIN_LUPDATE_OPTIONS
     -tr-function-alias QT_TR_NOOP+=GAME_TEXT,QT_TRANSLATE_NOOP+=GAME_TEXT_IN
-    -source-language ja -locations relative -no-obsolete -extensions cpp,h)
+    -source-language ${POTERIN_SOURCE_LANGUAGE} -locations relative -no-obsolete -extensions cpp,h)
 
 set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/i18n)
 set(qm_files)
@@ -46,6 +47,8 @@ add_custom_target(update-translations
 
 function(poterin_add_translations target)
     qt_add_resources(${target} translations PREFIX /i18n BASE ${qm_dir} FILES ${qm_files})
+    target_compile_definitions(${target} PRIVATE
+        POTERIN_SOURCE_LANGUAGE="${POTERIN_SOURCE_LANGUAGE}")
 endfunction()
 
 if(BUILD_TESTING)

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "keyboard.h"
 #include "session.h"
 #include "session_started.h"
 
@@ -57,6 +59,20 @@ POTERIN_EXPORT void poterin_pointer(int op, int x, int y, int button) {
 
 POTERIN_EXPORT int poterin_key(int key, int shift, int repeated) {
     return session && session->key(key, shift != 0, repeated != 0) ? 1 : 0;
+}
+
+POTERIN_EXPORT const char* poterin_keys(void) {
+    // The names are plain ASCII letters and digits: nothing to escape.
+    std::string keys = "{";
+    for (int number = 0; const std::optional<game::Key> key = game::keyOfNumber(number); ++number) {
+        if (number > 0) keys += ',';
+        keys += '"' + std::string(game::keyName(*key)) + "\":" + std::to_string(number);
+    }
+    return hand(keys + "}");
+}
+
+POTERIN_EXPORT int poterin_is_shortcut(int control, int alt, int meta) {
+    return game::isShortcut(control != 0, alt != 0, meta != 0) ? 1 : 0;
 }
 
 POTERIN_EXPORT const char* poterin_focus(void) { return hand(session ? session->focus() : "{}"); }

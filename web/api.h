@@ -48,13 +48,21 @@ const char* poterin_changes(void);
 // 0 left, 1 right, 2 middle (ignored for move and cancel). An unknown op or button is dropped.
 void poterin_pointer(int op, int x, int y, int button);
 
-// One key pressed, to the keyboard's rules (game/keyboard.h): the key in the order of game::Key,
-//   0 Tab, 1 Enter, 2 Space, 3 Escape, 4 Left, 5 Right, 6 Up, 7 Down, 8 the digit 1, 9 the digit 2,
-//   10 the digit 3, 11 E, 12 R, 13 M;
-// shift and repeated (the key is held and the system repeats it) are 0 or 1. Returns 1 when the
-// key was one of the game's, whatever it did: the page then keeps it from the browser (a Tab
-// would leave the stage). Any other number returns 0. Read poterin_focus() after it.
+// The keys the game takes, each by its name (game::keyName: "Tab", "Enter", "1", "M", ...) with
+// its number for poterin_key(): {"Tab":0, "Enter":1, ...}; the same for every game.
+const char* poterin_keys(void);
+
+// One key pressed, to the keyboard's rules (game/keyboard.h): the key by its number in
+// poterin_keys(); shift and repeated (the key is held and the system repeats it) are 0 or 1.
+// Returns 1 when the key was one of the game's, whatever it did: the page then keeps it from the
+// browser (a Tab would leave the stage). Any other number returns 0. Read poterin_focus() after
+// it. A key pressed with Ctrl, Alt or the system key held is not handed over at all
+// (poterin_is_shortcut).
 int poterin_key(int key, int shift, int repeated);
+
+// 1 when a key pressed with these held (each 0 or 1) is the browser's or the system's shortcut
+// and not the game's key, whatever the key: Ctrl, Alt or the system key (Meta).
+int poterin_is_shortcut(int control, int alt, int meta);
 
 // What the keyboard shows, after the last key or pointer press:
 //   {ring, ringLeft, ringTop, ringWidth, ringHeight, lifted, liftLeft, liftTop}

@@ -264,10 +264,9 @@ void Session::pointer(PointerOp op, int x, int y, int button) {
 }
 
 bool Session::key(int key, bool shift, bool repeated) {
-    if (key < static_cast<int>(game::Key::Tab) || key > static_cast<int>(game::Key::M)) {
-        return false;
-    }
-    const bool taken = m_keyboard->press(static_cast<game::Key>(key), shift, repeated);
+    const std::optional<game::Key> known = game::keyOfNumber(key);
+    if (!known) return false;
+    const bool taken = m_keyboard->press(*known, shift, repeated);
     changed();
     return taken;
 }

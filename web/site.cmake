@@ -75,12 +75,9 @@ if(NOT SITE_LRELEASE)
     poterin_missing("The site's faces with words are translated with Qt's lrelease" build
                     "./run web")
 endif()
-file(GLOB site_ts CONFIGURE_DEPENDS ${site_translations}/poterin_*.ts)
-set(POTERIN_LANGUAGES)
-foreach(ts ${site_ts})
-    get_filename_component(name ${ts} NAME_WE)
-    string(REPLACE "poterin_" "" language ${name})
-    list(APPEND POTERIN_LANGUAGES ${language})
+include(${site_translations}/languages.cmake)
+foreach(language ${POTERIN_LANGUAGES})
+    set(ts ${site_translations}/poterin_${language}.ts)
     set(site_ts_${language} ${ts})
     set(POTERIN_QM_${language} ${CMAKE_CURRENT_BINARY_DIR}/i18n/poterin_${language}.qm)
     add_custom_command(OUTPUT ${POTERIN_QM_${language}}
@@ -174,8 +171,14 @@ add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE.txt
     DEPENDS ${site_sources}/tools/font_licence.py VERBATIM)
 list(APPEND site_files ${site_dir}/fonts/LICENSE.txt)
 
-# The words of every language with a translation, from the same .ts files as the desktop's, as
-# JSON the page looks its captions up in.
+# The languages the page speaks, the one the game is written in first, and the words of every
+# language with a translation, from the same .ts files as the desktop's, as JSON the page looks
+# its captions up in.
+set(site_spoken ${POTERIN_SOURCE_LANGUAGE} ${site_languages})
+list(TRANSFORM site_spoken PREPEND "\"")
+list(TRANSFORM site_spoken APPEND "\"")
+list(JOIN site_spoken ", " site_spoken)
+file(CONFIGURE OUTPUT ${site_dir}/translations/languages.json CONTENT "[${site_spoken}]\n")
 foreach(language ${site_languages})
     set(ts ${site_ts_${language}})
     set(json ${site_dir}/translations/${language}.json)

@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "form.h"
 #include "form1.h"
 #include "items.h"
+#include "language.h"
 
 namespace window {
 
@@ -30,13 +32,12 @@ struct PictureWord {
     const char* word;
 };
 
-// What each picture that takes a click is called.
+// What each picture that takes a click and shows no words is called; a picture with words is
+// called by its words (game::PictureRow::words), as the child reads them on it.
 constexpr PictureWord kPictureWords[] = {
     {"easy", QT_TRANSLATE_NOOP("Accessibility", "かんたん")},
     {"normal", QT_TRANSLATE_NOOP("Accessibility", "ふつう")},
     {"hard", QT_TRANSLATE_NOOP("Accessibility", "むずかしい")},
-    {"equation-shown", QT_TRANSLATE_NOOP("Accessibility", "式あり")},
-    {"equation-hidden", QT_TRANSLATE_NOOP("Accessibility", "式なし")},
     {"apple", QT_TRANSLATE_NOOP("Accessibility", "りんご")},
     {"doughnut", QT_TRANSLATE_NOOP("Accessibility", "ドーナツ")},
     {"parfait", QT_TRANSLATE_NOOP("Accessibility", "パフェ")},
@@ -47,15 +48,10 @@ constexpr PictureWord kPictureWords[] = {
     {"strawberry", QT_TRANSLATE_NOOP("Accessibility", "いちご")},
 };
 
-// The game's own captions that a reader hears, marked for the translators: they reach said()
-// from the form table and the equation row.
-[[maybe_unused]] constexpr const char* kCaptions[] = {
-    QT_TRANSLATE_NOOP("Accessibility", "あまり"),
-    QT_TRANSLATE_NOOP("Accessibility", "なし"),
-    QT_TRANSLATE_NOOP("Accessibility", "あり"),
-};
-
 QString wordFor(const std::string& picture) {
+    for (const game::PictureRow& row : game::pictures()) {
+        if (row.name == picture && !row.words.empty()) return shown(row.words);
+    }
     for (const PictureWord& entry : kPictureWords) {
         if (picture == entry.picture) return said(entry.word);
     }
@@ -359,12 +355,12 @@ QString Accessibility::nameOf(const Entry& entry) const {
             return wordFor(control.pictureName());
         case game::Reading::MuteSwitch:
             return QCoreApplication::translate("Accessibility", "おとを けす");
+        // A caption reads as the window shows it: the form's words in the language spoken.
         case game::Reading::Choice: {
             const game::Control* caption = m_form.findControl(game::captionOf(entry.row->name));
-            return caption != nullptr ? said(caption->caption()) : QString();
+            return caption != nullptr ? QString::fromStdString(caption->caption()) : QString();
         }
         case game::Reading::Heading:
-            return said(control.caption());
         case game::Reading::Text:
             return QString::fromStdString(control.caption());
         case game::Reading::Fruit:

@@ -319,8 +319,11 @@ void Form1::cue(game::Cue cue) {
 namespace {
 
 std::optional<game::Key> gameKey(const QKeyEvent& event) {
-    // With Ctrl, Alt or the system key held a key is the system's shortcut, not the game's.
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    const Qt::KeyboardModifiers held = event.modifiers();
+    if (game::isShortcut(held & Qt::ControlModifier, held & Qt::AltModifier,
+                         held & Qt::MetaModifier)) {
+        return {};
+    }
     switch (event.key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:

@@ -15,7 +15,8 @@ namespace {
 
 // Where the build puts the compiled translations: :/i18n/poterin_en.qm.
 const QString kTranslations = QStringLiteral(":/i18n");
-const QString kSource = QStringLiteral("ja");
+// The language the game is written in, as the build knows it (translations/languages.cmake).
+const QString kSource = QStringLiteral(POTERIN_SOURCE_LANGUAGE);
 
 QString spoken = kSource;
 

@@ -44,7 +44,8 @@ std::string describe(const InputEvent& event) {
             out << "double-click " << button << " at ";
             break;
         case InputKind::Key:
-            return std::string("key ") + (event.shift ? "Shift+" : "") + keyName(event.key);
+            return std::string("key ") + (event.shift ? "Shift+" : "") +
+                   std::string(keyName(event.key));
     }
     out << "(" << event.x << ", " << event.y << ")";
     return out.str();
@@ -53,12 +54,6 @@ std::string describe(const InputEvent& event) {
 HeldButtons heldBy(const Pointer& pointer) {
     return {pointer.held(PointerButton::Left), pointer.held(PointerButton::Right),
             pointer.held(PointerButton::Middle)};
-}
-
-const char* keyName(Key key) {
-    static const char* const kNames[] = {"Tab",  "Enter", "Space", "Escape", "Left", "Right", "Up",
-                                         "Down", "1",     "2",     "3",      "E",    "R",     "M"};
-    return kNames[static_cast<int>(key)];
 }
 
 void deliver(Pointer& pointer, Keyboard& keyboard, const InputEvent& event) {

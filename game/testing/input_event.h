@@ -44,7 +44,5 @@ HeldButtons heldBy(const Pointer& pointer);
 
 // "press left at (120, 40)", "move to (-300, 20)", "key Shift+Tab".
 std::string describe(const InputEvent& event);
-// "Tab", "Enter", "1", "M".
-const char* keyName(Key key);
 
 }  // namespace game::testing

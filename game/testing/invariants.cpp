@@ -3,11 +3,11 @@
 
 #include <sstream>
 
+#include "form.h"
+
 namespace game::testing {
 
 namespace {
-
-constexpr std::array<int, 9> kIconNumbers = {65, 66, 67, 68, 69, 70, 71, 75, 80};
 
 template <class... Parts>
 std::optional<BrokenInvariant> broken(std::string invariant, const Parts&... parts) {
@@ -38,8 +38,11 @@ InvariantChecker::InvariantChecker(const Game& game, Window& window) : m_game(ga
         }
     }
     for (int n = 2; n <= 10; ++n) m_labels[n] = lookUp(window, "Label" + std::to_string(n));
-    for (int number : kIconNumbers)
-        m_iconSet.push_back(lookUp(window, "Image" + std::to_string(number)));
+    for (const FormRow& row : formControls()) {
+        if (!row.iconRow) continue;
+        m_iconSet.push_back(lookUp(window, row.name));
+        m_iconNames.push_back(row.name);
+    }
     m_radios = {lookUp(window, "RadioButton1"), lookUp(window, "RadioButton2")};
 }
 
@@ -316,8 +319,9 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
     const bool iconsShown = m_iconSet.front()->visible();
     for (std::size_t i = 0; i < m_iconSet.size(); ++i) {
         if (m_iconSet[i]->visible() != iconsShown) {
-            return broken("the icon set is shown and hidden together", "Image", kIconNumbers[i],
-                          " is ", iconsShown ? "hidden" : "shown", " while Image65 is not");
+            return broken("the icon set is shown and hidden together", m_iconNames[i], " is ",
+                          iconsShown ? "hidden" : "shown", " while ", m_iconNames.front(),
+                          " is not");
         }
     }
     if (iconsShown && divisor != 0 && !answered) {

@@ -56,7 +56,8 @@ private:
     // The plates of every divisor, by divisor and plate number.
     std::array<std::array<Control*, kMaxPlates + 1>, 10> m_plates{};
     std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
-    std::vector<Control*> m_iconSet;
+    std::vector<Control*> m_iconSet;      // the form table's icon row
+    std::vector<std::string> m_iconNames;
     bool m_answerWritten = false;
     const Keyboard* m_keyboard = nullptr;
     const Pointer* m_pointer = nullptr;

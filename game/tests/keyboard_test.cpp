@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -52,16 +53,16 @@ protected:
         while (in >> word) {
             const bool shift = word.starts_with("S-");
             if (shift) word.erase(0, 2);
-            Key key = Key::M;
-            bool found = false;
-            for (int k = 0; k <= static_cast<int>(Key::M); ++k) {
-                if (word == keyName(static_cast<Key>(k)) || (word == "Esc" && k == 3)) {
-                    key = static_cast<Key>(k);
-                    found = true;
-                }
+            std::optional<Key> key;
+            if (word == "Esc") key = Key::Escape;
+            for (int k = 0; !key && keyOfNumber(k); ++k) {
+                if (word == keyName(*keyOfNumber(k))) key = keyOfNumber(k);
             }
-            if (!found) ADD_FAILURE() << "no key " << word;
-            keyboard.press(key, shift);
+            if (!key) {
+                ADD_FAILURE() << "no key " << word;
+                continue;
+            }
+            keyboard.press(*key, shift);
             const auto broken = checker.check(pointer.held(PointerButton::Left));
             EXPECT_EQ(broken, std::nullopt) << "after " << word;
             if (!seen.empty()) seen += ' ';
@@ -390,6 +391,23 @@ TEST_F(KeyboardOnFakeWindow, EnterOnAFruitPictureChoosesItAndTheRingGoesOnFromTh
     EXPECT_EQ(keys("S-Tab Enter"), "Image71 Image72");
     EXPECT_EQ(t.fruit(1).picture(), "parfait");
     EXPECT_FALSE(t.window["Image71"].visible());
+}
+
+// ---- the keys by name and number, as the browser's page hands them over ----
+
+TEST(Keys, EachHasANameOfItsOwnAndComesBackFromItsNumber) {
+    std::vector<std::string_view> names;
+    const int last = static_cast<int>(Key::M);
+    for (int number = 0; number <= last; ++number) {
+        const std::optional<Key> key = keyOfNumber(number);
+        ASSERT_TRUE(key.has_value()) << number << " is no key";
+        EXPECT_EQ(static_cast<int>(*key), number);
+        EXPECT_FALSE(keyName(*key).empty()) << number;
+        EXPECT_EQ(std::count(names.begin(), names.end(), keyName(*key)), 0) << keyName(*key);
+        names.push_back(keyName(*key));
+    }
+    EXPECT_EQ(keyOfNumber(-1), std::nullopt);
+    EXPECT_EQ(keyOfNumber(last + 1), std::nullopt);
 }
 
 }  // namespace

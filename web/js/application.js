@@ -6,7 +6,7 @@
 import { Actuator } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { InputManager } from './input_manager.js';
-import { chooseLanguage, loadFaces, loadWords, translated } from './language.js';
+import { chooseLanguage, loadFaces, loadLanguages, loadWords, translated } from './language.js';
 import { Poterin } from './poterin.js';
 import { SoundManager } from './sound_manager.js';
 import { Stage } from './stage.js';
@@ -33,17 +33,18 @@ async function start() {
         unsupported();
         return;
     }
-    const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language]);
-    document.documentElement.lang = language;
-
     // Everything the first frame needs, asked for at once. The module only now, so that a browser
-    // without WebAssembly gets the message instead.
+    // without WebAssembly gets the message instead; the words once the language is chosen.
+    const module = import(new URL('../poterin.mjs', import.meta.url).href)
+        .then(async ({ default: createPoterin }) => new Poterin(await createPoterin()));
+    const languages = await loadLanguages();
+    const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language], languages);
+    document.documentElement.lang = language;
     const [poterin, sounds, words, faces] = await Promise.all([
-        import(new URL('../poterin.mjs', import.meta.url).href)
-            .then(async ({ default: createPoterin }) => new Poterin(await createPoterin())),
+        module,
         fetch('sounds/sounds.json').then((response) => /** @type {Promise<string[]>} */ (response.json())),
-        loadWords(language),
-        loadFaces(language),
+        loadWords(language, languages),
+        loadFaces(language, languages),
         document.fonts.load('16px "Poterin Gothic"'),
     ]);
 
@@ -105,8 +106,8 @@ async function start() {
             poterin.pointer(op, x, y, button);
             settle();
         },
-        key: (key, shift, repeated) => {
-            const taken = poterin.key(key, shift, repeated);
+        key: (key, held, repeated) => {
+            const taken = poterin.key(key, held, repeated);
             settle();
             return taken;
         },

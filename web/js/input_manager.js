@@ -3,12 +3,14 @@
 // module's pointer operations in whole stage pixels, and hands keys on. Which control a press
 // reaches, the grab, what counts as a click and every snap are the module's to decide.
 
-import { Key, PointerButton, PointerOp } from './poterin.js';
+import { PointerButton, PointerOp } from './poterin.js';
+
+/** @typedef {import('./poterin.js').Held} Held */
 
 /**
  * @typedef {{
  *   pointer: (op: number, x: number, y: number, button: number) => void,
- *   key?: (key: number, shift: boolean, repeated: boolean) => boolean,
+ *   key?: (key: string, held: Held, repeated: boolean) => boolean,
  *   gesture?: () => void,
  * }} InputHandlers
  */
@@ -28,39 +30,34 @@ function moduleButton(button) {
 }
 
 /**
- * A key of the browser as the module numbers it, null for the rest: by what the key writes, and by
- * where it lies for the digits and letters, so that a keyboard layout or caps lock that writes
- * something else still plays.
- * @param {KeyboardEvent} event @returns {number | null}
+ * The game's keys (the module's names, poterin_keys()) by what a key of the browser writes
+ * (KeyboardEvent.key), then by where it lies (KeyboardEvent.code) for the digits and letters, so
+ * that a keyboard layout or caps lock that writes something else still plays.
+ */
+export const kBrowserKeys = Object.freeze({
+    byKey: Object.freeze({
+        Tab: 'Tab', Enter: 'Enter', ' ': 'Space', Spacebar: 'Space', Escape: 'Escape', Esc: 'Escape',
+        ArrowLeft: 'Left', Left: 'Left', ArrowRight: 'Right', Right: 'Right',
+        ArrowUp: 'Up', Up: 'Up', ArrowDown: 'Down', Down: 'Down',
+        1: '1', 2: '2', 3: '3', e: 'E', E: 'E', r: 'R', R: 'R', m: 'M', M: 'M',
+    }),
+    byCode: Object.freeze({
+        Digit1: '1', Numpad1: '1', Digit2: '2', Numpad2: '2', Digit3: '3', Numpad3: '3',
+        KeyE: 'E', KeyR: 'R', KeyM: 'M', NumpadEnter: 'Enter',
+    }),
+});
+
+/**
+ * A key of the browser by the module's name for it, null for a key that is not the game's.
+ * @param {{key: string, code: string}} event @returns {string | null}
  */
 export function moduleKey(event) {
-    // With Ctrl, Alt or the system key held a key is the browser's shortcut, not the game's.
-    if (event.ctrlKey || event.altKey || event.metaKey) return null;
-    switch (event.key) {
-        case 'Tab': return Key.tab;
-        case 'Enter': return Key.enter;
-        case ' ': case 'Spacebar': return Key.space;
-        case 'Escape': case 'Esc': return Key.escape;
-        case 'ArrowLeft': case 'Left': return Key.left;
-        case 'ArrowRight': case 'Right': return Key.right;
-        case 'ArrowUp': case 'Up': return Key.up;
-        case 'ArrowDown': case 'Down': return Key.down;
-        case '1': return Key.digit1;
-        case '2': return Key.digit2;
-        case '3': return Key.digit3;
-        case 'e': case 'E': return Key.e;
-        case 'r': case 'R': return Key.r;
-        case 'm': case 'M': return Key.m;
-    }
-    switch (event.code) {
-        case 'Digit1': case 'Numpad1': return Key.digit1;
-        case 'Digit2': case 'Numpad2': return Key.digit2;
-        case 'Digit3': case 'Numpad3': return Key.digit3;
-        case 'KeyE': return Key.e;
-        case 'KeyR': return Key.r;
-        case 'KeyM': return Key.m;
-        case 'NumpadEnter': return Key.enter;
-    }
+    /** @type {Readonly<Record<string, string>>} */
+    const byKey = kBrowserKeys.byKey;
+    /** @type {Readonly<Record<string, string>>} */
+    const byCode = kBrowserKeys.byCode;
+    if (Object.hasOwn(byKey, event.key)) return byKey[event.key] ?? null;
+    if (Object.hasOwn(byCode, event.code)) return byCode[event.code] ?? null;
     return null;
 }
 
@@ -179,8 +176,10 @@ export class InputManager {
         if (event.isComposing) return;
         const key = moduleKey(event);
         if (key === null) return;
-        // The keyboard's rules are the module's too; the page only hands the key on, and keeps
-        // a key the game took from the browser: a Tab would leave the stage, a Space scroll.
-        if (this.#handlers.key?.(key, event.shiftKey, event.repeat)) event.preventDefault();
+        // The keyboard's rules are the module's too, which keys with Ctrl held are among them:
+        // the page only hands the key on, and keeps a key the game took from the browser: a Tab
+        // would leave the stage, a Space scroll.
+        const held = { shift: event.shiftKey, control: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
+        if (this.#handlers.key?.(key, held, event.repeat)) event.preventDefault();
     }
 }

@@ -40,11 +40,10 @@ export const PointerOp = Object.freeze({ press: 0, doublePress: 1, move: 2, rele
 /** Its buttons, in the order of game::PointerButton. */
 export const PointerButton = Object.freeze({ left: 0, right: 1, middle: 2 });
 
-/** The module's key numbers, in the order of game::Key (api.h). */
-export const Key = Object.freeze({
-    tab: 0, enter: 1, space: 2, escape: 3, left: 4, right: 5, up: 6, down: 7,
-    digit1: 8, digit2: 9, digit3: 10, e: 11, r: 12, m: 13,
-});
+/**
+ * The modifier keys held with a key.
+ * @typedef {{shift: boolean, control: boolean, alt: boolean, meta: boolean}} Held
+ */
 
 /**
  * The emscripten module as far as the page uses it.
@@ -74,19 +73,30 @@ export class Poterin {
         this.#state = /** @type {() => string} */ (wrap('poterin_state', 'string'));
         this.#key = /** @type {(key: number, shift: number, repeated: number) => number} */ (
             wrap('poterin_key', 'number', ['number', 'number', 'number']));
+        this.#isShortcut = /** @type {(control: number, alt: number, meta: number) => number} */ (
+            wrap('poterin_is_shortcut', 'number', ['number', 'number', 'number']));
+        /** @type {Record<string, number>} */
+        this.#keys = JSON.parse(/** @type {() => string} */ (wrap('poterin_keys', 'string'))());
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
         this.#setAnswerWords = /** @type {(equals: string, remainder: string) => void} */ (
             wrap('poterin_set_answer_words', null, ['string', 'string']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
-    #key; #focus; #setAnswerWords;
+    #key; #isShortcut; #keys; #focus; #setAnswerWords;
 
     /**
-     * One key, one of Key; whether it was one of the game's.
-     * @param {number} key @param {boolean} shift @param {boolean} repeated @returns {boolean}
+     * One key, by the module's name for it (poterin_keys: "Tab", "Enter", "1", "M"), with what was
+     * held; whether it was one of the game's.
+     * A key held with Ctrl, Alt or the system key is the browser's, and the game does not hear it.
+     * @param {string} name @param {Held} held @param {boolean} repeated @returns {boolean}
      */
-    key(key, shift, repeated) { return this.#key(key, shift ? 1 : 0, repeated ? 1 : 0) !== 0; }
+    key(name, held, repeated) {
+        const number = this.#keys[name];
+        if (number === undefined) throw new Error(`The module has no key "${name}"`);
+        if (this.#isShortcut(held.control ? 1 : 0, held.alt ? 1 : 0, held.meta ? 1 : 0) !== 0) return false;
+        return this.#key(number, held.shift ? 1 : 0, repeated ? 1 : 0) !== 0;
+    }
 
     /** The keyboard's ring and lifted fruit as they stand. @returns {Focus} */
     focus() { return JSON.parse(this.#focus()); }

@@ -231,18 +231,18 @@ TEST(ModuleApi, MutedCuesCarryNoSound) {
     EXPECT_EQ(read(poterin_changes())[0][1]["picture"].string, "speaker-on");
 }
 
-// The numbers of api.h, in game::Key's order.
-constexpr int kTab = 0;
-constexpr int kEnter = 1;
-constexpr int kEscape = 3;
-constexpr int kDigit2 = 9;
-constexpr int kM = 13;
+// A key's number for poterin_key, as poterin_keys() gives it to the page; -1, which no key has, for
+// a name it lacks. Asked in the tests, never before main: the module's text lives in a static.
+int keyNumber(const char* name) {
+    const Json keys = read(poterin_keys());
+    return keys.has(name) ? keys[name].integer() : -1;
+}
 
 TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     Page page(20101205);
     // No ring before the first key.
     EXPECT_EQ(read(poterin_focus())["ring"].integer(), -1);
-    ASSERT_TRUE(page.key(kDigit2));
+    ASSERT_TRUE(page.key(keyNumber("2")));
     EXPECT_EQ(page.cues(), std::vector<std::string>{"ProblemScattered"});
     ASSERT_GT(read(poterin_state())["divisor"].integer(), 0);
 
@@ -255,7 +255,7 @@ TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     EXPECT_EQ(focus["ringTop"].integer(), first["top"].integer());
     EXPECT_EQ(focus["ringWidth"].integer(), first["width"].integer());
 
-    ASSERT_TRUE(page.key(kEnter));
+    ASSERT_TRUE(page.key(keyNumber("Enter")));
     focus = read(poterin_focus());
     ASSERT_EQ(focus["lifted"].integer(), focus["ring"].integer());
     EXPECT_EQ(page.controlAt(focus["lifted"].integer())["name"].string, first["name"].string);
@@ -264,7 +264,7 @@ TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     EXPECT_EQ(focus["ringTop"].integer(), focus["liftTop"].integer());
     EXPECT_EQ(read(poterin_state())["placed"].integer(), 0);
 
-    ASSERT_TRUE(page.key(kEnter));
+    ASSERT_TRUE(page.key(keyNumber("Enter")));
     EXPECT_EQ(read(poterin_state())["placed"].integer(), 1);
     EXPECT_EQ(page.cues(), std::vector<std::string>{"FruitSnapped"});
     focus = read(poterin_focus());
@@ -276,7 +276,7 @@ TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     EXPECT_FALSE(page.onPlate(next));
 
     // A press of the pointer hides the ring, and a fruit lifted meanwhile goes back.
-    ASSERT_TRUE(page.key(kEnter));
+    ASSERT_TRUE(page.key(keyNumber("Enter")));
     ASSERT_GE(read(poterin_focus())["lifted"].integer(), 0);
     page.pointer(kPress, 5, 760);
     page.pointer(kRelease, 5, 760);
@@ -293,12 +293,32 @@ TEST(ModuleApi, OnlyTheGamesKeysAreTaken) {
         int key;
         bool taken;
     };
-    for (const Case& c : std::vector<Case>{
-             {kTab, true}, {kEscape, true}, {kM, true}, {-1, false}, {14, false}, {1000, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{keyNumber("Tab"), true},
+                           {keyNumber("Escape"), true},
+                           {keyNumber("M"), true},
+                           {-1, false},
+                           {static_cast<int>(read(poterin_keys()).object.size()), false},
+                           {1000, false}}) {
         EXPECT_EQ(page.key(c.key), c.taken) << c.key;
     }
     // M switched the sound off, as the speaker does.
     EXPECT_EQ(poterin_muted(), 1);
+}
+
+TEST(ModuleApi, AKeyWithCtrlAltOrTheSystemKeyIsTheBrowsersShortcut) {
+    struct Case {
+        const char* held;
+        int control, alt, meta;
+        int shortcut;
+    };
+    for (const Case& c : std::vector<Case>{{"nothing", 0, 0, 0, 0},
+                                           {"Ctrl", 1, 0, 0, 1},
+                                           {"Alt", 0, 1, 0, 1},
+                                           {"the system key", 0, 0, 1, 1},
+                                           {"Ctrl and Alt", 1, 1, 0, 1}}) {
+        EXPECT_EQ(poterin_is_shortcut(c.control, c.alt, c.meta), c.shortcut) << c.held;
+    }
 }
 
 TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaption) {
@@ -308,7 +328,7 @@ TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaption) {
     // Tab goes through the controls until it reaches the first radio button.
     Json focus;
     for (int presses = 0; presses < 40; ++presses) {
-        ASSERT_TRUE(page.key(kTab));
+        ASSERT_TRUE(page.key(keyNumber("Tab")));
         focus = read(poterin_focus());
         if (page.controlAt(focus["ring"].integer())["name"].string == "RadioButton1") break;
     }

@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { kBrowserKeys } from '../js/input_manager.js';
 
 const [modulePath, ...headerPaths] = process.argv.slice(2);
 const { default: createPoterin } = await import(pathToFileURL(modulePath).href);
@@ -74,4 +75,14 @@ for (const [i, control] of now.entries()) {
     }
 }
 assert.deepEqual(json(module._poterin_sparks(300)), []);
+// The page's keys are the module's: every key the page hands over is one the module names, and
+// every key of the game is one the browser's keyboard reaches.
+const keys = json(module._poterin_keys());
+const handed = new Set([...Object.values(kBrowserKeys.byKey), ...Object.values(kBrowserKeys.byCode)]);
+for (const name of handed) assert.ok(Object.hasOwn(keys, name), `the page hands over a key "${name}" the module lacks`);
+for (const name of Object.keys(keys)) assert.ok(handed.has(name), `no key of the browser is the module's "${name}"`);
+// A key by the number the module gave it reaches the game: M switches the sound off.
+assert.equal(module._poterin_key(keys.M, 0, 0), 1);
+assert.equal(module._poterin_muted(), 1);
+
 console.log(`module: ${new Set(declared).size} functions, a problem of ${state.fruit} ÷ ${state.divisor}`);

@@ -8,10 +8,12 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
 
+#include "language.h"
 #include "window_play.h"
 
 namespace {
@@ -110,6 +112,33 @@ TEST_F(AccessibilityTest, TheStartScreenReadsEveryControlAChildCanUseAndNothingE
         EXPECT_EQ(window()->child(i)->parent(), window()) << i;
         EXPECT_EQ(window()->indexOfChild(window()->child(i)), i);
     }
+}
+
+// Speaks English before the window is built, as the program does with --lang en, and Japanese
+// again after.
+class SpeakingEnglish {
+public:
+    SpeakingEnglish() { window::speak(QStringLiteral("en")); }
+    ~SpeakingEnglish() { window::speak(QStringLiteral("ja")); }
+};
+
+class AccessibilityInEnglish : private SpeakingEnglish, public AccessibilityTest {};
+
+// A reader hears the words the child reads on the screen, in the language spoken: the captions
+// and the faces with words as the window shows them.
+TEST_F(AccessibilityInEnglish, ReadsTheCaptionsAndTheWordedFacesAsTheChildReadsThem) {
+    using R = QAccessible::Role;
+    for (const Read& read : std::vector<Read>{{R::Heading, "Leftover"},
+                                              {R::RadioButton, "no"},
+                                              {R::RadioButton, "yes"},
+                                              {R::Button, "Show sum"},
+                                              {R::Button, "Hide sum"}}) {
+        const std::vector<Read> all = shown();
+        EXPECT_NE(std::find(all.begin(), all.end(), read), all.end())
+            << "nothing reads as " << ::testing::PrintToString(read);
+    }
+    ASSERT_NE(find("yes"), nullptr);
+    EXPECT_EQ(find("yes")->text(QAccessible::Description), "Leftover");
 }
 
 struct PressCase {

@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "pictures.h"
 #include "window_play.h"
@@ -18,14 +24,31 @@ namespace {
 
 // ---- choosing ------------------------------------------------------------------------------
 
+// The cases are the page's too (web/tests/language_test.mjs): one table for both front ends.
 struct Choice {
-    const char* name;
+    std::string name;
     QStringList system;  // QLocale::uiLanguages(), most wanted first
     std::optional<QString> option;
-    std::optional<QString> chosen;
+    std::optional<QString> chosen;  // nothing: the option is refused
 };
 
 void PrintTo(const Choice& c, std::ostream* out) { *out << c.name; }
+
+std::vector<Choice> choicesOfTheTable() {
+    QFile file(QStringLiteral(POTERIN_LANGUAGE_CHOICES));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    std::vector<Choice> choices;
+    for (const QJsonValue& row : QJsonDocument::fromJson(file.readAll())["cases"].toArray()) {
+        Choice choice{row["name"].toString().toStdString(), {}, {}, {}};
+        for (const QJsonValue& language : row["system"].toArray()) {
+            choice.system << language.toString();
+        }
+        if (row["option"].isString()) choice.option = row["option"].toString();
+        if (row["chosen"].isString()) choice.chosen = row["chosen"].toString();
+        choices.push_back(choice);
+    }
+    return choices;
+}
 
 class AChoiceOfLanguage : public ::testing::TestWithParam<Choice> {};
 
@@ -33,21 +56,11 @@ TEST_P(AChoiceOfLanguage, FallsAsTheChildsSystemAndTheOptionSay) {
     EXPECT_EQ(window::chooseLanguage(GetParam().system, GetParam().option), GetParam().chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, AChoiceOfLanguage,
-    ::testing::Values(Choice{"Japanese", {"ja-JP", "ja-Jpan-JP", "ja"}, {}, "ja"},
-                      Choice{"BritishEnglish", {"en-GB", "en-Latn-GB"}, {}, "en"},
-                      Choice{"AmericanEnglish", {"en-US", "en-Latn-US", "en"}, {}, "en"},
-                      Choice{"GermanHasNoTranslation", {"de-DE", "de-Latn-DE", "de"}, {}, "ja"},
-                      Choice{"GermanThenEnglish", {"de", "de-DE", "en", "en-US"}, {}, "en"},
-                      Choice{"JapaneseThenEnglish", {"ja", "en"}, {}, "ja"},
-                      Choice{"NoLanguageAtAll", {"C"}, {}, "ja"},
-                      Choice{"NothingListed", {}, {}, "ja"},
-                      Choice{"OptionEnglishOverJapanese", {"ja-JP"}, "en", "en"},
-                      Choice{"OptionJapaneseOverEnglish", {"en-GB"}, "ja", "ja"},
-                      Choice{"OptionGermanIsRefused", {"en-GB"}, "de", std::nullopt},
-                      Choice{"OptionWithARegionIsRefused", {"ja-JP"}, "en-GB", std::nullopt}),
-    [](const ::testing::TestParamInfo<Choice>& info) { return std::string(info.param.name); });
+// An unreadable table leaves the suite without cases, which Google Test reports as a failure.
+INSTANTIATE_TEST_SUITE_P(Languages, AChoiceOfLanguage, ::testing::ValuesIn(choicesOfTheTable()),
+                         [](const ::testing::TestParamInfo<Choice>& info) {
+                             return info.param.name;
+                         });
 
 TEST(Languages, AreJapaneseAndEveryTranslationCompiledIn) {
     EXPECT_EQ(window::languages(), QStringList({"ja", "en"}));

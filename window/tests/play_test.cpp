@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <ostream>
+#include <string>
 
 #include "window_play.h"
 
@@ -139,6 +141,31 @@ TEST_F(PlayTest, TheRadioButtonsSwitchRemainderModeFromTheKeyboardToo) {
     EXPECT_TRUE(form.radioButton(1)->isChecked());
     EXPECT_EQ(game().CheckBox2, game::cbUnchecked);
 }
+
+struct HeldCase {
+    const char* name;
+    Qt::KeyboardModifiers held;
+    bool played;  // the key is the game's: 1 starts an easy problem
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+
+class AKeyWithModifiers : public PlayTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(AKeyWithModifiers, IsTheGamesOnlyWithoutCtrlAltOrTheSystemKey) {
+    QTest::keyClick(&form, Qt::Key_1, GetParam().held);
+    EXPECT_EQ(game().Divisor != 0, GetParam().played);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AKeyWithModifiers,
+    ::testing::Values(HeldCase{"NothingHeld", Qt::NoModifier, true},
+                      HeldCase{"Shift", Qt::ShiftModifier, true},
+                      HeldCase{"Ctrl", Qt::ControlModifier, false},
+                      HeldCase{"Alt", Qt::AltModifier, false},
+                      HeldCase{"TheSystemKey", Qt::MetaModifier, false},
+                      HeldCase{"CtrlAndShift", Qt::ControlModifier | Qt::ShiftModifier, false}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 // On a touch screen Qt turns the finger the scene leaves unhandled into the mouse: the child plays
 // the same game with a finger.

@@ -165,11 +165,13 @@ export class Browser {
 
     /**
      * A real key pressed and let go, as the keyboard sends it: what it writes (`key`), where it
-     * lies (`code`) and its Windows key code, the Shift key held or not.
-     * @param {{key: string, code: string, keyCode: number, text?: string}} which @param {{shift?: boolean}} [options]
+     * lies (`code`) and its Windows key code, with Shift, Ctrl, Alt or the system key held or not.
+     * @param {{key: string, code: string, keyCode: number, text?: string}} which
+     * @param {{shift?: boolean, control?: boolean, alt?: boolean, meta?: boolean}} [options]
      */
     async key(which, options = {}) {
-        const modifiers = options.shift ? 8 : 0;
+        // The protocol's bits: Alt 1, Ctrl 2, Meta 4, Shift 8.
+        const modifiers = (options.alt ? 1 : 0) | (options.control ? 2 : 0) | (options.meta ? 4 : 0) | (options.shift ? 8 : 0);
         const common = { key: which.key, code: which.code, windowsVirtualKeyCode: which.keyCode, nativeVirtualKeyCode: which.keyCode, modifiers };
         await this.client.Input.dispatchKeyEvent({ type: which.text === undefined ? 'rawKeyDown' : 'keyDown', ...common, ...(which.text === undefined ? {} : { text: which.text, unmodifiedText: which.text }) });
         await this.client.Input.dispatchKeyEvent({ type: 'keyUp', ...common });

@@ -97,6 +97,20 @@ describe('the keyboard alone', () => {
         assert.equal(await brokenInvariants(browser), '');
     });
 
+    test('leaves a key held with Ctrl, Alt or the system key to the browser', { timeout: 60_000 }, async () => {
+        const browser = site.browser;
+        browser.errors.length = 0;
+        await browser.open(`${site.url}?seed=5&lang=ja`, { width: 1264, height: 762 });
+        for (const held of [{ control: true }, { alt: true }, { meta: true }, { control: true, shift: true }]) {
+            await browser.key(kKeys[2], held);
+            const state = await browser.evaluate('poterin.module.state()');
+            assert.equal(state.divisor, 0, `2 with ${Object.keys(held).join(' and ')} held starts no problem`);
+        }
+        await browser.key(kKeys[2], { shift: true });
+        assert.ok((await browser.evaluate('poterin.module.state()')).divisor > 0, '2 with Shift held is the game\'s');
+        assert.deepEqual(browser.errors, []);
+    });
+
     test('plays in English on the English page', { timeout: 240_000 }, async () => {
         const browser = site.browser;
         browser.errors.length = 0;
