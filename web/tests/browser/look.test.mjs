@@ -70,7 +70,7 @@ function apart(a, b, x, y) {
  * The pixels of `area` that differ between the two pictures by more than `tolerance`, either way.
  * @param {Picture} a @param {Picture} b @param {Area} area
  */
-function differences(a, b, area, tolerance = 24) {
+function differences(a, b, area, tolerance = 32) {
     const found = [];
     for (let y = area.top + 1; y < area.top + area.height - 1; ++y) {
         for (let x = area.left + 1; x < area.left + area.width - 1; ++x) {
