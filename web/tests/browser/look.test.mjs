@@ -130,7 +130,9 @@ describe('the keyboard looks the same on the desktop and in the browser', () => 
                 const folder = await mkdtemp(join(tmpdir(), 'poterin-look-'));
                 try {
                     const file = join(folder, 'desktop.png');
-                    const { stdout } = await promisify(execFile)(kDesktopShot, [file, language, String(kSeed), ...keys]);
+                    // With a settings folder of its own: the child's remembered choices are not the test's.
+                    const { stdout } = await promisify(execFile)(kDesktopShot, [file, language, String(kSeed), ...keys],
+                                                                 { timeout: 60_000, env: { ...process.env, XDG_CONFIG_HOME: folder } });
                     const desktopFocus = JSON.parse(stdout);
                     assert.equal(desktopFocus.ring, ring, 'the desktop\'s ring on the same control');
                     const liftedName = shown.lifted >= 0 ? await browser.evaluate(`poterin.actuator.controls()[${shown.lifted}].name`) : '';
