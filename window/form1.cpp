@@ -375,6 +375,7 @@ void Form1::showKeyboard() {
     const game::Keyboard::Lift lift = m_keyboard->lifted();
     ControlItem* lifted = lift.fruit != 0 ? item("Image" + std::to_string(lift.fruit)) : nullptr;
     if (m_liftedFrom != lifted) {
+        // Where a lifted fruit lay it shows faintly, so that the child sees where Escape puts it.
         if (m_liftedFrom != nullptr) m_liftedFrom->setOpacity(1.0);
         if (lifted != nullptr) lifted->setOpacity(game::kLook.fadedOpacity);
         m_liftedFrom = lifted;

@@ -158,6 +158,7 @@ export class Actuator {
         const lifted = focus.lifted >= 0 ? this.#controls[focus.lifted] ?? null : null;
         const from = lifted?.element ?? null;
         if (from !== this.#liftedFrom) {
+            // Where a lifted fruit lay it shows faintly, so that the child sees where Escape puts it.
             if (this.#liftedFrom !== null) this.#liftedFrom.style.opacity = '';
             if (from !== null) from.style.opacity = this.#faded;
             this.#liftedFrom = from;
