@@ -77,6 +77,10 @@ POTERIN_EXPORT int poterin_is_shortcut(int control, int alt, int meta) {
 
 POTERIN_EXPORT const char* poterin_focus(void) { return hand(session ? session->focus() : "{}"); }
 
+POTERIN_EXPORT void poterin_label_width(int index, double width) {
+    if (session) session->setLabelWidth(index, width);
+}
+
 POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder) {
     if (!session || equals == nullptr || remainder == nullptr) return;
     session->setAnswerWords(equals, remainder);

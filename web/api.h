@@ -20,8 +20,10 @@ extern "C" {
 // the first start answers as for an empty game: "[]", "{}" or 0.
 void poterin_start(double seed);
 
-// {width, height, background:"#rrggbb", celebrationMs, pictures:[{name, width, height, alpha}]}:
-// the stage and every picture a control may name; the same for every game.
+// {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
+//  pictures:[{name, width, height, alpha}]}:
+// the stage and every picture a control may name; the same for every game. fadedOpacity: how a
+// fruit the keyboard lifted shows where it lay.
 const char* poterin_stage(void);
 
 // Every control in table order, lowest in the stacking first:
@@ -64,14 +66,24 @@ int poterin_key(int key, int shift, int repeated);
 // and not the game's key, whatever the key: Ctrl, Alt or the system key (Meta).
 int poterin_is_shortcut(int control, int alt, int meta);
 
-// What the keyboard shows, after the last key or pointer press:
-//   {ring, ringLeft, ringTop, ringWidth, ringHeight, lifted, liftLeft, liftTop}
+// What the keyboard shows, after the last key or pointer press, in stage pixels:
+//   {ring, ringLines:[{left, top, width, height, radius, line, colour:"#rrggbb"}, ...],
+//    ringBounds?:{left, top, width, height}, lifted,
+//    lift?:{left, top, width, height}, shadow?:{left, top, width, height, x, y, radius, alpha}}
 // ring: the index in poterin_form() of the control the ring goes round, -1 while it is hidden (a
-// pointer press hides it until the next key); ringLeft … ringHeight: the rectangle to draw it
-// round, a radio button's taking in its caption on the right. lifted: the index of the fruit the
-// keyboard holds, -1 for none; while one is lifted the ring is on it, and liftLeft, liftTop are
-// where its corner is drawn, while it still lies where it was until it is put down.
+// pointer press hides it until the next key). ringLines: the ring's lines in the order drawn,
+// each a rounded rectangle's outline `line` wide, centred on its rectangle, its corners `radius`
+// along the middle of the line; a radio button's ring takes in its caption at the width given
+// by poterin_label_width(). ringBounds: all the ring touches. lifted: the index of the fruit the
+// keyboard holds, -1 for none; it still lies where it was until it is put down, and is drawn at
+// `lift` over its shadow: `shadow` an ellipse filled with black, `alpha` (0 … 1) at (x, y) from
+// the ellipse's corner and fading evenly to clear `radius` away.
 const char* poterin_focus(void);
+
+// How wide the page draws the caption of the label at `index` of poterin_form(), as its font
+// measures it, in stage pixels: the ring round a radio button takes in its caption at this width.
+// An index that is no control's is dropped.
+void poterin_label_width(int index, double width);
 
 // The answer row's words in the page's language, for the next answers: what stands between the
 // problem and the quotient ("＝") and between the quotient and the remainder ("あまり"). UTF-8.

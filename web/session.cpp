@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "form.h"
+#include "look.h"
 #include "plate_layout.h"
 
 namespace web {
@@ -137,16 +138,13 @@ std::uint64_t celebrationSeed(std::uint64_t seed, int answer) {
     return z ^ (z >> 31);
 }
 
-// How wide a caption is drawn: its face is one of even widths, a whole em for a Japanese letter
-// and half of one for a Latin letter. The in-memory window gives labels no size of their own.
-int captionWidth(const game::ModelControl& label) {
-    const int em = game::textStyle(game::FontRole::Caption).pixelSize;
-    int width = 0;
-    for (unsigned char c : label.caption()) {
-        if ((c & 0xc0) == 0x80) continue;  // a UTF-8 continuation byte: not a letter of its own
-        width += c < 0x80 ? em / 2 : em;
-    }
-    return width;
+// A rectangle as the page places an element: {left, top, width, height} in stage pixels.
+void rectText(Json& json, const game::RectF& rect) {
+    json.raw("{");
+    json.key("left").number(rect.left);
+    json.key("top").number(rect.top);
+    json.key("width").number(rect.width);
+    json.key("height").number(rect.height);
 }
 
 }  // namespace
@@ -161,6 +159,7 @@ Session::Session(std::uint64_t seed)
     m_game.setCueListener(this);
     m_keyboard.emplace(m_game, m_window, m_pointer);
     for (const auto& control : m_window.controls()) m_shown.push_back(shown(*control));
+    m_labelWidths.assign(m_shown.size(), 0.0);
 }
 
 Session::Shown Session::shown(const game::ModelControl& control) const {
@@ -272,10 +271,6 @@ bool Session::key(int key, bool shift, bool repeated) {
 }
 
 std::string Session::focus() {
-    int ringIndex = -1;
-    int left = 0, top = 0, width = 0, height = 0;
-    const game::Keyboard::Lift lift = m_keyboard->lifted();
-    int liftedIndex = -1;
     const auto& controls = m_window.controls();
     const auto indexOf = [&controls](const game::Control* control) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -283,42 +278,60 @@ std::string Session::focus() {
         }
         return -1;
     };
-    const auto named = [this](const std::string& name) -> const game::ModelControl& {
-        return m_window[name];
-    };
-    if (lift.fruit != 0) liftedIndex = indexOf(&named("Image" + std::to_string(lift.fruit)));
-    if (const game::Control* ring = m_keyboard->ring(); ring != nullptr) {
-        ringIndex = indexOf(ring);
-        left = ring->left();
-        top = ring->top();
-        width = ring->width();
-        height = ring->height();
-        if (liftedIndex >= 0) {
-            // The ring goes round the fruit where it is lifted to, not where it lay.
-            left = lift.left;
-            top = lift.top;
-        }
-        // A radio button's ring takes in its caption on the right, which it would otherwise cut
-        // through, as the desktop draws it.
-        for (auto [radio, caption] :
-             {std::pair{"RadioButton1", "Label12"}, std::pair{"RadioButton2", "Label13"}}) {
-            if (ring != &named(radio)) continue;
-            const game::ModelControl& label = named(caption);
-            width = std::max(width, label.left() + captionWidth(label) - left);
-        }
-    }
+    const game::Keyboard::Lift lift = m_keyboard->lifted();
+    const game::Control* lifted =
+        lift.fruit != 0 ? &m_window["Image" + std::to_string(lift.fruit)] : nullptr;
+    // The in-memory window's labels have no width: a caption is as wide as the page measured it.
+    const std::optional<game::RingPlace> ring =
+        game::ringPlace(*m_keyboard, m_window, [&](const game::Control& caption) {
+            const int index = indexOf(&caption);
+            return index >= 0 ? m_labelWidths[static_cast<std::size_t>(index)] : 0.0;
+        });
     Json json;
     json.raw("{");
-    json.key("ring").number(ringIndex);
-    json.key("ringLeft").number(left);
-    json.key("ringTop").number(top);
-    json.key("ringWidth").number(width);
-    json.key("ringHeight").number(height);
-    json.key("lifted").number(liftedIndex);
-    json.key("liftLeft").number(liftedIndex >= 0 ? lift.left : 0);
-    json.key("liftTop").number(liftedIndex >= 0 ? lift.top : 0);
+    json.key("ring").number(ring ? indexOf(m_keyboard->ring()) : -1);
+    json.key("ringLines").raw("[");
+    if (ring) {
+        const game::RingDrawing drawing = game::ringAround(ring->area, ring->tight);
+        for (const game::RingLine& line : drawing.lines) {
+            json.item();
+            rectText(json, line.rect);
+            json.key("radius").number(line.radius);
+            json.key("line").number(line.width);
+            json.key("colour").string(colourText(line.colour));
+            json.raw("}");
+        }
+        json.raw("]");
+        json.key("ringBounds");
+        rectText(json, drawing.bounds);
+        json.raw("}");
+    } else {
+        json.raw("]");
+    }
+    json.key("lifted").number(lifted != nullptr ? indexOf(lifted) : -1);
+    if (lifted != nullptr) {
+        const game::RectF lying{double(lift.left), double(lift.top), double(lifted->width()),
+                                double(lifted->height())};
+        json.key("lift");
+        rectText(json, game::liftedArea(lying));
+        json.raw("}");
+        const game::LiftShadow shadow = game::liftShadow(lying);
+        json.key("shadow");
+        rectText(json, shadow.ellipse);
+        json.key("x").number(shadow.x - shadow.ellipse.left);
+        json.key("y").number(shadow.y - shadow.ellipse.top);
+        json.key("radius").number(shadow.radius);
+        json.key("alpha").number(shadow.alpha / 255.0);
+        json.raw("}");
+    }
     json.raw("}");
     return json.take();
+}
+
+void Session::setLabelWidth(int index, double width) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_labelWidths.size()) return;
+    m_labelWidths[static_cast<std::size_t>(index)] =
+        std::isfinite(width) ? std::max(0.0, width) : 0;
 }
 
 void Session::setAnswerWords(std::string equals, std::string remainder) {
@@ -431,6 +444,7 @@ std::string Session::stage() {
     json.key("height").number(game::kClientHeight);
     json.key("background").string(colourText(game::kBackground));
     json.key("celebrationMs").number(game::Celebration::kDurationMs);
+    json.key("fadedOpacity").number(game::kLook.fadedOpacity);
     json.key("pictures").raw("[");
     for (const game::PictureRow& picture : game::pictures()) {
         json.item().raw("{");

@@ -42,6 +42,8 @@ public:
     bool key(int key, bool shift, bool repeated);
     // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
     std::string focus();
+    // How wide the page's font draws the caption of the label at `index` of the form.
+    void setLabelWidth(int index, double width);
     void setAnswerWords(std::string equals, std::string remainder);
     // The cues since the last read.
     std::string cues();
@@ -88,6 +90,7 @@ private:
     // Made once the form is created: it finds its controls then.
     std::optional<game::Keyboard> m_keyboard;
     std::vector<Shown> m_shown;
+    std::vector<double> m_labelWidths;  // by control index, as the page measured them
     std::vector<game::Cue> m_heard;
     std::optional<game::Celebration> m_celebration;
     int m_answers = 0;

@@ -378,34 +378,24 @@ void Form1::showKeyboard() {
     if (m_liftedFrom != lifted) {
         // Where a lifted fruit lay it shows faintly, so that the child sees where Escape puts it.
         if (m_liftedFrom != nullptr) m_liftedFrom->setOpacity(1.0);
-        if (lifted != nullptr) lifted->setOpacity(0.35);
+        if (lifted != nullptr) lifted->setOpacity(game::kLook.fadedOpacity);
         m_liftedFrom = lifted;
     }
     if (lifted != nullptr) {
-        const QRectF area(lift.left, lift.top, lifted->width(), lifted->height());
-        m_lift->lift(static_cast<PictureItem*>(lifted)->picture(), area);
+        m_lift->lift(static_cast<PictureItem*>(lifted)->picture(),
+                     {double(lift.left), double(lift.top), double(lifted->width()),
+                      double(lifted->height())});
     } else {
         m_lift->setVisible(false);
     }
-    const game::Control* ring = m_keyboard->ring();
-    if (m_accessibility != nullptr) m_accessibility->focusMoved(ring);
-    if (ring == nullptr) {
-        m_ring->setVisible(false);
-    } else if (lifted != nullptr) {
-        m_ring->around(m_lift->drawnArea(), false);
+    if (m_accessibility != nullptr) m_accessibility->focusMoved(m_keyboard->ring());
+    // A caption's label is as wide as the window's font draws it.
+    const std::optional<game::RingPlace> ring = game::ringPlace(
+        *m_keyboard, *this, [](const game::Control& caption) { return caption.width(); });
+    if (ring) {
+        m_ring->around(ring->area, ring->tight);
     } else {
-        QRectF area(ring->left(), ring->top(), ring->width(), ring->height());
-        bool tight = false;
-        // A radio button's ring takes in its caption on the right, which it would otherwise cut
-        // through, and keeps close: the captions stand close together.
-        for (auto [radio, caption] :
-             {std::pair{"RadioButton1", "Label12"}, std::pair{"RadioButton2", "Label13"}}) {
-            if (ring != findControl(radio)) continue;
-            const ControlItem* label = item(caption);
-            area.setRight(std::max(area.right(), qreal(label->left() + label->width())));
-            tight = true;
-        }
-        m_ring->around(area, tight);
+        m_ring->setVisible(false);
     }
 }
 

@@ -2,16 +2,14 @@
 #include "keyboard_items.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace window {
 
 namespace {
 
-// Gold with a white inner line: it stands out on the midnight blue, on the green, yellow and pink
-// faces, and on every fruit.
-const QColor kRingColour(255, 200, 0);
-const QColor kRingInner(255, 255, 255);
+QRectF rect(const game::RectF& r) { return QRectF(r.left, r.top, r.width, r.height); }
+
+QColor qColour(game::Colour c) { return QColor(c.red, c.green, c.blue); }
 
 }  // namespace
 
@@ -20,39 +18,25 @@ RingItem::RingItem() {
     setVisible(false);
 }
 
-void RingItem::around(const QRectF& area, bool tight) {
-    if (area == m_area && tight == m_tight && isVisible()) return;
+void RingItem::around(const game::RectF& area, bool tight) {
+    const game::RingDrawing drawing = game::ringAround(area, tight);
+    if (drawing.lines == m_drawing.lines && isVisible()) return;
     prepareGeometryChange();
-    m_area = area;
-    m_tight = tight;
+    m_drawing = drawing;
     setVisible(true);
     update();
 }
 
-RingItem::Size RingItem::size() const {
-    if (m_tight) return {0, 3.5};
-    return {kGap, kWidth};
-}
-
-QRectF RingItem::boundingRect() const {
-    const qreal out = kGap + kWidth + 2;
-    return m_area.adjusted(-out, -out, out, out);
-}
+QRectF RingItem::boundingRect() const { return rect(m_drawing.bounds); }
 
 void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const auto [gap, width] = size();
-    const qreal middle = gap + width / 2;
-    const QRectF ring = m_area.adjusted(-middle, -middle, middle, middle);
-    const qreal radius = width + 4;
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(kRingColour, width));
-    painter->drawRoundedRect(ring, radius, radius);
-    // A thin white line inside keeps the ring clear on the yellow face and the gold icons.
-    const qreal inner = gap + 0.75;
-    painter->setPen(QPen(kRingInner, 1.5));
-    painter->drawRoundedRect(m_area.adjusted(-inner, -inner, inner, inner), radius - 3, radius - 3);
+    for (const game::RingLine& line : m_drawing.lines) {
+        painter->setPen(QPen(qColour(line.colour), line.width));
+        painter->drawRoundedRect(rect(line.rect), line.radius, line.radius);
+    }
     painter->restore();
 }
 
@@ -63,37 +47,32 @@ LiftItem::LiftItem() {
     setVisible(false);
 }
 
-void LiftItem::lift(const QPixmap& picture, const QRectF& area) {
+void LiftItem::lift(const QPixmap& picture, const game::RectF& lying) {
     prepareGeometryChange();
     m_picture = picture;
-    m_area = area;
+    m_lying = lying;
     setVisible(true);
     update();
 }
 
-QRectF LiftItem::drawnArea() const {
-    const QSizeF size = m_area.size() * kScale;
-    QRectF drawn(QPointF(0, 0), size);
-    drawn.moveCenter(m_area.center() - QPointF(0, kRise));
-    return drawn;
+QRectF LiftItem::boundingRect() const {
+    return rect(game::liftedArea(m_lying)).united(rect(game::liftShadow(m_lying).ellipse.grown(1)));
 }
-
-QRectF LiftItem::boundingRect() const { return drawnArea().united(m_area.adjusted(-4, 0, 4, 8)); }
 
 void LiftItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    // The shadow lies where the fruit will stand, under its lower half.
-    QRadialGradient shade(m_area.center() + QPointF(0, m_area.height() * 0.3),
-                          m_area.width() * 0.5);
-    shade.setColorAt(0, QColor(0, 0, 0, 130));
+    const game::LiftShadow shadow = game::liftShadow(m_lying);
+    QRadialGradient shade(QPointF(shadow.x, shadow.y), shadow.radius);
+    shade.setColorAt(0, QColor(0, 0, 0, shadow.alpha));
     shade.setColorAt(1, QColor(0, 0, 0, 0));
     painter->setPen(Qt::NoPen);
     painter->setBrush(shade);
-    painter->drawEllipse(
-        QRectF(m_area.left(), m_area.center().y(), m_area.width(), m_area.height() * 0.6));
-    if (!m_picture.isNull()) painter->drawPixmap(drawnArea(), m_picture, m_picture.rect());
+    painter->drawEllipse(rect(shadow.ellipse));
+    if (!m_picture.isNull()) {
+        painter->drawPixmap(rect(game::liftedArea(m_lying)), m_picture, m_picture.rect());
+    }
     painter->restore();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game_on_model_window.h"
+#include "look.h"
 #include "testing/input_event.h"
 #include "testing/invariants.h"
 
@@ -408,6 +409,54 @@ TEST(Keys, EachHasANameOfItsOwnAndComesBackFromItsNumber) {
     }
     EXPECT_EQ(keyOfNumber(-1), std::nullopt);
     EXPECT_EQ(keyOfNumber(last + 1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// ---- what a front end draws the ring round ----
+
+TEST_F(KeyboardOnFakeWindow, TheRingGoesRoundWhatTheKeysAreOnAsAFrontEndDrawsIt) {
+    // The front end's font draws the first radio button's caption 40 pixels wide; any other
+    // control measured would push the ring far off.
+    const Control& caption = *t.window.findControl("Label12");
+    const auto measure = [&caption](const Control& measured) {
+        return &measured == &caption ? 40.0 : 900.0;
+    };
+    EXPECT_EQ(ringPlace(keyboard, t.window, measure), std::nullopt) << "no ring before a key";
+
+    startProblem();
+    ASSERT_EQ(keys("Down"), "Image1");
+    const Control& fruit = *keyboard.ring();
+    std::optional<RingPlace> place = ringPlace(keyboard, t.window, measure);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->area, (RectF{double(fruit.left()), double(fruit.top()), double(fruit.width()),
+                                  double(fruit.height())}));
+    EXPECT_FALSE(place->tight);
+
+    // Lifted, the fruit is drawn larger over where it is taken to, and raised: the ring goes round
+    // it as drawn.
+    keys("Enter");
+    const Keyboard::Lift lift = keyboard.lifted();
+    ASSERT_NE(lift.fruit, 0);
+    place = ringPlace(keyboard, t.window, measure);
+    ASSERT_TRUE(place);
+    EXPECT_GT(place->area.width, fruit.width());
+    EXPECT_DOUBLE_EQ(place->area.left + place->area.width / 2, lift.left + fruit.width() / 2.0);
+    EXPECT_LT(place->area.top + place->area.height / 2, lift.top + fruit.height() / 2.0);
+    keys("Esc");
+
+    for (int presses = 0; presses < 20 && ringName() != "RadioButton1"; ++presses) keys("Tab");
+    ASSERT_EQ(ringName(), "RadioButton1");
+    const Control& radio = *keyboard.ring();
+    place = ringPlace(keyboard, t.window, measure);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->area, (RectF{double(radio.left()), double(radio.top()),
+                                  caption.left() + 40.0 - radio.left(), double(radio.height())}));
+    EXPECT_TRUE(place->tight);
 }
 
 }  // namespace

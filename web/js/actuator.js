@@ -17,8 +17,18 @@
  */
 const kShippedFaces = { IPAGothic: 'Poterin Gothic', IPAPGothic: 'Poterin PGothic' };
 
-/** How much larger a fruit the keyboard holds is drawn; style.css #lift scales it so. */
-const kLiftScale = 1.15;
+const kSvg = 'http://www.w3.org/2000/svg';
+
+/**
+ * Places an element over a rectangle of the stage.
+ * @param {HTMLElement} element @param {{left: number, top: number, width: number, height: number}} rect
+ */
+function place(element, rect) {
+    element.style.left = `${rect.left}px`;
+    element.style.top = `${rect.top}px`;
+    element.style.width = `${rect.width}px`;
+    element.style.height = `${rect.height}px`;
+}
 
 /** @param {string} face */
 function quoted(face) { return `"${face.replace(/["\\]/g, '\\$&')}"`; }
@@ -45,16 +55,24 @@ export class Actuator {
      * @param {HTMLElement} stage
      * @param {(text: string) => string} [translate] a caption or tool tip in the page's language
      * @param {(picture: string) => string} [folder] where a picture is in the page's language
+     * @param {(index: number, width: number) => void} [measured] told how wide the page's font
+     *     draws a label's caption, in stage pixels, whenever the caption changes
      */
-    constructor(stage, translate = (text) => text, folder = () => 'pictures') {
+    constructor(stage, translate = (text) => text, folder = () => 'pictures', measured = () => {}) {
         this.#stage = stage;
         this.#translate = translate;
         this.#folder = folder;
+        this.#measured = measured;
     }
 
     #stage;
     #translate;
     #folder;
+    #measured;
+    /** Measures captions in their fonts without laying the page out. @type {CanvasRenderingContext2D | null} */
+    #measure = null;
+    /** How a lifted fruit shows where it lay, from the stage facts. */
+    #faded = '';
     /** By the form table's index, which is how the changes name a control. @type {{element: HTMLElement, control: Control}[]} */
     #controls = [];
     /** @type {Map<string, HTMLElement>} */
@@ -65,6 +83,8 @@ export class Actuator {
     #ring = null;
     /** @type {HTMLImageElement | null} */
     #lift = null;
+    /** @type {HTMLElement | null} */
+    #shadow = null;
     /** The fruit that shows faintly where it lay while lifted. @type {HTMLElement | null} */
     #liftedFrom = null;
     /**
@@ -82,13 +102,14 @@ export class Actuator {
         this.#stage.style.width = `${stage.width}px`;
         this.#stage.style.height = `${stage.height}px`;
         document.documentElement.style.setProperty('--background', stage.background);
+        this.#faded = String(stage.fadedOpacity);
         for (const control of form) {
             const element = this.#create(control);
             const kept = { ...control };
             this.#controls.push({ element, control: kept });
             this.#byName.set(control.name, element);
             this.#stage.append(element);
-            this.#show(element, kept, kept);
+            this.#show(element, kept, kept, this.#controls.length - 1);
         }
         this.#restack();
     }
@@ -123,14 +144,14 @@ export class Actuator {
             const entry = this.#controls[index];
             if (entry === undefined) continue;
             Object.assign(entry.control, change);
-            this.#show(entry.element, entry.control, change);
+            this.#show(entry.element, entry.control, change, index);
             if (change.stacking !== undefined) restack = true;
         }
         if (restack) this.#restack();
     }
 
     /**
-     * Draws the keyboard's ring and the fruit it holds as the module says they stand.
+     * Draws the keyboard's ring and the fruit it holds where and as the module says.
      * @param {Focus} focus
      */
     showFocus(focus) {
@@ -139,11 +160,12 @@ export class Actuator {
         if (from !== this.#liftedFrom) {
             // Where a lifted fruit lay it shows faintly, so that the child sees where Escape puts it.
             if (this.#liftedFrom !== null) this.#liftedFrom.style.opacity = '';
-            if (from !== null) from.style.opacity = '0.35';
+            if (from !== null) from.style.opacity = this.#faded;
             this.#liftedFrom = from;
         }
-        if (lifted !== null) {
+        if (lifted !== null && focus.lift !== undefined && focus.shadow !== undefined) {
             if (this.#lift === null) {
+                this.#shadow = this.#overlay('div', 'shadow');
                 this.#lift = this.#overlay('img', 'lift');
                 this.#restack();
             }
@@ -153,34 +175,41 @@ export class Actuator {
                 lift.srcset = srcset;
                 lift.src = src;
             }
-            lift.style.left = `${focus.liftLeft}px`;
-            lift.style.top = `${focus.liftTop}px`;
-            lift.style.width = `${lifted.control.width}px`;
-            lift.style.height = `${lifted.control.height}px`;
+            place(lift, focus.lift);
+            const shadow = /** @type {HTMLElement} */ (this.#shadow);
+            const { x, y, radius, alpha } = focus.shadow;
+            place(shadow, focus.shadow);
+            shadow.style.background =
+                `radial-gradient(circle ${radius}px at ${x}px ${y}px, rgba(0, 0, 0, ${alpha}), rgba(0, 0, 0, 0))`;
             lift.hidden = false;
-        } else if (this.#lift !== null) {
+            shadow.hidden = false;
+        } else if (this.#lift !== null && this.#shadow !== null) {
             this.#lift.hidden = true;
+            this.#shadow.hidden = true;
         }
-        if (focus.ring < 0) {
+        if (focus.ring < 0 || focus.ringBounds === undefined) {
             if (this.#ring !== null) this.#ring.hidden = true;
             return;
         }
         if (this.#ring === null) {
             this.#ring = this.#overlay('div', 'ring');
+            this.#ring.append(document.createElementNS(kSvg, 'svg'));
             this.#restack();
         }
-        const ring = this.#ring;
-        // A lifted fruit is drawn larger from its middle: the ring goes round it as drawn.
-        const grow = lifted !== null ? (kLiftScale - 1) / 2 : 0;
-        const width = focus.ringWidth * (1 + 2 * grow);
-        const height = focus.ringHeight * (1 + 2 * grow);
-        // A radio button's ring keeps close: the captions stand close together.
-        ring.classList.toggle('tight', this.#controls[focus.ring]?.control.kind === 'radio');
-        ring.style.left = `${focus.ringLeft - focus.ringWidth * grow}px`;
-        ring.style.top = `${focus.ringTop - focus.ringHeight * grow}px`;
-        ring.style.width = `${width}px`;
-        ring.style.height = `${height}px`;
-        ring.hidden = false;
+        const bounds = focus.ringBounds;
+        place(this.#ring, bounds);
+        // Drawn in stage pixels: the lines' rectangles go in as the module gives them.
+        const svg = /** @type {SVGSVGElement} */ (this.#ring.firstElementChild);
+        svg.setAttribute('viewBox', `${bounds.left} ${bounds.top} ${bounds.width} ${bounds.height}`);
+        while (svg.childElementCount > focus.ringLines.length) svg.lastElementChild?.remove();
+        focus.ringLines.forEach((line, i) => {
+            const rect = svg.children[i] ?? svg.appendChild(document.createElementNS(kSvg, 'rect'));
+            for (const [name, value] of Object.entries({
+                x: line.left, y: line.top, width: line.width, height: line.height, rx: line.radius,
+                ry: line.radius, fill: 'none', stroke: line.colour, 'stroke-width': line.line,
+            })) rect.setAttribute(name, String(value));
+        });
+        this.#ring.hidden = false;
     }
 
     /**
@@ -250,10 +279,10 @@ export class Actuator {
     }
 
     /**
-     * Shows what `change` says of `control` on its element.
-     * @param {HTMLElement} element @param {Control} control @param {Partial<Control>} change
+     * Shows what `change` says of `control` on its element; `index` is the control's in the form.
+     * @param {HTMLElement} element @param {Control} control @param {Partial<Control>} change @param {number} index
      */
-    #show(element, control, change) {
+    #show(element, control, change, index) {
         if (change.left !== undefined || change.top !== undefined) {
             // A fruit moves under the child's finger: moved by a transform, the stage is not laid
             // out again.
@@ -279,7 +308,10 @@ export class Actuator {
         if (element instanceof HTMLImageElement && (change.picture !== undefined || change.visible !== undefined)) {
             this.#showPicture(element, control);
         }
-        if (control.kind === 'label' && change.caption !== undefined) element.textContent = this.#translate(control.caption);
+        if (control.kind === 'label' && change.caption !== undefined) {
+            element.textContent = this.#translate(control.caption);
+            this.#measured(index, this.#width(element.textContent, control.style));
+        }
         if (element instanceof HTMLInputElement) {
             if (change.checked !== undefined) element.checked = control.checked;
             if (change.focused !== undefined) {
@@ -311,6 +343,18 @@ export class Actuator {
         }
     }
 
+    /**
+     * How wide `text` is drawn in a text style, in stage pixels. The page loads the captions' font
+     * before it builds the stage, so the font measured is the font drawn.
+     * @param {string} text @param {TextStyle} style
+     */
+    #width(text, style) {
+        this.#measure ??= document.createElement('canvas').getContext('2d');
+        if (this.#measure === null || text === '') return 0;
+        this.#measure.font = `${style.px}px ${fontFamily(style)}`;
+        return this.#measure.measureText(text).width;
+    }
+
     /** Puts the elements in the module's stacking order, lowest first. */
     #restack() {
         const order = [...this.#controls].sort((a, b) => a.control.stacking - b.control.stacking);
@@ -324,8 +368,9 @@ export class Actuator {
             element.style.zIndex = String(z++);
         }
         if (!placed && this.#betweenLayers !== null) this.#betweenLayers.style.zIndex = String(z++);
-        // The lifted fruit and the ring over everything, as on the desktop.
-        if (this.#lift !== null) this.#lift.style.zIndex = String(z + 1);
-        if (this.#ring !== null) this.#ring.style.zIndex = String(z + 2);
+        // The lifted fruit over its shadow and the ring over everything, as on the desktop.
+        if (this.#shadow !== null) this.#shadow.style.zIndex = String(z + 1);
+        if (this.#lift !== null) this.#lift.style.zIndex = String(z + 2);
+        if (this.#ring !== null) this.#ring.style.zIndex = String(z + 3);
     }
 }

@@ -51,7 +51,8 @@ async function start() {
     const storage = new LocalStorageManager();
     const stage = new Stage(byId('stage'));
     const actuator = new Actuator(stage.element, (text) => translated(words, 'game', text),
-                                  (picture) => faces.has(picture) ? `pictures/${language}` : 'pictures');
+                                  (picture) => faces.has(picture) ? `pictures/${language}` : 'pictures',
+                                  (index, width) => poterin.labelWidth(index, width));
     const soundManager = new SoundManager(sounds);
     const canvas = /** @type {HTMLCanvasElement} */ (byId('celebration'));
 

@@ -24,15 +24,20 @@
  * What changed of the control at an index of the form: only the properties that did.
  * @typedef {[number, Partial<Control>]} ControlChange
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
- * @typedef {{width: number, height: number, background: string, celebrationMs: number, pictures: Picture[]}} StageFacts
+ * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number, pictures: Picture[]}} StageFacts
  * A cue names the sound to play, when there is one and the sound is on.
  * @typedef {{cue: string, sound?: string}} Cue
  * A star of the celebration: its centre, its size as a share of the picture's, its turn in
  * degrees clockwise and its opacity.
  * @typedef {{picture: string, x: number, y: number, size: number, angle: number, alpha: number}} Spark
- * The keyboard's ring and lifted fruit: control indexes of the form, -1 for none; stage pixels.
- * @typedef {{ring: number, ringLeft: number, ringTop: number, ringWidth: number, ringHeight: number,
- *            lifted: number, liftLeft: number, liftTop: number}} Focus
+ * A rectangle of the stage, in stage pixels.
+ * @typedef {{left: number, top: number, width: number, height: number}} StageRect
+ * One line of the keyboard's ring: a rounded rectangle's outline `line` wide, centred on the rectangle.
+ * @typedef {StageRect & {radius: number, line: number, colour: string}} RingLine
+ * The keyboard's ring and lifted fruit: control indexes of the form, -1 for none; the ring's lines,
+ * where the lifted fruit is drawn and its shadow (api.h, poterin_focus).
+ * @typedef {{ring: number, ringLines: RingLine[], ringBounds?: StageRect, lifted: number, lift?: StageRect,
+ *            shadow?: StageRect & {x: number, y: number, radius: number, alpha: number}}} Focus
  */
 
 /** The pointer operations the module's dispatcher takes. */
@@ -78,12 +83,14 @@ export class Poterin {
         /** @type {Record<string, number>} */
         this.#keys = JSON.parse(/** @type {() => string} */ (wrap('poterin_keys', 'string'))());
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
+        this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
+            wrap('poterin_label_width', null, ['number', 'number']));
         this.#setAnswerWords = /** @type {(equals: string, remainder: string) => void} */ (
             wrap('poterin_set_answer_words', null, ['string', 'string']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
-    #key; #isShortcut; #keys; #focus; #setAnswerWords;
+    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords;
 
     /**
      * One key, by the module's name for it (poterin_keys: "Tab", "Enter", "1", "M"), with what was
@@ -100,6 +107,12 @@ export class Poterin {
 
     /** The keyboard's ring and lifted fruit as they stand. @returns {Focus} */
     focus() { return JSON.parse(this.#focus()); }
+
+    /**
+     * How wide the page's font draws the caption of the label at `index` of the form.
+     * @param {number} index @param {number} width stage pixels
+     */
+    labelWidth(index, width) { this.#labelWidth(index, width); }
 
     /** The answer row's words for the next answers. @param {string} equals @param {string} remainder */
     setAnswerWords(equals, remainder) { this.#setAnswerWords(equals, remainder); }

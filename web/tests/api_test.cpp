@@ -63,6 +63,7 @@ public:
         return taken;
     }
     const Json& controlAt(int index) const { return m_controls.at(index); }
+    int indexOf(const std::string& name) const { return static_cast<int>(m_index.at(name)); }
 
     void click(const std::string& name) {
         const Json& c = control(name);
@@ -238,6 +239,16 @@ int keyNumber(const char* name) {
     return keys.has(name) ? keys[name].integer() : -1;
 }
 
+// Whether the rectangle {left, top, width, height} `outer` holds `inner` whole, edges apart.
+bool encloses(const Json& outer, const Json& inner) {
+    return outer["left"].number < inner["left"].number &&
+           outer["top"].number < inner["top"].number &&
+           outer["left"].number + outer["width"].number >
+               inner["left"].number + inner["width"].number &&
+           outer["top"].number + outer["height"].number >
+               inner["top"].number + inner["height"].number;
+}
+
 TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     Page page(20101205);
     // No ring before the first key.
@@ -251,17 +262,23 @@ TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     const Json first = page.controlAt(focus["ring"].integer());
     EXPECT_GT(first["fruit"].integer(), 0);
     EXPECT_EQ(focus["lifted"].integer(), -1);
-    EXPECT_EQ(focus["ringLeft"].integer(), first["left"].integer());
-    EXPECT_EQ(focus["ringTop"].integer(), first["top"].integer());
-    EXPECT_EQ(focus["ringWidth"].integer(), first["width"].integer());
+    // Both lines of the ring go round the fruit, clear of it, and the bounds round the lines.
+    ASSERT_EQ(focus["ringLines"].list.size(), 2u);
+    for (const Json& line : focus["ringLines"].list) EXPECT_TRUE(encloses(line, first));
+    EXPECT_TRUE(encloses(focus["ringBounds"], focus["ringLines"][0]));
 
     ASSERT_TRUE(page.key(keyNumber("Enter")));
     focus = read(poterin_focus());
     ASSERT_EQ(focus["lifted"].integer(), focus["ring"].integer());
     EXPECT_EQ(page.controlAt(focus["lifted"].integer())["name"].string, first["name"].string);
-    // Lifted, it is drawn where it is taken to, and still lies where it was.
-    EXPECT_EQ(focus["ringLeft"].integer(), focus["liftLeft"].integer());
-    EXPECT_EQ(focus["ringTop"].integer(), focus["liftTop"].integer());
+    // Lifted, it is drawn larger where it is taken to, over its shadow, the ring round it as
+    // drawn; it still lies where it was.
+    const Json& lift = focus["lift"];
+    EXPECT_GT(lift["width"].number, first["width"].number);
+    EXPECT_FALSE(encloses(lift, first));
+    for (const Json& line : focus["ringLines"].list) EXPECT_TRUE(encloses(line, lift));
+    EXPECT_GT(focus["shadow"]["alpha"].number, 0);
+    EXPECT_LT(focus["shadow"]["top"].number, lift["top"].number + lift["height"].number);
     EXPECT_EQ(read(poterin_state())["placed"].integer(), 0);
 
     ASSERT_TRUE(page.key(keyNumber("Enter")));
@@ -321,7 +338,7 @@ TEST(ModuleApi, AKeyWithCtrlAltOrTheSystemKeyIsTheBrowsersShortcut) {
     }
 }
 
-TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaption) {
+TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaptionAtTheWidthThePageMeasured) {
     Page page(5);
     const Json& radio = page.control("RadioButton1");
     const Json& caption = page.control("Label12");
@@ -333,9 +350,21 @@ TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaption) {
         if (page.controlAt(focus["ring"].integer())["name"].string == "RadioButton1") break;
     }
     ASSERT_EQ(page.controlAt(focus["ring"].integer())["name"].string, "RadioButton1");
-    EXPECT_EQ(focus["ringLeft"].integer(), radio["left"].integer());
-    EXPECT_GT(focus["ringLeft"].integer() + focus["ringWidth"].integer(),
-              caption["left"].integer() + caption["style"]["px"].integer());
+    const auto ringRight = [] {
+        const Json line = read(poterin_focus())["ringLines"][0];
+        return line["left"].number + line["width"].number;
+    };
+    EXPECT_TRUE(encloses(read(poterin_focus())["ringLines"][0], radio));
+    // Unmeasured, the caption takes no room; measured, the ring reaches past its end.
+    EXPECT_LT(ringRight(), caption["left"].number + 4);
+    for (const double width : {32.0, 57.5}) {
+        poterin_label_width(page.indexOf("Label12"), width);
+        EXPECT_GT(ringRight(), caption["left"].number + width) << width;
+        EXPECT_LT(ringRight(), caption["left"].number + width + 4) << width;
+    }
+    // Another label's width is not this caption's.
+    poterin_label_width(page.indexOf("Label13"), 200);
+    EXPECT_LT(ringRight(), caption["left"].number + 57.5 + 4);
 }
 
 TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {

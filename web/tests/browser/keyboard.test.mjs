@@ -54,7 +54,9 @@ async function playByKeys(browser) {
         assert.notEqual(await box(browser, '#lift'), null, 'the lifted fruit is drawn');
         assert.ok(await browser.evaluate(`['#lift', '#ring'].every((id) => Number(getComputedStyle(document.querySelector(id)).zIndex) >
             Math.max(...[...document.querySelectorAll('.control')].map((element) => Number(element.style.zIndex))))`), 'the lifted fruit and the ring over everything');
-        assert.equal(await browser.evaluate(`document.querySelector('[data-name="${fruit}"]').style.opacity`), '0.35');
+        // Where it lay it shows faintly, as faint as the module's look says.
+        assert.equal(await browser.evaluate(`document.querySelector('[data-name="${fruit}"]').style.opacity`),
+                     String(await browser.evaluate('poterin.module.stage().fadedOpacity')));
         await browser.key(kKeys.enter);
         const placed = state.placed;
         state = await browser.evaluate('poterin.module.state()');
