@@ -18,7 +18,7 @@ namespace game {
 
 enum class PointerButton { Left, Right, Middle };
 
-// How far past the window the pointer may be told to be: a thousand windows away, and still so
+// How far past the window the pointer may be told to be: hundreds of windows away, and still so
 // near zero that no sum or difference the rules work out from it, or from the place of the fruit
 // dragged along with it, can leave an int. A coordinate beyond is held at the limit as it comes in.
 inline constexpr int kPointerLimit = 1 << 20;
