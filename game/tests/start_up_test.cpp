@@ -23,7 +23,7 @@ namespace game::testing {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// FormCreate
+// What the child sees at the start, and at the first problem
 
 TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
     ModelWindow window;
@@ -130,6 +130,33 @@ TEST(StartUp, TheFirstProblemOfEveryDifficultyIsOfApplesWithNothingLeftOver) {
     }
 }
 
+TEST(StartUp, TheIconRowShowsTheEmptyPlaceThenEveryFruitSideBySide) {
+    GameOnFakeWindow t;
+    // The pictures the child sees along the bottom of the window, left to right.
+    std::vector<const ModelControl*> row;
+    for (const auto& control : t.window.controls()) {
+        if (control->visible() && control->width() > 0 && control->top() > kClientHeight - 100) {
+            row.push_back(control.get());
+        }
+    }
+    std::sort(row.begin(), row.end(),
+              [](const ModelControl* a, const ModelControl* b) { return a->left() < b->left(); });
+    std::vector<std::string> shows;
+    for (const ModelControl* icon : row) shows.push_back(icon->picture());
+    const std::vector<std::string> expected = {"",         "sandwich",   "doughnut",
+                                               "apple",    "pastry",     "persimmon",
+                                               "riceball", "strawberry", "parfait"};
+    EXPECT_EQ(shows, expected);
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+        SCOPED_TRACE(row[i]->name());
+        // All one size, in one line, none over the next.
+        EXPECT_EQ(row[i]->width(), row[i + 1]->width());
+        EXPECT_EQ(row[i]->height(), row[i + 1]->height());
+        EXPECT_EQ(row[i]->top(), row[i + 1]->top());
+        EXPECT_LE(row[i]->left() + row[i]->width(), row[i + 1]->left());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Finding controls by name
 
@@ -231,33 +258,6 @@ TEST(FormTable, EveryPlateStandsWhereTheGameSnapsToAndStartsHidden) {
     EXPECT_EQ(pictureByName.at(window["sImage91"].picture()).width, 400);
     EXPECT_EQ(window["sImage31"].width(), 199);
     EXPECT_EQ(pictureByName.at(window["sImage31"].picture()).width, 215);
-}
-
-TEST(StartUp, TheIconRowShowsTheEmptyPlaceThenEveryFruitSideBySide) {
-    GameOnFakeWindow t;
-    // The pictures the child sees along the bottom of the window, left to right.
-    std::vector<const ModelControl*> row;
-    for (const auto& control : t.window.controls()) {
-        if (control->visible() && control->width() > 0 && control->top() > kClientHeight - 100) {
-            row.push_back(control.get());
-        }
-    }
-    std::sort(row.begin(), row.end(),
-              [](const ModelControl* a, const ModelControl* b) { return a->left() < b->left(); });
-    std::vector<std::string> shows;
-    for (const ModelControl* icon : row) shows.push_back(icon->picture());
-    const std::vector<std::string> expected = {"",         "sandwich",   "doughnut",
-                                               "apple",    "pastry",     "persimmon",
-                                               "riceball", "strawberry", "parfait"};
-    EXPECT_EQ(shows, expected);
-    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
-        SCOPED_TRACE(row[i]->name());
-        // All one size, in one line, none over the next.
-        EXPECT_EQ(row[i]->width(), row[i + 1]->width());
-        EXPECT_EQ(row[i]->height(), row[i + 1]->height());
-        EXPECT_EQ(row[i]->top(), row[i + 1]->top());
-        EXPECT_LE(row[i]->left() + row[i]->width(), row[i + 1]->left());
-    }
 }
 
 TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
