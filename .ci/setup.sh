@@ -24,9 +24,10 @@ test_packages=(
     desktop-file-utils appstream lintian
     pulseaudio pulseaudio-utils sox
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    nlohmann-json3-dev
 )
 web_packages=(
-    emscripten nodejs googletest qt6-base-dev
+    emscripten nodejs googletest qt6-base-dev nlohmann-json3-dev
     librsvg2-bin optipng webp flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
 )
 

@@ -47,6 +47,8 @@ bool Pointer::anyHeld() const {
 }
 
 void Pointer::moveTo(int x, int y) {
+    x = pointerCoordinate(x);
+    y = pointerCoordinate(y);
     if (x == m_x && y == m_y) return;
     m_x = x;
     m_y = y;

@@ -18,6 +18,24 @@ namespace game {
 
 enum class PointerButton { Left, Right, Middle };
 
+// How far past the window the pointer may be told to be: hundreds of windows away, and still so
+// near zero that no sum or difference the rules work out from it, or from the place of the fruit
+// dragged along with it, can leave an int. A coordinate beyond is held at the limit as it comes in.
+inline constexpr int kPointerLimit = 1 << 20;
+
+constexpr int pointerCoordinate(int value) {
+    return value < -kPointerLimit ? -kPointerLimit : value > kPointerLimit ? kPointerLimit : value;
+}
+// The same for a front end that measures in fractions of a pixel, before it makes a whole pixel
+// of it: within the limit, and 0 for what is not a number.
+constexpr double pointerCoordinate(double value) {
+    return value < -kPointerLimit  ? -kPointerLimit
+           : value > kPointerLimit ? kPointerLimit
+           : value == value        ? value
+                                   : 0;
+}
+
+// A front end may hand over any int: each coordinate is held within kPointerLimit as it comes in.
 class Pointer {
 public:
     // The controls that take the pointer are found once, by the form table.

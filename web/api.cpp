@@ -9,6 +9,7 @@
 #include <string>
 
 #include "keyboard.h"
+#include "pointer.h"
 #include "session.h"
 #include "session_started.h"
 
@@ -54,7 +55,10 @@ POTERIN_EXPORT const char* poterin_changes(void) {
 
 POTERIN_EXPORT void poterin_pointer(int op, int x, int y, int button) {
     if (!session || op < 0 || op > 4) return;
-    session->pointer(static_cast<web::PointerOp>(op), x, y, button);
+    // A page's event may carry any number; it is held within the rules' limit before anything
+    // works with it.
+    session->pointer(static_cast<web::PointerOp>(op), game::pointerCoordinate(x),
+                     game::pointerCoordinate(y), button);
 }
 
 POTERIN_EXPORT int poterin_key(int key, int shift, int repeated) {

@@ -48,6 +48,8 @@ const char* poterin_changes(void);
 // clicks, the radio buttons' focus. op 0 press, 1 the second press of a double click, 2 move,
 // 3 release, 4 cancel (the page lost the pointer: a dragged fruit stays where it is); button
 // 0 left, 1 right, 2 middle (ignored for move and cancel). An unknown op or button is dropped.
+// x and y may be any int: farther than game::kPointerLimit from the stage's origin they count as
+// at that limit.
 void poterin_pointer(int op, int x, int y, int button);
 
 // The keys the game takes, each by its name (game::keyName: "Tab", "Enter", "1", "M", ...) with

@@ -199,10 +199,14 @@ bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::point(const QMouseEvent& event) {
-    // Whole scene pixels, whatever the view's scale: the game behaves the same at any size.
-    const QPointF at = mapToScene(event.position().toPoint());
-    const int x = static_cast<int>(std::floor(at.x()));
-    const int y = static_cast<int>(std::floor(at.y()));
+    // Whole scene pixels, whatever the view's scale: the game behaves the same at any size. An
+    // event may say anything (a synthesised one, a screen far to the left), so the numbers are
+    // held within the rules' limit before each conversion to int.
+    const QPointF position(game::pointerCoordinate(event.position().x()),
+                           game::pointerCoordinate(event.position().y()));
+    const QPointF at = mapToScene(position.toPoint());
+    const int x = static_cast<int>(std::floor(game::pointerCoordinate(at.x())));
+    const int y = static_cast<int>(std::floor(game::pointerCoordinate(at.y())));
     game::PointerButton button = game::PointerButton::Left;
     switch (event.button()) {
         case Qt::LeftButton:

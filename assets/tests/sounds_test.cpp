@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cues.h"
+#include "wav.h"
 
 namespace {
 
@@ -48,65 +49,26 @@ std::string soundPath(const std::string& name) {
     return std::string(POTERIN_SOUND_DIR) + "/" + name + ".wav";
 }
 
-// A WAV as any reader sees it: the chunks are found by their tags, not at fixed places.
+// A rendered sound as the program reads it (window::readWav), its samples in full scale: ±1.0.
 struct Wav {
-    std::string problem;  // empty when the file is a WAV this reader understands
+    std::string problem;  // empty when the program can read the file
     int format = 0;
     int channels = 0;
     int rate = 0;
     int bits = 0;
-    std::vector<double> samples;  // in full scale: ±1.0
+    bool playable = false;  // the program would play it
+    std::vector<double> samples;
 
     double ms() const { return samples.size() * 1000.0 / rate; }
 };
 
-std::uint32_t little(const std::string& bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int b = count - 1; b >= 0; --b) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + b]);
-    }
-    return value;
-}
-
-Wav readWav(const std::string& bytes) {
-    Wav wav;
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        wav.problem = "not a RIFF/WAVE file";
-        return wav;
-    }
-    if (little(bytes, 4, 4) != bytes.size() - 8) wav.problem = "the RIFF size is not the file's";
-    bool sawFormat = false;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string tag = bytes.substr(at, 4);
-        const std::size_t size = little(bytes, at + 4, 4);
-        const std::size_t body = at + 8;
-        if (body + size > bytes.size()) {
-            wav.problem = "the " + tag + " chunk runs past the end";
-            return wav;
-        }
-        if (tag == "fmt ") {
-            wav.format = little(bytes, body, 2);
-            wav.channels = little(bytes, body + 2, 2);
-            wav.rate = little(bytes, body + 4, 4);
-            wav.bits = little(bytes, body + 14, 2);
-            sawFormat = true;
-        } else if (tag == "data") {
-            if (!sawFormat || wav.bits != 16 || wav.channels != 1) {
-                wav.problem = "data before a 16-bit mono format";
-                return wav;
-            }
-            for (std::size_t i = 0; i + 1 < size; i += 2) {
-                const auto sample = static_cast<std::int16_t>(little(bytes, body + i, 2));
-                wav.samples.push_back(sample / 32768.0);
-            }
-        }
-        at = body + size + size % 2;  // chunks are padded to an even length
-    }
-    if (wav.samples.empty() && wav.problem.empty()) wav.problem = "no samples";
+Wav load(const std::string& name) {
+    const window::Wav read = window::readWav(readBytes(soundPath(name)));
+    Wav wav{read.problem,         read.format, read.channels, read.rate, read.bits,
+            read.playable(kRate), {}};
+    for (const std::int16_t sample : read.samples) wav.samples.push_back(sample / 32768.0);
     return wav;
 }
-
-Wav load(const std::string& name) { return readWav(readBytes(soundPath(name))); }
 
 double loudest(const std::vector<double>& samples, std::size_t from, std::size_t to) {
     double most = 0.0;
@@ -188,6 +150,58 @@ TEST(SoundsTest, EverySoundIsA16BitMonoPcmWaveAt48kHz) {
         EXPECT_EQ(wav.bits, 16);
         EXPECT_EQ(wav.channels, 1);
         EXPECT_EQ(wav.rate, kRate);
+        EXPECT_TRUE(wav.playable);
+    }
+}
+
+// The reader itself, on small files written out byte by byte: what the sound module plays and
+// what it refuses.
+std::string chunk(std::string_view tag, std::string_view body) {
+    std::string out(tag);
+    for (int b = 0; b < 4; ++b) out += static_cast<char>(body.size() >> (8 * b) & 0xff);
+    out += body;
+    if (body.size() % 2 != 0) out += '\0';
+    return out;
+}
+std::string riff(const std::string& chunks) { return chunk("RIFF", "WAVE" + chunks); }
+// 16-bit PCM at 48 kHz, `channels` of them.
+std::string format(char channels = 1) {
+    return chunk("fmt ",
+                 std::string{1, 0, channels, 0, '\x80', '\xbb', 0, 0, 0, 0, 0, 0, 2, 0, 16, 0});
+}
+// Two samples: 1 and -2.
+const std::string kTwoSamples("\x01\x00\xfe\xff", 4);
+
+struct WavCase {
+    const char* name;
+    std::string bytes;
+    const char* problem;  // "" for a file the module plays
+};
+
+TEST(SoundsTest, TheProgramsReaderPlaysWellFormedFilesAndRefusesTheRest) {
+    const std::vector<WavCase> cases = {
+        {"format then data", riff(format() + chunk("data", kTwoSamples)), ""},
+        {"another chunk in between, padded to an even length",
+         riff(format() + chunk("LIST", "odd") + chunk("data", kTwoSamples)), ""},
+        {"not a WAVE", chunk("RIFF", "AVI " + format()), "not a RIFF/WAVE file"},
+        {"too short to be anything", "RIFF", "not a RIFF/WAVE file"},
+        {"data before the format", riff(chunk("data", kTwoSamples) + format()),
+         "data before a 16-bit mono format"},
+        {"stereo", riff(format(2) + chunk("data", kTwoSamples)),
+         "data before a 16-bit mono format"},
+        {"a data chunk running past the end",
+         riff(format() + chunk("data", kTwoSamples)).substr(0, 12 + 24 + 8 + 2),
+         "the data chunk runs past the end"},
+        {"no data at all", riff(format()), "no samples"},
+    };
+    for (const WavCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const window::Wav wav = window::readWav(c.bytes);
+        EXPECT_EQ(wav.problem, c.problem);
+        EXPECT_EQ(wav.playable(kRate), std::string(c.problem).empty());
+        if (wav.problem.empty()) {
+            EXPECT_EQ(wav.samples, (std::vector<std::int16_t>{1, -2}));
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "game_on_model_window.h"
@@ -40,42 +43,124 @@ TEST(Celebration, StarsBurstFromEveryFullPlateAndAreAllGoneByTheEnd) {
 }
 
 TEST(Celebration, EveryStarFadesInAndOutInsteadOfBlinking) {
-    const Celebration celebration(kThreePlates, 7);
+    // One plate: every star is in the air from 60 ms to 1150 ms, each at the same place in the
+    // list from frame to frame.
+    const Celebration celebration(std::vector<Rect>{{300, 300, 232, 158}}, 7);
+    std::vector<Spark> before;
     std::vector<Spark> sparks;
-    for (int ms = 0; ms < Celebration::kDurationMs; ms += 16) {
+    celebration.sparksAt(60, before);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(Celebration::kSparksPerPlate));
+    for (int ms = 76; ms < 1150; ms += 16) {
         celebration.sparksAt(ms, sparks);
-        for (const Spark& spark : sparks) {
-            EXPECT_GE(spark.opacity, 0.0);
-            EXPECT_LE(spark.opacity, 1.0);
-            EXPECT_GT(spark.scale, 0.0);
+        ASSERT_EQ(sparks.size(), before.size()) << ms << " ms";
+        for (std::size_t i = 0; i < sparks.size(); ++i) {
+            // A frame of a 60 Hz screen changes a star's opacity by a little at a time.
+            EXPECT_NEAR(sparks[i].opacity, before[i].opacity, 0.2) << "star " << i << ", " << ms;
+            EXPECT_GT(sparks[i].scale, 0.0) << "star " << i << ", " << ms;
         }
+        before = sparks;
     }
     // The first stars are born faint, and the last die faint.
-    celebration.sparksAt(0, sparks);
+    celebration.sparksAt(15, sparks);
+    ASSERT_FALSE(sparks.empty());
     for (const Spark& spark : sparks) EXPECT_LT(spark.opacity, 0.2);
-    celebration.sparksAt(Celebration::kDurationMs - 1, sparks);
+    celebration.sparksAt(1180, sparks);
+    ASSERT_FALSE(sparks.empty());
     for (const Spark& spark : sparks) EXPECT_LT(spark.opacity, 0.1);
 }
 
-TEST(Celebration, TheSameSeedFliesTheSameOnEveryPlatform) {
-    std::vector<Spark> a;
-    std::vector<Spark> b;
-    Celebration(kThreePlates, 99).sparksAt(500, a);
-    Celebration(kThreePlates, 99).sparksAt(500, b);
-    ASSERT_EQ(a.size(), b.size());
-    ASSERT_FALSE(a.empty());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].x, b[i].x);
-        EXPECT_EQ(a[i].y, b[i].y);
-    }
-    // A fixed point of the draws, written out: the standard distributions may differ between
-    // libraries, these draws may not.
-    std::vector<Spark> first;
-    Celebration(std::vector<Rect>{{0, 0, 100, 100}}, 1).sparksAt(100, first);
-    ASSERT_FALSE(first.empty());
-    // cos and sin may differ in their last bit between maths libraries.
-    EXPECT_NEAR(first[0].x, 79.155624, 1e-5);
-    EXPECT_NEAR(first[0].y, 10.165002, 1e-5);
+// Where a star is, how large, turned and opaque, at a given moment of a given celebration,
+// written out: the browser and the desktop draw the same burst from these, and a change to the
+// choreography shows here. The draws are the program's own (no standard distribution, which may
+// differ between libraries); cos and sin may differ in their last bits between maths libraries.
+struct GoldenSpark {
+    const char* name;
+    int ms;
+    std::size_t count;  // the stars in the air then
+    std::size_t index;  // which of them
+    Spark spark;
+};
+
+void PrintTo(const GoldenSpark& golden, std::ostream* out) { *out << golden.name; }
+
+class ACelebrationOfThreePlates : public ::testing::TestWithParam<GoldenSpark> {};
+
+TEST_P(ACelebrationOfThreePlates, PutsItsStarsWhereTheyHaveAlwaysFlown) {
+    const GoldenSpark& golden = GetParam();
+    std::vector<Spark> sparks;
+    Celebration(kThreePlates, 42).sparksAt(golden.ms, sparks);
+    ASSERT_EQ(sparks.size(), golden.count);
+    if (golden.count == 0) return;
+    const Spark& spark = sparks.at(golden.index);
+    EXPECT_NEAR(spark.x, golden.spark.x, 1e-5);
+    EXPECT_NEAR(spark.y, golden.spark.y, 1e-5);
+    EXPECT_NEAR(spark.scale, golden.spark.scale, 1e-8);
+    EXPECT_NEAR(spark.angle, golden.spark.angle, 1e-5);
+    EXPECT_NEAR(spark.opacity, golden.spark.opacity, 1e-8);
+    EXPECT_EQ(spark.picture, golden.spark.picture);
+}
+
+constexpr SparkPicture kStar = SparkPicture::Star;
+constexpr SparkPicture kDot = SparkPicture::Dot;
+
+INSTANTIATE_TEST_SUITE_P(
+    Seed42, ACelebrationOfThreePlates,
+    ::testing::Values(
+        GoldenSpark{"nothing yet at the start", 0, 0, 0, {}},
+        GoldenSpark{"the first plate's first stars fading in",
+                    30,
+                    6,
+                    0,
+                    {103.084486, 367.384638, 0.801998055, -5.654511, 0.188888889, kStar}},
+        GoldenSpark{"the first star popping out",
+                    119,
+                    16,
+                    0,
+                    {128.039848, 339.351642, 1.412064951, -35.257538, 1, kStar}},
+        GoldenSpark{"a dot of the first plate fading in",
+                    120,
+                    16,
+                    8,
+                    {191.184007, 324.042686, 1.314571082, -14.566751, 0.933333333, kDot}},
+        GoldenSpark{"the last plate's last star fading in",
+                    300,
+                    48,
+                    47,
+                    {571.380736, 344.539114, 0.934475179, -2.083159, 0.488888889, kStar}},
+        GoldenSpark{"the first star at full strength",
+                    700,
+                    48,
+                    0,
+                    {290.950696, 370.448224, 1.221385518, -228.508757, 1, kStar}},
+        GoldenSpark{"a dot falling past the window's left edge",
+                    1100,
+                    48,
+                    24,
+                    {-126.663843, 678.945708, 0.857562105, 74.397414, 0.423913043, kDot}},
+        GoldenSpark{"one of the last few, nearly gone",
+                    1400,
+                    13,
+                    6,
+                    {1344.684123, 804.083655, 1.019880646, -47.021855, 0.104347826, kStar}},
+        GoldenSpark{"all gone just before the end", 1799, 0, 0, {}}),
+    [](const ::testing::TestParamInfo<GoldenSpark>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    });
+
+TEST(Celebration, AnotherSeedAndPlateFlyTheirOwnWay) {
+    std::vector<Spark> sparks;
+    Celebration(std::vector<Rect>{{0, 0, 100, 100}}, 1).sparksAt(100, sparks);
+    ASSERT_EQ(sparks.size(), 16u);
+    EXPECT_NEAR(sparks[0].x, 79.155624, 1e-5);
+    EXPECT_NEAR(sparks[0].y, 10.165002, 1e-5);
+    EXPECT_NEAR(sparks[0].scale, 0.967725110, 1e-8);
+    EXPECT_NEAR(sparks[0].angle, -1.926212, 1e-5);
+    EXPECT_NEAR(sparks[0].opacity, 0.533333333, 1e-8);
+    EXPECT_EQ(sparks[2].picture, kDot);
 }
 
 TEST(Celebration, TheFullPlatesAreThoseOfTheAnswer) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <functional>
 #include <ostream>
 
@@ -201,6 +202,91 @@ TEST_F(PointerOnFakeWindow, TheGrabbedFruitFollowsThePointerOverOtherFruitAndFar
     EXPECT_EQ(t.fruit(2).left(), -3000 - Game::kDragAnchor);
     EXPECT_EQ(t.fruit(1).left(), 500);
     EXPECT_EQ(t.game.Dragging, 1);
+}
+
+// A front end may hand over any int: a wild number from a page, a screen far to one side. The
+// dragged fruit goes the way the pointer went, and comes back inside the window at the edge it
+// left by; the judge still measures rightly after the trip.
+struct FarCase {
+    const char* name;
+    std::vector<Point> moves;  // the last one is where the button comes up
+    Point rest;                // where the fruit's corner comes to rest
+};
+
+void PrintTo(const FarCase& c, std::ostream* out) { *out << c.name; }
+
+class AFruitDraggedFarAway : public PointerOnFakeWindow,
+                             public ::testing::WithParamInterface<FarCase> {};
+
+constexpr int kRightmost = kClientWidth - kFruitSize;
+constexpr int kLowest = kClientHeight - kFruitSize;
+
+TEST_P(AFruitDraggedFarAway, FollowsThePointerAndComesBackInsideAtTheEdgeItLeftBy) {
+    pointer.press(560, 420, kLeft);
+    for (const Point& to : GetParam().moves) {
+        pointer.move(to.x, to.y);
+        // Still on the side the pointer is, however far that is.
+        const ModelControl& fruit = t.fruit(2);
+        if (to.x < 0) {
+            EXPECT_LT(fruit.left(), 0);
+        } else if (to.x >= kClientWidth) {
+            EXPECT_GE(fruit.left(), kClientWidth);
+        }
+        if (to.y < 0) {
+            EXPECT_LT(fruit.top(), 0);
+        } else if (to.y >= kClientHeight) {
+            EXPECT_GE(fruit.top(), kClientHeight);
+        }
+    }
+    const Point last = GetParam().moves.back();
+    pointer.release(last.x, last.y, kLeft);
+    EXPECT_EQ(t.corner(2), GetParam().rest);
+
+    // The fruit is as good as ever: from anywhere it snaps onto the plate's last place.
+    const Point place = t.slotPoint(1, 3);
+    pointer.press(GetParam().rest.x + kAnchor, GetParam().rest.y + kAnchor, kLeft);
+    pointer.move(INT_MIN, INT_MAX);
+    pointer.move(place.x + kAnchor, place.y + kAnchor);
+    pointer.release(place.x + kAnchor, place.y + kAnchor, kLeft);
+    EXPECT_EQ(t.plateString(1), "..x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AFruitDraggedFarAway,
+    ::testing::Values(FarCase{"to the far top left", {{INT_MIN, INT_MIN}}, {0, 0}},
+                      FarCase{
+                          "to the far bottom right", {{INT_MAX, INT_MAX}}, {kRightmost, kLowest}},
+                      FarCase{"far right and far up", {{INT_MAX, INT_MIN}}, {kRightmost, 0}},
+                      FarCase{"far left and below", {{INT_MIN, INT_MAX}}, {0, kLowest}},
+                      FarCase{"from one far corner to the other and back",
+                              {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}},
+                              {0, 0}},
+                      FarCase{"far left and back into the window",
+                              {{INT_MIN, 150}, {INT_MAX, 150}, {600, 150}},
+                              {600 - kAnchor, 150 - kAnchor}},
+                      FarCase{"straight up from the middle", {{600, INT_MIN}}, {600 - kAnchor, 0}}),
+    [](const ::testing::TestParamInfo<FarCase>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    });
+
+TEST_F(PointerOnFakeWindow, PressesAndReleasesFarAwayTouchNothing) {
+    for (const Point& far : {Point{INT_MIN, INT_MIN}, Point{INT_MAX, INT_MAX},
+                             Point{INT_MIN, INT_MAX}, Point{INT_MAX, 420}}) {
+        pointer.press(far.x, far.y, kLeft);
+        pointer.doublePress(far.x, far.y, kRight);
+        EXPECT_EQ(pointer.grabber(), nullptr);
+        pointer.release(far.x, far.y, kRight);
+        pointer.release(far.x, far.y, kLeft);
+    }
+    EXPECT_EQ(t.game.DragIndex, 0);
+    // A click on a picture let go far away is no click.
+    pointer.press(kShowLeft + 5, kShowTop + 5, kLeft);
+    pointer.release(INT_MAX, INT_MIN, kLeft);
+    EXPECT_EQ(t.game.ShowEquation, 0);
 }
 
 TEST_F(PointerOnFakeWindow, TheGrabLastsUntilTheLastButtonIsUp) {

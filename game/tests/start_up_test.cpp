@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's creation step and the game state it leaves, finding controls by name whatever the
-// letter case, and the form table that both the Qt window and the fake window are built from.
+// The window as the child first sees it, and the first problem of each difficulty; finding
+// controls by name whatever the letter case, and the form table that both the Qt window and the
+// model window are built from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,15 +14,16 @@
 #include "form.h"
 #include "game.h"
 #include "game_on_model_window.h"
-#include "plate_layout.h"
 #include "model_window.h"
+#include "plate_layout.h"
+#include "screen_reader.h"
 #include "testing/scripted_random.h"
 
 namespace game::testing {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// FormCreate
+// What the child sees at the start, and at the first problem
 
 TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
     ModelWindow window;
@@ -49,29 +51,6 @@ TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
     for (int n = 65; n <= 100; ++n) EXPECT_EQ(game.BerryImages[n], nullptr) << "entry " << n;
 }
 
-TEST(StartUp, TheGameStateStartsEmptyWithTheStoredValues) {
-    GameOnFakeWindow t;
-    const Game& game = t.game;
-
-    EXPECT_TRUE(std::all_of(game.BerryState.begin(), game.BerryState.end(),
-                            [](const BerryRecord& record) { return record == BerryRecord{}; }));
-    for (const auto& plate : game.PlateSlots) {
-        EXPECT_TRUE(std::all_of(plate.begin(), plate.end(),
-                                [](const SlotRecord& slot) { return slot == SlotRecord{}; }));
-    }
-    EXPECT_EQ(game.Divisor, 0);
-    EXPECT_EQ(game.CurrentPlate, 0);
-    EXPECT_EQ(game.FilledCount, 0);
-    EXPECT_EQ(game.Dragging, 0);
-    EXPECT_EQ(game.DragIndex, 0);
-    EXPECT_EQ(game.ShowEquation, 0);
-    EXPECT_EQ(game.kosuu, 56);
-    EXPECT_EQ(game.dstspin, 80);
-    EXPECT_EQ(game.CheckBox2, cbUnchecked);
-    EXPECT_EQ(game.CheckBox3, cbUnchecked);
-    EXPECT_EQ(game.CheckBox4, cbUnchecked);
-}
-
 TEST(StartUp, TheChildSeesOnlyTheChoicesTheIconRowAndTheVersionLine) {
     GameOnFakeWindow t;
 
@@ -96,13 +75,86 @@ TEST(StartUp, TheChildSeesOnlyTheChoicesTheIconRowAndTheVersionLine) {
     EXPECT_EQ(t.window["Image80"].picture(), "");
 }
 
-TEST(StartUp, RemainderModeStartsOffWithNashiChosen) {
-    std::map<std::string, bool> checked;
-    for (const FormRow& row : formControls()) {
-        if (row.kind == ControlKind::RadioButton) checked[row.name] = row.checked;
+TEST(StartUp, TheScreenSaysOnlyTheRemainderChoiceWithNashiCheckedAndTheVersion) {
+    GameOnFakeWindow t;
+    std::map<std::string, std::string> written;
+    std::vector<std::string> checked;
+    for (const auto& control : t.window.controls()) {
+        if (!control->visible()) continue;
+        if (!control->caption().empty()) written[control->name()] = control->caption();
+        if (control->checked()) checked.push_back(control->name());
+        EXPECT_FALSE(control->focused()) << control->name();
     }
-    const std::map<std::string, bool> expected = {{"RadioButton1", true}, {"RadioButton2", false}};
-    EXPECT_EQ(checked, expected);
+    const std::map<std::string, std::string> expected = {
+        {"Label11", "あまり"}, {"Label12", "なし"}, {"Label13", "あり"}, {"Label14", kVersionText}};
+    EXPECT_EQ(written, expected);
+    // The one checked choice is the one beside "なし": no remainders until the child asks.
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(t.window[captionOf(checked[0])].caption(), "なし");
+}
+
+// What every difficulty's first problem shows, whatever the draws: the fruit are apples, as many
+// as the problem has, scattered over the band at the top; none is left over, since the remainder
+// choice starts on "なし"; one plate is out and the equation row shows nothing.
+TEST(StartUp, TheFirstProblemOfEveryDifficultyIsOfApplesWithNothingLeftOver) {
+    for (void (Game::*difficulty)() :
+         {&Game::Image72Click, &Game::Image73Click, &Game::Image74Click}) {
+        for (unsigned seed : {1u, 2u, 3u, 20101205u}) {
+            GameOnFakeWindow t(seed);
+            (t.game.*difficulty)();
+            const int fruitCount = t.game.kosuu;
+            const int divisor = t.game.Divisor;
+            SCOPED_TRACE(std::to_string(fruitCount) + " ÷ " + std::to_string(divisor));
+            ASSERT_GT(divisor, 0);
+            EXPECT_EQ(fruitCount % divisor, 0);
+            int shown = 0;
+            for (int n = 1; n <= kFruitCount; ++n) {
+                const ModelControl& fruit = t.fruit(n);
+                if (!fruit.visible()) continue;
+                ++shown;
+                EXPECT_EQ(fruit.picture(), "apple") << n;
+                EXPECT_GE(fruit.left(), Game::kScatterLeft) << n;
+                EXPECT_LT(fruit.left(), Game::kScatterLeft + 1000) << n;
+                EXPECT_GE(fruit.top(), Game::kScatterTop) << n;
+                EXPECT_LT(fruit.top(), Game::kScatterTop + 200) << n;
+            }
+            EXPECT_EQ(shown, fruitCount);
+            EXPECT_EQ(visiblePlates(t.window),
+                      std::vector<std::string>{"sImage" + std::to_string(divisor) + "1"});
+            // The row is written, and shows nothing until the child asks for it.
+            for (int n = 2; n <= 10; ++n) {
+                EXPECT_TRUE(!t.label(n).visible() || t.label(n).caption().empty()) << "Label" << n;
+            }
+            EXPECT_TRUE(t.iconSetHidden());
+        }
+    }
+}
+
+TEST(StartUp, TheIconRowShowsTheEmptyPlaceThenEveryFruitSideBySide) {
+    GameOnFakeWindow t;
+    // The pictures the child sees along the bottom of the window, left to right.
+    std::vector<const ModelControl*> row;
+    for (const auto& control : t.window.controls()) {
+        if (control->visible() && control->width() > 0 && control->top() > kClientHeight - 100) {
+            row.push_back(control.get());
+        }
+    }
+    std::sort(row.begin(), row.end(),
+              [](const ModelControl* a, const ModelControl* b) { return a->left() < b->left(); });
+    std::vector<std::string> shows;
+    for (const ModelControl* icon : row) shows.push_back(icon->picture());
+    const std::vector<std::string> expected = {"",         "sandwich",   "doughnut",
+                                               "apple",    "pastry",     "persimmon",
+                                               "riceball", "strawberry", "parfait"};
+    EXPECT_EQ(shows, expected);
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+        SCOPED_TRACE(row[i]->name());
+        // All one size, in one line, none over the next.
+        EXPECT_EQ(row[i]->width(), row[i + 1]->width());
+        EXPECT_EQ(row[i]->height(), row[i + 1]->height());
+        EXPECT_EQ(row[i]->top(), row[i + 1]->top());
+        EXPECT_LE(row[i]->left() + row[i]->width(), row[i + 1]->left());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -208,30 +260,6 @@ TEST(FormTable, EveryPlateStandsWhereTheGameSnapsToAndStartsHidden) {
     EXPECT_EQ(pictureByName.at(window["sImage31"].picture()).width, 215);
 }
 
-TEST(FormTable, TheIconRowRunsFromTheEmptyPlaceToTheParfait) {
-    std::vector<const FormRow*> icons;
-    for (const FormRow& row : formControls()) {
-        if (row.kind == ControlKind::Picture && row.top == 709) icons.push_back(&row);
-    }
-    std::sort(icons.begin(), icons.end(),
-              [](const FormRow* a, const FormRow* b) { return a->left < b->left; });
-
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Image80", ""},         {"Image75", "sandwich"},   {"Image68", "doughnut"},
-        {"Image67", "apple"},    {"Image66", "pastry"},     {"Image69", "persimmon"},
-        {"Image70", "riceball"}, {"Image65", "strawberry"}, {"Image71", "parfait"},
-    };
-    ASSERT_EQ(icons.size(), expected.size());
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        SCOPED_TRACE(icons[i]->name);
-        EXPECT_EQ(icons[i]->name, expected[i].first);
-        EXPECT_EQ(icons[i]->picture, expected[i].second);
-        EXPECT_EQ(icons[i]->width, 40);
-        EXPECT_EQ(icons[i]->height, 40);
-        EXPECT_TRUE(icons[i]->stretched);
-    }
-}
-
 TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
     std::vector<std::string> expected;
     auto add = [&expected](const std::string& prefix, int from, int to) {
@@ -256,9 +284,9 @@ TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
     ModelWindow window;
     std::vector<const ModelControl*> byStacking;
     for (const auto& control : window.controls()) byStacking.push_back(control.get());
-    std::sort(byStacking.begin(), byStacking.end(), [](const ModelControl* a, const ModelControl* b) {
-        return a->stacking() < b->stacking();
-    });
+    std::sort(
+        byStacking.begin(), byStacking.end(),
+        [](const ModelControl* a, const ModelControl* b) { return a->stacking() < b->stacking(); });
     std::vector<std::string> actual;
     for (const ModelControl* control : byStacking) actual.push_back(control->name());
     EXPECT_EQ(actual, expected);

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "json.h"
+#include "form.h"
 #include "keyboard.h"
 #include "plate_layout.h"
 #include "session.h"
@@ -26,16 +28,20 @@ constexpr int kMove = 2;
 constexpr int kRelease = 3;
 constexpr int kLeft = 0;
 
-Json read(const char* text) { return JsonReader::read(text); }
+using Json = nlohmann::json;
+
+// The module's answer as the page's JSON.parse reads it; text that is not JSON throws, and fails
+// the test.
+Json read(const char* text) { return Json::parse(text); }
 
 // The page: what it drew, kept from poterin_form() and poterin_changes() only.
 class Page {
 public:
     explicit Page(double seed) {
         poterin_start(seed);
-        m_controls = read(poterin_form()).list;
+        m_controls = read(poterin_form());
         for (std::size_t i = 0; i < m_controls.size(); ++i) {
-            m_index[m_controls[i]["name"].string] = i;
+            m_index[m_controls[i].at("name").get<std::string>()] = i;
         }
     }
 
@@ -44,20 +50,14 @@ public:
     // One pointer event, then the changes it made, as the page draws them, and the checker.
     void pointer(int op, int x, int y) {
         poterin_pointer(op, x, y, kLeft);
-        for (const Json& change : read(poterin_changes()).list) {
-            Json& drawn = m_controls.at(change[0].integer());
-            for (const auto& [key, value] : change[1].object) drawn.object[key] = value;
-        }
+        drawChanges();
         const std::string broken = poterin_check();
         EXPECT_EQ(broken, "");
     }
     // One key, then its changes as the page draws them; whether the module took it.
     bool key(int key, bool shift = false) {
         const bool taken = poterin_key(key, shift ? 1 : 0, 0) != 0;
-        for (const Json& change : read(poterin_changes()).list) {
-            Json& drawn = m_controls.at(change[0].integer());
-            for (const auto& [name, value] : change[1].object) drawn.object[name] = value;
-        }
+        drawChanges();
         const std::string broken = poterin_check();
         EXPECT_EQ(broken, "");
         return taken;
@@ -65,17 +65,25 @@ public:
     const Json& controlAt(int index) const { return m_controls.at(index); }
     int indexOf(const std::string& name) const { return static_cast<int>(m_index.at(name)); }
 
+    // The changes since the last reading, drawn onto the page's copy.
+    void drawChanges() {
+        for (const Json& change : read(poterin_changes())) {
+            m_controls.at(change.at(0).get<std::size_t>()).update(change.at(1));
+        }
+    }
+
     void click(const std::string& name) {
         const Json& c = control(name);
-        const int x = c["left"].integer() + c["width"].integer() / 2;
-        const int y = c["top"].integer() + c["height"].integer() / 2;
+        const int x = c.at("left").get<int>() + c.at("width").get<int>() / 2;
+        const int y = c.at("top").get<int>() + c.at("height").get<int>() / 2;
         pointer(kPress, x, y);
         pointer(kRelease, x, y);
     }
 
     std::vector<std::string> cues() {
         std::vector<std::string> names;
-        for (const Json& cue : read(poterin_cues()).list) names.push_back(cue["cue"].string);
+        for (const Json& cue : read(poterin_cues()))
+            names.push_back(cue.at("cue").get<std::string>());
         return names;
     }
 
@@ -83,18 +91,18 @@ public:
     // on the place as the plate picture shows it; the fruit dragged, or 0.
     int dragToSlot(int slot) {
         const Json state = read(poterin_state());
-        const game::PlateGroup& group = *game::plateGroup(state["divisor"].integer());
+        const game::PlateGroup& group = *game::plateGroup(state.at("divisor").get<int>());
         const Json& plate = control("sImage" + std::to_string(group.divisor) +
-                                    std::to_string(state["currentPlate"].integer()));
-        const int cornerX = plate["left"].integer() + group.slotOffsets[slot - 1].x;
-        const int cornerY = plate["top"].integer() + group.slotOffsets[slot - 1].y - 40;
-        for (int n = 1; n <= state["fruit"].integer(); ++n) {
+                                    std::to_string(state.at("currentPlate").get<int>()));
+        const int cornerX = plate.at("left").get<int>() + group.slotOffsets[slot - 1].x;
+        const int cornerY = plate.at("top").get<int>() + group.slotOffsets[slot - 1].y - 40;
+        for (int n = 1; n <= state.at("fruit").get<int>(); ++n) {
             const Json& fruit = control("Image" + std::to_string(n));
-            if (!fruit["visible"].boolean || onPlate(fruit)) continue;
+            if (!fruit.at("visible").get<bool>() || onPlate(fruit)) continue;
             // The fruit's middle, where a child takes it; another fruit may lie over it and be
             // taken instead.
-            pointer(kPress, fruit["left"].integer() + 40, fruit["top"].integer() + 40);
-            const int dragged = read(poterin_state())["dragging"].integer();
+            pointer(kPress, fruit.at("left").get<int>() + 40, fruit.at("top").get<int>() + 40);
+            const int dragged = read(poterin_state()).at("dragging").get<int>();
             pointer(kMove, cornerX + 45, cornerY + 45);
             pointer(kRelease, cornerX + 45, cornerY + 45);
             if (dragged != 0) return dragged;
@@ -110,12 +118,13 @@ public:
 
     bool onPlate(const Json& fruit) const {
         for (const Json& c : m_controls) {
-            const std::string& name = c["name"].string;
-            if (!name.starts_with("sImage") || !c["visible"].boolean) continue;
-            if (fruit["left"].integer() >= c["left"].integer() &&
-                fruit["left"].integer() < c["left"].integer() + c["width"].integer() &&
-                fruit["top"].integer() + 40 >= c["top"].integer() &&
-                fruit["top"].integer() + 40 < c["top"].integer() + c["height"].integer()) {
+            const std::string& name = c.at("name").get<std::string>();
+            if (!name.starts_with("sImage") || !c.at("visible").get<bool>()) continue;
+            if (fruit.at("left").get<int>() >= c.at("left").get<int>() &&
+                fruit.at("left").get<int>() < c.at("left").get<int>() + c.at("width").get<int>() &&
+                fruit.at("top").get<int>() + 40 >= c.at("top").get<int>() &&
+                fruit.at("top").get<int>() + 40 <
+                    c.at("top").get<int>() + c.at("height").get<int>()) {
                 return true;
             }
         }
@@ -124,47 +133,53 @@ public:
 
     // The page's copy against a fresh reading of the whole form.
     void expectDrawnAsTheFormStands() {
-        const std::vector<Json> now = read(poterin_form()).list;
+        const Json now = read(poterin_form());
         ASSERT_EQ(now.size(), m_controls.size());
         for (std::size_t i = 0; i < now.size(); ++i) {
-            for (const auto& [key, value] : now[i].object) {
-                if (value.type == Json::Type::Object) continue;
-                const Json& drawn = m_controls[i][key];
-                EXPECT_TRUE(drawn.type == value.type && drawn.number == value.number &&
-                            drawn.boolean == value.boolean && drawn.string == value.string)
-                    << now[i]["name"].string << "." << key << " drawn out of date";
+            for (const auto& [key, value] : now[i].items()) {
+                if (value.is_object()) continue;
+                EXPECT_EQ(m_controls[i].at(key), value)
+                    << now[i].at("name") << "." << key << " drawn out of date";
             }
         }
     }
 
 private:
-    std::vector<Json> m_controls;
+    Json m_controls;
     std::map<std::string, std::size_t> m_index;
 };
 
 TEST(ModuleApi, ThePageDrawsTheFormAsTheTableHasIt) {
     Page page(7);
     const Json& fruit = page.control("Image1");
-    EXPECT_EQ(fruit["kind"].string, "picture");
-    EXPECT_EQ(fruit["fruit"].integer(), 1);
-    EXPECT_FALSE(fruit["visible"].boolean);  // no problem yet
-    EXPECT_EQ(fruit["width"].integer(), game::kFruitSize);
+    EXPECT_EQ(fruit.at("kind").get<std::string>(), "picture");
+    EXPECT_EQ(fruit.at("fruit").get<int>(), 1);
+    EXPECT_FALSE(fruit.at("visible").get<bool>());  // no problem yet
+    EXPECT_EQ(fruit.at("width").get<int>(), game::kFruitSize);
     const Json& digit = page.control("Label3");
-    EXPECT_EQ(digit["kind"].string, "label");
-    EXPECT_EQ(digit["layer"].string, "overFruit");
-    EXPECT_EQ(digit["style"]["px"].integer(), 29);
-    EXPECT_EQ(digit["style"]["color"].string, "#ffffff");
-    EXPECT_FALSE(digit["style"]["faces"].list.empty());
-    EXPECT_EQ(page.control("RadioButton1")["kind"].string, "radio");
+    EXPECT_EQ(digit.at("kind").get<std::string>(), "label");
+    EXPECT_EQ(digit.at("layer").get<std::string>(), "overFruit");
+    EXPECT_EQ(digit.at("style").at("px").get<int>(), 29);
+    EXPECT_EQ(digit.at("style").at("color").get<std::string>(), "#ffffff");
+    EXPECT_FALSE(digit.at("style").at("faces").empty());
+    EXPECT_EQ(page.control("RadioButton1").at("kind").get<std::string>(), "radio");
     // The form was read: nothing is new since.
     EXPECT_EQ(std::string(poterin_changes()), "[]");
 
     const Json stage = read(poterin_stage());
-    EXPECT_EQ(stage["width"].integer(), game::kClientWidth);
-    EXPECT_EQ(stage["height"].integer(), game::kClientHeight);
-    EXPECT_EQ(stage["background"].string, "#191970");
+    EXPECT_EQ(stage.at("width").get<int>(), game::kClientWidth);
+    EXPECT_EQ(stage.at("height").get<int>(), game::kClientHeight);
+    // The page paints the stage in the game's own colour, written as CSS writes it.
+    const std::string background = stage.at("background").get<std::string>();
+    ASSERT_EQ(background.size(), 7u);
+    EXPECT_EQ(background[0], '#');
+    const game::Colour painted{std::stoi(background.substr(1, 2), nullptr, 16),
+                               std::stoi(background.substr(3, 2), nullptr, 16),
+                               std::stoi(background.substr(5, 2), nullptr, 16)};
+    EXPECT_EQ(painted, game::kBackground);
     bool found = false;
-    for (const Json& picture : stage["pictures"].list) found |= picture["name"].string == "apple";
+    for (const Json& picture : stage.at("pictures"))
+        found |= picture.at("name").get<std::string>() == "apple";
     EXPECT_TRUE(found);
 }
 
@@ -173,42 +188,90 @@ TEST(ModuleApi, AChildPlaysAProblemToTheAnswerThroughThePointerAlone) {
     page.click("Image72");  // かんたん
     EXPECT_EQ(page.cues(), std::vector<std::string>{"ProblemScattered"});
     Json state = read(poterin_state());
-    const int divisor = state["divisor"].integer();
-    const int fruit = state["fruit"].integer();
+    const int divisor = state.at("divisor").get<int>();
+    const int fruit = state.at("fruit").get<int>();
     ASSERT_GT(divisor, 0);
     ASSERT_GE(fruit, divisor);
-    EXPECT_EQ(state["quotient"].integer(), fruit / divisor);
-    EXPECT_FALSE(state["answered"].boolean);
+    EXPECT_EQ(state.at("quotient").get<int>(), fruit / divisor);
+    EXPECT_FALSE(state.at("answered").get<bool>());
 
     // The first fruit snaps with its sound.
     ASSERT_NE(page.dragToSlot(divisor), 0);
     const Json snapped = read(poterin_cues());
-    ASSERT_EQ(snapped.list.size(), 1u);
-    EXPECT_EQ(snapped[0]["cue"].string, "FruitSnapped");
-    EXPECT_EQ(snapped[0]["sound"].string, "snap");
-    EXPECT_EQ(read(poterin_state())["placed"].integer(), 1);
+    ASSERT_EQ(snapped.size(), 1u);
+    EXPECT_EQ(snapped.at(0).at("cue").get<std::string>(), "FruitSnapped");
+    EXPECT_EQ(snapped.at(0).at("sound").get<std::string>(), "snap");
+    EXPECT_EQ(read(poterin_state()).at("placed").get<int>(), 1);
     for (int slot = divisor - 1; slot >= 1; --slot) ASSERT_NE(page.dragToSlot(slot), 0);
 
     const int quotient = fruit / divisor;
     for (int plate = 2; plate <= quotient; ++plate) page.fillOpenPlate(divisor);
     state = read(poterin_state());
-    EXPECT_TRUE(state["answered"].boolean);
-    EXPECT_EQ(state["placed"].integer(), quotient * divisor);
+    EXPECT_TRUE(state.at("answered").get<bool>());
+    EXPECT_EQ(state.at("placed").get<int>(), quotient * divisor);
     std::string equation =
         std::to_string(fruit) + " ÷ " + std::to_string(divisor) + " ＝ " + std::to_string(quotient);
     if (fruit % divisor != 0) equation += " あまり " + std::to_string(fruit % divisor);
-    EXPECT_EQ(state["equation"].string, equation);
+    EXPECT_EQ(state.at("equation").get<std::string>(), equation);
 
     const std::vector<std::string> heard = page.cues();
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), fruit % divisor == 0 ? "Answered" : "AnsweredWithRemainder");
     // The celebration bursts from the plates and is over at its end.
-    EXPECT_TRUE(read(poterin_sparks(0)).list.empty());
+    EXPECT_TRUE(read(poterin_sparks(0)).empty());
     const Json sparks = read(poterin_sparks(400));
-    ASSERT_FALSE(sparks.list.empty());
-    EXPECT_TRUE(sparks[0]["picture"].string == "star" || sparks[0]["picture"].string == "sparkle");
-    EXPECT_TRUE(read(poterin_sparks(read(poterin_stage())["celebrationMs"].number)).list.empty());
+    ASSERT_FALSE(sparks.empty());
+    EXPECT_TRUE(sparks.at(0).at("picture").get<std::string>() == "star" ||
+                sparks.at(0).at("picture").get<std::string>() == "sparkle");
+    EXPECT_TRUE(
+        read(poterin_sparks(read(poterin_stage()).at("celebrationMs").get<double>())).empty());
 
+    page.expectDrawnAsTheFormStands();
+}
+
+// The page hands over whatever numbers its events carry. A fruit dragged however far goes the way
+// the pointer went and comes to rest inside the stage at the edge it left by; the checker sees
+// every step.
+TEST(ModuleApi, AFruitDraggedFarOutsideTheStageRestsAtTheEdgeItLeftBy) {
+    constexpr int kRightmost = game::kClientWidth - game::kFruitSize;
+    constexpr int kLowest = game::kClientHeight - game::kFruitSize;
+    struct Case {
+        const char* name;
+        int x, y;
+        int left, top;  // where the fruit comes to rest
+    };
+    const std::vector<Case> cases = {
+        {"far top left", INT_MIN, INT_MIN, 0, 0},
+        {"far bottom right", INT_MAX, INT_MAX, kRightmost, kLowest},
+        {"far right and up", INT_MAX, INT_MIN, kRightmost, 0},
+        {"far left and below", INT_MIN, INT_MAX, 0, kLowest},
+        {"straight down", 600, INT_MAX, 600 - 45, kLowest},
+    };
+    Page page(20101205);
+    page.click("Image72");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json& fruit = page.control("Image1");
+        page.pointer(kPress, fruit.at("left").get<int>() + 40, fruit.at("top").get<int>() + 40);
+        const int dragged = read(poterin_state()).at("dragging").get<int>();
+        ASSERT_GT(dragged, 0);
+        page.pointer(kMove, INT_MIN, INT_MIN);
+        page.pointer(kMove, INT_MAX, INT_MAX);
+        page.pointer(kMove, c.x, c.y);
+        page.pointer(kRelease, c.x, c.y);
+        const Json& rest = page.control("Image" + std::to_string(dragged));
+        EXPECT_EQ(rest.at("left").get<int>(), c.left);
+        EXPECT_EQ(rest.at("top").get<int>(), c.top);
+    }
+    // Every op and button far away, a double press too: nothing taken, nothing broken.
+    for (int button = 0; button <= 2; ++button) {
+        for (int op = 0; op <= 4; ++op) {
+            poterin_pointer(op, INT_MIN, INT_MAX, button);
+            poterin_pointer(op, INT_MAX, INT_MIN, button);
+            EXPECT_EQ(std::string(poterin_check()), "");
+        }
+    }
+    EXPECT_EQ(read(poterin_state()).at("dragging").get<int>(), 0);
     page.expectDrawnAsTheFormStands();
 }
 
@@ -218,89 +281,91 @@ TEST(ModuleApi, MutedCuesCarryNoSound) {
     page.click("Speaker");
     EXPECT_EQ(poterin_muted(), 1);
     page.click("Image73");
-    page.dragToSlot(read(poterin_state())["divisor"].integer());
+    page.dragToSlot(read(poterin_state()).at("divisor").get<int>());
     const Json cues = read(poterin_cues());
     std::vector<std::string> names;
-    for (const Json& cue : cues.list) {
-        names.push_back(cue["cue"].string);
-        EXPECT_FALSE(cue.has("sound")) << cue["cue"].string;
+    for (const Json& cue : cues) {
+        names.push_back(cue.at("cue").get<std::string>());
+        EXPECT_FALSE(cue.contains("sound")) << cue.at("cue").get<std::string>();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"MuteToggled", "ProblemScattered", "FruitSnapped"}));
     poterin_set_muted(0);
     EXPECT_EQ(poterin_muted(), 0);
-    EXPECT_EQ(page.control("Speaker")["picture"].string, "speaker-off");
-    EXPECT_EQ(read(poterin_changes())[0][1]["picture"].string, "speaker-on");
+    EXPECT_EQ(page.control("Speaker").at("picture").get<std::string>(), "speaker-off");
+    EXPECT_EQ(read(poterin_changes()).at(0).at(1).at("picture").get<std::string>(), "speaker-on");
 }
 
 // A key's number for poterin_key, as poterin_keys() gives it to the page; -1, which no key has, for
 // a name it lacks. Asked in the tests, never before main: the module's text lives in a static.
 int keyNumber(const char* name) {
     const Json keys = read(poterin_keys());
-    return keys.has(name) ? keys[name].integer() : -1;
+    return keys.contains(name) ? keys.at(name).get<int>() : -1;
 }
 
 // Whether the rectangle {left, top, width, height} `outer` holds `inner` whole, edges apart.
 bool encloses(const Json& outer, const Json& inner) {
-    return outer["left"].number < inner["left"].number &&
-           outer["top"].number < inner["top"].number &&
-           outer["left"].number + outer["width"].number >
-               inner["left"].number + inner["width"].number &&
-           outer["top"].number + outer["height"].number >
-               inner["top"].number + inner["height"].number;
+    return outer.at("left").get<double>() < inner.at("left").get<double>() &&
+           outer.at("top").get<double>() < inner.at("top").get<double>() &&
+           outer.at("left").get<double>() + outer.at("width").get<double>() >
+               inner.at("left").get<double>() + inner.at("width").get<double>() &&
+           outer.at("top").get<double>() + outer.at("height").get<double>() >
+               inner.at("top").get<double>() + inner.at("height").get<double>();
 }
 
 TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     Page page(20101205);
     // No ring before the first key.
-    EXPECT_EQ(read(poterin_focus())["ring"].integer(), -1);
+    EXPECT_EQ(read(poterin_focus()).at("ring").get<int>(), -1);
     ASSERT_TRUE(page.key(keyNumber("2")));
     EXPECT_EQ(page.cues(), std::vector<std::string>{"ProblemScattered"});
-    ASSERT_GT(read(poterin_state())["divisor"].integer(), 0);
+    ASSERT_GT(read(poterin_state()).at("divisor").get<int>(), 0);
 
     Json focus = read(poterin_focus());
-    ASSERT_GE(focus["ring"].integer(), 0);
-    const Json first = page.controlAt(focus["ring"].integer());
-    EXPECT_GT(first["fruit"].integer(), 0);
-    EXPECT_EQ(focus["lifted"].integer(), -1);
+    ASSERT_GE(focus.at("ring").get<int>(), 0);
+    const Json first = page.controlAt(focus.at("ring").get<int>());
+    EXPECT_GT(first.at("fruit").get<int>(), 0);
+    EXPECT_EQ(focus.at("lifted").get<int>(), -1);
     // Both lines of the ring go round the fruit, clear of it, and the bounds round the lines.
-    ASSERT_EQ(focus["ringLines"].list.size(), 2u);
-    for (const Json& line : focus["ringLines"].list) EXPECT_TRUE(encloses(line, first));
-    EXPECT_TRUE(encloses(focus["ringBounds"], focus["ringLines"][0]));
+    ASSERT_EQ(focus.at("ringLines").size(), 2u);
+    for (const Json& line : focus.at("ringLines")) EXPECT_TRUE(encloses(line, first));
+    EXPECT_TRUE(encloses(focus.at("ringBounds"), focus.at("ringLines").at(0)));
 
     ASSERT_TRUE(page.key(keyNumber("Enter")));
     focus = read(poterin_focus());
-    ASSERT_EQ(focus["lifted"].integer(), focus["ring"].integer());
-    EXPECT_EQ(page.controlAt(focus["lifted"].integer())["name"].string, first["name"].string);
+    ASSERT_EQ(focus.at("lifted").get<int>(), focus.at("ring").get<int>());
+    EXPECT_EQ(page.controlAt(focus.at("lifted").get<int>()).at("name").get<std::string>(),
+              first.at("name").get<std::string>());
     // Lifted, it is drawn larger where it is taken to, over its shadow, the ring round it as
     // drawn; it still lies where it was.
-    const Json& lift = focus["lift"];
-    EXPECT_GT(lift["width"].number, first["width"].number);
+    const Json& lift = focus.at("lift");
+    EXPECT_GT(lift.at("width").get<double>(), first.at("width").get<double>());
     EXPECT_FALSE(encloses(lift, first));
-    for (const Json& line : focus["ringLines"].list) EXPECT_TRUE(encloses(line, lift));
-    EXPECT_GT(focus["shadow"]["alpha"].number, 0);
-    EXPECT_LT(focus["shadow"]["top"].number, lift["top"].number + lift["height"].number);
-    EXPECT_EQ(read(poterin_state())["placed"].integer(), 0);
+    for (const Json& line : focus.at("ringLines")) EXPECT_TRUE(encloses(line, lift));
+    EXPECT_GT(focus.at("shadow").at("alpha").get<double>(), 0);
+    EXPECT_LT(focus.at("shadow").at("top").get<double>(),
+              lift.at("top").get<double>() + lift.at("height").get<double>());
+    EXPECT_EQ(read(poterin_state()).at("placed").get<int>(), 0);
 
     ASSERT_TRUE(page.key(keyNumber("Enter")));
-    EXPECT_EQ(read(poterin_state())["placed"].integer(), 1);
+    EXPECT_EQ(read(poterin_state()).at("placed").get<int>(), 1);
     EXPECT_EQ(page.cues(), std::vector<std::string>{"FruitSnapped"});
     focus = read(poterin_focus());
-    EXPECT_EQ(focus["lifted"].integer(), -1);
-    ASSERT_GE(focus["ring"].integer(), 0);
-    const Json& next = page.controlAt(focus["ring"].integer());
-    EXPECT_GT(next["fruit"].integer(), 0);
-    EXPECT_NE(next["name"].string, first["name"].string);
+    EXPECT_EQ(focus.at("lifted").get<int>(), -1);
+    ASSERT_GE(focus.at("ring").get<int>(), 0);
+    const Json& next = page.controlAt(focus.at("ring").get<int>());
+    EXPECT_GT(next.at("fruit").get<int>(), 0);
+    EXPECT_NE(next.at("name").get<std::string>(), first.at("name").get<std::string>());
     EXPECT_FALSE(page.onPlate(next));
 
     // A press of the pointer hides the ring, and a fruit lifted meanwhile goes back.
     ASSERT_TRUE(page.key(keyNumber("Enter")));
-    ASSERT_GE(read(poterin_focus())["lifted"].integer(), 0);
+    ASSERT_GE(read(poterin_focus()).at("lifted").get<int>(), 0);
     page.pointer(kPress, 5, 760);
     page.pointer(kRelease, 5, 760);
     focus = read(poterin_focus());
-    EXPECT_EQ(focus["ring"].integer(), -1);
-    EXPECT_EQ(focus["lifted"].integer(), -1);
-    EXPECT_EQ(read(poterin_state())["placed"].integer(), 1);
+    EXPECT_EQ(focus.at("ring").get<int>(), -1);
+    EXPECT_EQ(focus.at("lifted").get<int>(), -1);
+    EXPECT_EQ(read(poterin_state()).at("placed").get<int>(), 1);
     page.expectDrawnAsTheFormStands();
 }
 
@@ -347,37 +412,42 @@ TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaptionAtTheWidthThePageMeasured)
     for (int presses = 0; presses < 40; ++presses) {
         ASSERT_TRUE(page.key(keyNumber("Tab")));
         focus = read(poterin_focus());
-        if (page.controlAt(focus["ring"].integer())["name"].string == "RadioButton1") break;
+        if (page.controlAt(focus.at("ring").get<int>()).at("name").get<std::string>() ==
+            "RadioButton1")
+            break;
     }
-    ASSERT_EQ(page.controlAt(focus["ring"].integer())["name"].string, "RadioButton1");
+    ASSERT_EQ(page.controlAt(focus.at("ring").get<int>()).at("name").get<std::string>(),
+              "RadioButton1");
     const auto ringRight = [] {
-        const Json line = read(poterin_focus())["ringLines"][0];
-        return line["left"].number + line["width"].number;
+        const Json line = read(poterin_focus()).at("ringLines").at(0);
+        return line.at("left").get<double>() + line.at("width").get<double>();
     };
-    EXPECT_TRUE(encloses(read(poterin_focus())["ringLines"][0], radio));
+    EXPECT_TRUE(encloses(read(poterin_focus()).at("ringLines").at(0), radio));
     // Unmeasured, the caption takes no room; measured, the ring reaches past its end.
-    EXPECT_LT(ringRight(), caption["left"].number + 4);
+    EXPECT_LT(ringRight(), caption.at("left").get<double>() + 4);
     for (const double width : {32.0, 57.5}) {
         poterin_label_width(page.indexOf("Label12"), width);
-        EXPECT_GT(ringRight(), caption["left"].number + width) << width;
-        EXPECT_LT(ringRight(), caption["left"].number + width + 4) << width;
+        EXPECT_GT(ringRight(), caption.at("left").get<double>() + width) << width;
+        EXPECT_LT(ringRight(), caption.at("left").get<double>() + width + 4) << width;
     }
     // Another label's width is not this caption's.
     poterin_label_width(page.indexOf("Label13"), 200);
-    EXPECT_LT(ringRight(), caption["left"].number + 57.5 + 4);
+    EXPECT_LT(ringRight(), caption.at("left").get<double>() + 57.5 + 4);
 }
 
 TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
     Page page(20101205);
     poterin_set_answer_words("=", "r");
     page.click("Image72");
-    const int divisor = read(poterin_state())["divisor"].integer();
-    const int quotient = read(poterin_state())["quotient"].integer();
+    const int divisor = read(poterin_state()).at("divisor").get<int>();
+    const int quotient = read(poterin_state()).at("quotient").get<int>();
     for (int plate = 1; plate <= quotient; ++plate) page.fillOpenPlate(divisor);
     const Json state = read(poterin_state());
-    EXPECT_TRUE(state["answered"].boolean);
-    EXPECT_NE(state["equation"].string.find(" = "), std::string::npos) << state["equation"].string;
-    EXPECT_EQ(state["equation"].string.find("＝"), std::string::npos) << state["equation"].string;
+    EXPECT_TRUE(state.at("answered").get<bool>());
+    EXPECT_NE(state.at("equation").get<std::string>().find(" = "), std::string::npos)
+        << state.at("equation").get<std::string>();
+    EXPECT_EQ(state.at("equation").get<std::string>().find("＝"), std::string::npos)
+        << state.at("equation").get<std::string>();
 }
 
 TEST(ModuleApi, TheSameSeedScattersTheSameProblem) {

@@ -9,15 +9,17 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
-#include <QtEndian>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cues.h"
 #include "mixer.h"
+#include "wav.h"
 
 namespace window {
 namespace {
@@ -30,34 +32,6 @@ constexpr int kFeedMs = 5;
 // After the last sound the stream runs on in silence this long, then the feed sleeps and the
 // server stops asking. The first sound after that starts the stream again at once.
 constexpr int kRunOnMs = 250;
-
-// The samples of a 16-bit mono WAV at the game's rate; empty for anything else.
-std::vector<std::int16_t> readWav(const QByteArray& file) {
-    const auto* bytes = reinterpret_cast<const uchar*>(file.constData());
-    if (file.size() < 12 || file.left(4) != "RIFF" || file.mid(8, 4) != "WAVE") return {};
-    bool formatRight = false;
-    for (qsizetype at = 12; at + 8 <= file.size();) {
-        const QByteArray id = file.mid(at, 4);
-        const qsizetype length = qFromLittleEndian<quint32>(bytes + at + 4);
-        const qsizetype body = at + 8;
-        if (length > file.size() - body) return {};
-        if (id == "fmt " && length >= 16) {
-            formatRight = qFromLittleEndian<quint16>(bytes + body) == 1 &&      // PCM
-                          qFromLittleEndian<quint16>(bytes + body + 2) == 1 &&  // mono
-                          qFromLittleEndian<quint32>(bytes + body + 4) == kRate &&
-                          qFromLittleEndian<quint16>(bytes + body + 14) == 16;
-        } else if (id == "data") {
-            if (!formatRight) return {};
-            std::vector<std::int16_t> samples(length / 2);
-            for (std::size_t i = 0; i < samples.size(); ++i) {
-                samples[i] = qFromLittleEndian<qint16>(bytes + body + 2 * i);
-            }
-            return samples;
-        }
-        at = body + length + (length & 1);
-    }
-    return {};
-}
 
 // While the sound server is looked for, Qt's own complaints are held back: without a server the
 // child's terminal gets the one line below, not the backend's reasons as well.
@@ -75,8 +49,13 @@ class Player final : public SoundOutput {
 public:
     Player() {
         for (const game::CueSound& row : game::kCueSounds) {
-            QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(row.sound)));
-            if (file.open(QIODevice::ReadOnly)) m_sounds[row.sound] = readWav(file.readAll());
+            const char* name = row.sound;
+            QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QByteArray bytes = file.readAll();
+            Wav wav = readWav(std::string_view(bytes.constData(), bytes.size()));
+            // Anything else would play as noise, or at the wrong pitch: it stays silent.
+            if (wav.playable(kRate)) m_sounds[name] = std::move(wav.samples);
         }
         QAudioDevice device;
         {

@@ -17,6 +17,9 @@ namespace {
 using game::ControlKind;
 using window::Form1;
 
+// The colour of the game's background, which every front end paints where nothing stands.
+const QColor kBackground(game::kBackground.red, game::kBackground.green, game::kBackground.blue);
+
 class FormTest : public ::testing::Test {
 protected:
     game::testing::ScriptedRandom random;
@@ -70,11 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelLook{"Label13", 16, QColor(255, 255, 255), "IPAGothic"},
                       LabelLook{"Label14", 11, QColor(255, 255, 0), "IPAGothic"}),
     [](const ::testing::TestParamInfo<LabelLook>& info) { return info.param.label; });
-
-TEST_F(FormTest, TheBackgroundIsMidnightBlue) {
-    EXPECT_EQ(Form1::kBackground, QColor(25, 25, 112));
-    EXPECT_EQ(form.scene().backgroundBrush().color(), QColor(25, 25, 112));
-}
 
 TEST_F(FormTest, ControlsAreFoundWhateverTheLetterCase) {
     EXPECT_EQ(form.findControl("IMAGE64"), form.findControl("image64"));
@@ -134,7 +132,7 @@ protected:
     bool showsOnlyBackground(QRect rect) const {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                if (screen.pixelColor(x, y) != Form1::kBackground) return false;
+                if (screen.pixelColor(x, y) != kBackground) return false;
             }
         }
         return true;
@@ -145,7 +143,7 @@ protected:
         const QImage expected =
             picture.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QImage under(rect.size(), QImage::Format_ARGB32_Premultiplied);
-        under.fill(Form1::kBackground);
+        under.fill(kBackground);
         QPainter painter(&under);
         painter.drawImage(0, 0, expected);
         painter.end();
@@ -169,6 +167,7 @@ protected:
 
 TEST_F(StartScreenTest, ShowsTheBackgroundWhereNothingStands) {
     ASSERT_EQ(screen.size(), QSize(1264, 762));
+    EXPECT_EQ(screen.pixelColor(600, 400), kBackground);
     EXPECT_TRUE(showsOnlyBackground({0, 60, 1090, 640}));     // where fruit and plates will be
     EXPECT_TRUE(showsOnlyBackground({1090, 300, 174, 390}));  // under the sound switch
     EXPECT_TRUE(showsOnlyBackground({0, 705, 840, 57}));

@@ -2,7 +2,10 @@
 // The game played in the real window on the offscreen platform, with the mouse and with a finger.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <climits>
 #include <ostream>
 #include <string>
 
@@ -185,6 +188,43 @@ TEST_F(PlayTest, AFingerDragsAFruitOntoThePlateJustAsTheMouseDoes) {
     EXPECT_EQ(game().BerryImages[2]->left(), 600 - 45);
     EXPECT_EQ(game().BerryImages[2]->top(), 150 - 45);
     EXPECT_EQ(game().Dragging, 0);
+}
+
+// A mouse event may say the pointer is anywhere at all, past what an int holds too: one a program
+// synthesises, a screen far to the left. The fruit goes the way the pointer went and comes back
+// inside the window at the edge it left by.
+TEST_F(PlayTest, AFruitDraggedFarOutsideTheWindowComesBackAtTheEdgeItLeftBy) {
+    struct Case {
+        const char* name;
+        QPointF to;  // in the view's pixels
+        int left, top;
+    };
+    constexpr int kRightmost = game::kClientWidth - game::kFruitSize;
+    constexpr int kLowest = game::kClientHeight - game::kFruitSize;
+    const std::vector<Case> cases = {
+        {"far top left", QPointF(INT_MIN, INT_MIN), 0, 0},
+        {"far bottom right", QPointF(INT_MAX, INT_MAX), kRightmost, kLowest},
+        {"past every int to the right and up", QPointF(1e12, -1e12), kRightmost, 0},
+        {"past every int to the left and down", QPointF(-1e300, 1e300), 0, kLowest},
+    };
+    click("Image72");
+    const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                             Qt::MouseButtons held) {
+        QMouseEvent event(type, at, at, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.viewport(), &event);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPointF from = form.viewPointOf(visiblePointOf(1));
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        ASSERT_EQ(game().Dragging, 1);
+        send(QEvent::MouseMove, QPointF(INT_MAX, INT_MIN), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, c.to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, c.to, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(game().BerryImages[1]->left(), c.left);
+        EXPECT_EQ(game().BerryImages[1]->top(), c.top);
+        EXPECT_EQ(game().Dragging, 0);
+    }
 }
 
 TEST_F(PlayTest, AFingerTapChoosesLikeAClick) {
