@@ -8,17 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "export.h"
 #include "keyboard.h"
 #include "pointer.h"
 #include "session.h"
 #include "session_started.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define POTERIN_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
-#define POTERIN_EXPORT
-#endif
 
 namespace {
 

@@ -6,15 +6,9 @@
 #include <string>
 
 #include "check.h"
+#include "export.h"
 #include "session_started.h"
 #include "testing/invariants.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define POTERIN_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
-#define POTERIN_EXPORT
-#endif
 
 namespace {
 

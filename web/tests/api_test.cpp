@@ -380,7 +380,7 @@ TEST(ModuleApi, OnlyTheGamesKeysAreTaken) {
                            {keyNumber("Escape"), true},
                            {keyNumber("M"), true},
                            {-1, false},
-                           {static_cast<int>(read(poterin_keys()).object.size()), false},
+                           {static_cast<int>(read(poterin_keys()).size()), false},
                            {1000, false}}) {
         EXPECT_EQ(page.key(c.key), c.taken) << c.key;
     }
