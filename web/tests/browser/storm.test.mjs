@@ -71,8 +71,14 @@ test(`${kEvents} random pointer events keep every invariant (seed ${kSeed})`, { 
         }
         if (n % 25 === 0) controls = await player.controls();
     }
-    // Whatever the storm left, a new problem still starts and the page still draws it.
-    await browser.mouse('mouseReleased', 0, 0, { button: 'left', buttons: 0 });
+    // Whatever the storm left, a new problem still starts and the page still draws it, once the
+    // child has let go of every button the storm held: until then the pointer stays with the control
+    // it was first pressed on.
+    for (const [button, bit] of kButtons) {
+        if ((held & bit) === 0) continue;
+        held &= ~bit;
+        await browser.mouse('mouseReleased', 0, 0, { button, buttons: held });
+    }
     await player.click('Image74');
     assert.notEqual((await player.state()).divisor, 0);
     assert.deepEqual(browser.errors, []);
