@@ -22,8 +22,8 @@ FormRow placed(std::string name, ControlKind kind, int left, int top) {
     return row;
 }
 
-FormRow picture(std::string name, int left, int top, int width, int height,
-                    std::string pictureName, void (Game::*onClick)() = nullptr) {
+FormRow picture(std::string name, int left, int top, int width, int height, std::string pictureName,
+                void (Game::*onClick)() = nullptr) {
     FormRow row = placed(std::move(name), ControlKind::Picture, left, top);
     row.width = width;
     row.height = height;
@@ -40,7 +40,7 @@ FormRow icon(std::string name, int left, std::string pictureName, void (Game::*o
 }
 
 FormRow label(std::string name, int left, int top, FontRole font, std::string caption,
-                  bool visible = true) {
+              bool visible = true) {
     FormRow row = placed(std::move(name), ControlKind::Label, left, top);
     row.font = font;
     row.caption = std::move(caption);
@@ -209,6 +209,12 @@ const TextStyle& textStyle(FontRole role) {
             break;
     }
     return window;
+}
+
+int leftInside(const FormRow& row, int width) {
+    // Pictures are drawn for their places; only a translated text can outgrow its place.
+    if (row.kind != ControlKind::Label) return row.left;
+    return std::min(row.left, kClientWidth - kEdgeMargin - width);
 }
 
 const std::vector<FormRow>& formControls() {

@@ -87,6 +87,14 @@ extern const char* const kVersionText;
 // Every control of the window, lowest in the stacking order first.
 const std::vector<FormRow>& formControls();
 
+// How far inside the window's right edge every text keeps.
+inline constexpr int kEdgeMargin = 2;
+
+// Where a control stands across when the front end draws it `width` wide: at its place in the
+// table, or, where a translation made a text too wide for it, as far left as keeps the text
+// kEdgeMargin inside the window ("Leftover" for あまり).
+int leftInside(const FormRow& row, int width);
+
 // A picture, its pixel size and whether it carries an alpha channel.
 struct PictureRow {
     std::string name;

@@ -112,15 +112,15 @@
 <context>
     <name>answer row</name>
     <message>
-        <location filename="../game/game.h" line="+64"/>
+        <location filename="../game/answer_row.h" line="+15"/>
         <source>＝</source>
-        <extracomment>Between the problem and the quotient; 40 pixels to the quotient.</extracomment>
+        <extracomment>Between the problem and the quotient; a word wider than about 25 pixels pushes the quotient right.</extracomment>
         <translation>=</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>あまり</source>
-        <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; 80 pixels to the remainder.</extracomment>
+        <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; the remainder follows the word at the gap the row leaves before it.</extracomment>
         <translation>r</translation>
     </message>
 </context>

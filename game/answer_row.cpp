@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answer_row.h"
+
+#include <algorithm>
+
+#include "form.h"
+
+namespace game {
+
+namespace {
+
+int leftOf(const char* name) {
+    for (const FormRow& row : formControls()) {
+        if (row.name == name) return row.left;
+    }
+    return 0;
+}
+
+}  // namespace
+
+AnswerRowPlaces answerRowPlaces(const AnswerWords& words, const AnswerRowWidths& widths) {
+    static const int divisorLeft = leftOf("Label6");
+    static const int equalsLeft = leftOf("Label7");
+    static const int quotientLeft = leftOf("Label8");
+    static const int remainderWordLeft = leftOf("Label9");
+    static const int remainderLeft = leftOf("Label10");
+
+    AnswerRowPlaces places{equalsLeft,        widths.equals,    quotientLeft,
+                           remainderWordLeft, widths.remainder, remainderLeft};
+    // The gap the row leaves between a number and the word after it.
+    const int gap = std::max(0, remainderWordLeft - quotientLeft - widths.digit);
+
+    if (words.equals != kAnswerWords.equals) {
+        const int from = divisorLeft + widths.digit;
+        const int room = quotientLeft - from;
+        if (widths.equals + 2 * gap <= room) {
+            places.equalsLeft = from + (room - widths.equals) / 2;
+        } else {
+            places.equalsLeft = from + gap;
+            places.quotientLeft = places.equalsLeft + widths.equals + gap;
+        }
+    }
+    const int shift = places.quotientLeft - quotientLeft;
+    places.remainderWordLeft += shift;
+    places.remainderLeft += shift;
+    if (words.remainder != kAnswerWords.remainder) {
+        places.remainderLeft = places.remainderWordLeft + widths.remainder + gap;
+    }
+    return places;
+}
+
+}  // namespace game
