@@ -211,10 +211,10 @@ const TextStyle& textStyle(FontRole role) {
     return window;
 }
 
-int leftInside(const FormRow& row, int width) {
-    // Pictures are drawn for their places; only a translated text can outgrow its place.
-    if (row.kind != ControlKind::Label) return row.left;
-    return std::min(row.left, kClientWidth - kEdgeMargin - width);
+Place placeInside(const FormRow& row, int width, int height) {
+    if (row.kind != ControlKind::Label) return {row.left, row.top};
+    return {std::min(row.left, kClientWidth - kEdgeMargin - width),
+            std::min(row.top, kClientHeight - kEdgeMargin - height)};
 }
 
 const std::vector<FormRow>& formControls() {

@@ -87,13 +87,20 @@ extern const char* const kVersionText;
 // Every control of the window, lowest in the stacking order first.
 const std::vector<FormRow>& formControls();
 
-// How far inside the window's right edge every text keeps.
+// How far inside the window's right and bottom edges every text keeps.
 inline constexpr int kEdgeMargin = 2;
 
-// Where a control stands across when the front end draws it `width` wide: at its place in the
-// table, or, where a translation made a text too wide for it, as far left as keeps the text
-// kEdgeMargin inside the window ("Leftover" for あまり).
-int leftInside(const FormRow& row, int width);
+struct Place {
+    int left;
+    int top;
+    bool operator==(const Place&) const = default;
+};
+
+// Where a control stands when the front end draws it `width` × `height`: at its place in the
+// table, or, for a text that would come nearer the window's right or bottom edge than
+// kEdgeMargin, as far left or up as keeps it inside ("Leftover" for あまり, the version line,
+// whose line of text is taller than the table left it). Pictures keep their places.
+Place placeInside(const FormRow& row, int width, int height);
 
 // A picture, its pixel size and whether it carries an alpha channel.
 struct PictureRow {

@@ -59,9 +59,14 @@ POTERIN_EXPORT int poterin_key(int key, int shift, int repeated) {
 
 POTERIN_EXPORT const char* poterin_focus(void) { return hand(session ? session->focus() : "{}"); }
 
-POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder) {
+POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder,
+                                             int digitWidth, int equalsWidth, int remainderWidth) {
     if (!session || equals == nullptr || remainder == nullptr) return;
-    session->setAnswerWords(equals, remainder);
+    session->setAnswerWords(equals, remainder, {digitWidth, equalsWidth, remainderWidth});
+}
+
+POTERIN_EXPORT void poterin_fit_text(int index, int width, int height) {
+    if (session) session->fitText(index, width, height);
 }
 
 POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }

@@ -24,7 +24,13 @@
  * What changed of the control at an index of the form: only the properties that did.
  * @typedef {[number, Partial<Control>]} ControlChange
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
- * @typedef {{width: number, height: number, background: string, celebrationMs: number, pictures: Picture[]}} StageFacts
+ * @typedef {{left: number, top: number, width: number, height: number}} Rect
+ * The answer row's words as the game writes them, and the context of their translations.
+ * @typedef {{context: string, equals: string, remainder: string}} AnswerWords
+ * How wide the page draws a digit and each word of the answer row, in stage pixels.
+ * @typedef {{digit: number, equals: number, remainder: number}} AnswerWidths
+ * @typedef {{width: number, height: number, background: string, celebrationMs: number,
+ *            celebrationClip: Rect, answerWords: AnswerWords, pictures: Picture[]}} StageFacts
  * A cue names the sound to play, when there is one and the sound is on.
  * @typedef {{cue: string, sound?: string}} Cue
  * A star of the celebration: its centre, its size as a share of the picture's, its turn in
@@ -73,12 +79,14 @@ export class Poterin {
         this.#key = /** @type {(key: number, shift: number, repeated: number) => number} */ (
             wrap('poterin_key', 'number', ['number', 'number', 'number']));
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
-        this.#setAnswerWords = /** @type {(equals: string, remainder: string) => void} */ (
-            wrap('poterin_set_answer_words', null, ['string', 'string']));
+        this.#fitText = /** @type {(index: number, width: number, height: number) => void} */ (
+            wrap('poterin_fit_text', null, ['number', 'number', 'number']));
+        this.#setAnswerWords = /** @type {(equals: string, remainder: string, ...widths: number[]) => void} */ (
+            wrap('poterin_set_answer_words', null, ['string', 'string', 'number', 'number', 'number']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #check; #state;
-    #key; #focus; #setAnswerWords;
+    #key; #focus; #setAnswerWords; #fitText;
 
     /**
      * One key, one of Key; whether it was one of the game's.
@@ -89,8 +97,21 @@ export class Poterin {
     /** The keyboard's ring and lifted fruit as they stand. @returns {Focus} */
     focus() { return JSON.parse(this.#focus()); }
 
-    /** The answer row's words for the next answers. @param {string} equals @param {string} remainder */
-    setAnswerWords(equals, remainder) { this.#setAnswerWords(equals, remainder); }
+    /**
+     * How large the page draws the text of the label at `index` of the form, in stage pixels:
+     * the module keeps it inside the stage.
+     * @param {number} index @param {number} width @param {number} height
+     */
+    fitText(index, width, height) { this.#fitText(index, Math.ceil(width), Math.ceil(height)); }
+
+    /**
+     * The answer row's words for the next answers, and how wide the page draws them.
+     * @param {string} equals @param {string} remainder @param {AnswerWidths} widths
+     */
+    setAnswerWords(equals, remainder, widths) {
+        this.#setAnswerWords(equals, remainder, Math.round(widths.digit), Math.round(widths.equals),
+                             Math.round(widths.remainder));
+    }
 
     /** A new game, its problems drawn from `seed`. @param {number} seed */
     start(seed) { this.#start(seed); }

@@ -315,7 +315,7 @@ TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaption) {
 
 TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
     Page page(20101205);
-    poterin_set_answer_words("=", "r");
+    poterin_set_answer_words("=", "r", 15, 15, 10);
     page.click("Image72");
     const int divisor = read(poterin_state())["divisor"].integer();
     const int quotient = read(poterin_state())["quotient"].integer();

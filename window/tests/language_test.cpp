@@ -211,9 +211,11 @@ TEST_P(TheWindowIn, FitsEveryTextIntoItsPlace) {
         SCOPED_TRACE(place.label);
         const auto* label = static_cast<window::LabelItem*>(form.item(place.label));
         ASSERT_FALSE(label->text().isEmpty());
-        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
-        EXPECT_LE(label->left() + width, place.right)
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(label->left() + metrics.horizontalAdvance(label->text()), place.right)
             << label->text().toStdString() << " runs into " << place.before;
+        EXPECT_LE(label->top() + metrics.height(), game::kClientHeight - 2)
+            << label->text().toStdString() << " runs into the bottom edge";
     }
     // The heading stays above the radio buttons it names.
     const auto* heading = static_cast<window::LabelItem*>(form.item("Label11"));
