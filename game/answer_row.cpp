@@ -27,23 +27,24 @@ AnswerRowPlaces answerRowPlaces(const AnswerWords& words, const AnswerRowWidths&
 
     AnswerRowPlaces places{equalsLeft,        widths.equals,    quotientLeft,
                            remainderWordLeft, widths.remainder, remainderLeft};
-    // The gap the row leaves between a number and the word after it.
-    const int gap = std::max(0, remainderWordLeft - quotientLeft - widths.digit);
+    // The least gap between a number and a word: what the table leaves between the quotient and
+    // the word after it.
+    const int least = std::max(0, remainderWordLeft - quotientLeft - widths.digit);
+    // The gap either side of the equals sign in its place between the divisor and the quotient,
+    // which a translated remainder word keeps too: "5 = 3 r 4" with one gap throughout.
+    const int from = divisorLeft + widths.digit;
+    const int room = quotientLeft - from;
+    const int gap = std::max(least, (room - widths.equals) / 2);
 
     if (words.equals != kAnswerWords.equals) {
-        const int from = divisorLeft + widths.digit;
-        const int room = quotientLeft - from;
-        if (widths.equals + 2 * gap <= room) {
-            places.equalsLeft = from + (room - widths.equals) / 2;
-        } else {
-            places.equalsLeft = from + gap;
-            places.quotientLeft = places.equalsLeft + widths.equals + gap;
-        }
+        places.equalsLeft = from + gap;
+        places.quotientLeft = std::max(quotientLeft, places.equalsLeft + widths.equals + gap);
     }
     const int shift = places.quotientLeft - quotientLeft;
     places.remainderWordLeft += shift;
     places.remainderLeft += shift;
     if (words.remainder != kAnswerWords.remainder) {
+        places.remainderWordLeft = places.quotientLeft + widths.digit + gap;
         places.remainderLeft = places.remainderWordLeft + widths.remainder + gap;
     }
     return places;

@@ -13,8 +13,8 @@ namespace game {
 //: Between the problem and the quotient; a word wider than about 25 pixels pushes the quotient
 //: right.
 inline constexpr TextInContext kEqualsWord = GAME_TEXT_IN("answer row", "＝");
-//: Between the quotient and the remainder, as in "19 ÷ 5 = 3 r 4"; the remainder follows the
-//: word at the gap the row leaves before it.
+//: Between the quotient and the remainder, as in "19 ÷ 5 = 3 r 4"; it stands with the equals
+//: sign's gaps either side, and the remainder moves to follow it.
 inline constexpr TextInContext kRemainderWord = GAME_TEXT_IN("answer row", "あまり");
 
 // The words the answer row writes between and after the numbers, in the child's language.
@@ -49,9 +49,10 @@ struct AnswerRowPlaces {
 };
 
 // The Japanese words keep the places of the form table, whatever the widths. A translated
-// equals sign stands centred between the divisor and the quotient; a translated remainder word
-// stands where the Japanese one starts, and the remainder follows it after the gap the row leaves
-// between the quotient and that word. A word too wide for its place pushes what follows it right.
+// equals sign stands centred between the divisor and the quotient, and a translated remainder
+// word stands between the quotient and the remainder with that same gap either side. A gap is
+// never less than the table leaves between the quotient and the word after it: a word too wide
+// for its place pushes what follows it right.
 AnswerRowPlaces answerRowPlaces(const AnswerWords& words, const AnswerRowWidths& widths);
 
 }  // namespace game

@@ -120,7 +120,7 @@
     <message>
         <location line="+3"/>
         <source>あまり</source>
-        <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; the remainder follows the word at the gap the row leaves before it.</extracomment>
+        <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; it stands with the equals sign&apos;s gaps either side, and the remainder moves to follow it.</extracomment>
         <translation>r</translation>
     </message>
 </context>

@@ -290,11 +290,11 @@ TEST_F(Play, TheAnswerRowWritesTheWordsTheFrontEndGaveWhereTheyReadRight) {
     game.Image77Click();
     playToAnswer();
     EXPECT_EQ(answerRow(), "5 9 ÷ 8 = 7 r 3");
-    // "=" centred between the divisor's 8 and the 7, the 3 one gap after the "r".
+    // The gaps around "=" between the divisor's 8 and the 7, 20 pixels, around "r" too.
     EXPECT_EQ(label(7).left(), 155);
     EXPECT_EQ(label(8).left(), 190);
-    EXPECT_EQ(label(9).left(), 220);
-    EXPECT_EQ(label(10).left(), 245);
+    EXPECT_EQ(label(9).left(), 225);
+    EXPECT_EQ(label(10).left(), 255);
 
     game.RadioButton1Click();
     startProblem(8, 56);

@@ -150,7 +150,8 @@ protected:
     TheWindowInEnglish() : WindowSpeaking("en") {}
 };
 
-// "19 ÷ 5 = 3 r 4": each word between two numbers stands as far from the one as from the other.
+// "19 ÷ 5 = 3 r 4": each word between two numbers stands as far from the one as from the other,
+// and "r" as far as "=".
 TEST_F(TheWindowInEnglish, WritesTheAnswerRowWithEvenGapsAroundItsWords) {
     ASSERT_NO_FATAL_FAILURE(playToAnswer());
     const std::vector<std::pair<int, int>> ink = answerRowInk();
@@ -161,6 +162,7 @@ TEST_F(TheWindowInEnglish, WritesTheAnswerRowWithEvenGapsAroundItsWords) {
     constexpr int kR = 6;
     EXPECT_NEAR(gap(kEquals - 1), gap(kEquals), 2) << "= stands off the middle";
     EXPECT_NEAR(gap(kR - 1), gap(kR), 2) << "r stands off the middle";
+    EXPECT_NEAR(gap(kEquals), gap(kR), 2) << "= and r keep different gaps";
 }
 
 TEST_P(TheWindowIn, TitlesItselfAndCaptionsTheChoiceInTheLanguage) {

@@ -92,6 +92,20 @@ async function readLabel(browser, screenshot, name, candidates) {
 }
 
 /**
+ * The problem-and-answer row as the page's labels hold it, Label3 to Label10, as one string:
+ * "5 6 ÷ 8 ＝ 7 _ _" for 56 ÷ 8 ＝ 7 without a remainder, an empty label as "_" and a hidden one
+ * in brackets, as the rules' tests read it.
+ * @param {Browser} browser @returns {Promise<string>}
+ */
+export function answerRowText(browser) {
+    return browser.evaluate(`[3, 4, 5, 6, 7, 8, 9, 10].map((n) => {
+        const label = poterin.actuator.element('Label' + n);
+        const text = label.textContent === '' ? '_' : label.textContent;
+        return label.hidden ? '(' + text + ')' : text;
+    }).join(' ')`);
+}
+
+/**
  * The answer row as drawn, by the columns of the screen where it puts ink, left to right, in
  * stage pixels: each run of columns is a glyph or a word's letters that touch. The ink is what
  * changes when the row hides (式なし), so fruit under the row and stars around it do not count.

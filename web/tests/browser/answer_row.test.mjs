@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer row on the screen in English: "19 ÷ 5 = 3 r 4" with each word as far from the number
-// before it as from the number after it, and every English word inside the stage's edge.
+// before it as from the number after it, "r" as far as "=", and every English word inside the
+// stage's edges.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { answerRowInk } from './answer_row.mjs';
@@ -25,17 +26,24 @@ describe('the answer row in English', () => {
         for (const [word, run] of /** @type {[string, number][]} */ ([['=', 4], ['r', 6]])) {
             assert.ok(Math.abs(gap(run - 1) - gap(run)) <= 2, `${word} stands off the middle: ${gap(run - 1)} and ${gap(run)} pixels`);
         }
+        assert.ok(Math.abs(gap(4) - gap(6)) <= 2, `= and r keep different gaps: ${gap(4)} and ${gap(6)} pixels`);
         assert.deepEqual(browser.errors, []);
     });
 
+    // On the laptop's screen, where the stage fills the page from top to bottom.
     test('keeps every word 2 pixels inside the stage', { timeout: 120_000 }, async () => {
         const browser = site.browser;
-        await browser.open(`${site.url}?lang=en`, { width: 1264, height: 762 });
-        const rights = await browser.evaluate(`(() => {
+        await browser.open(`${site.url}?lang=en`, { width: 1366, height: 768 });
+        const ends = await browser.evaluate(`(() => {
             const stage = poterin.stage.element.getBoundingClientRect();
-            return [...document.querySelectorAll('.label')].filter((label) => label.textContent !== '')
-                .map((label) => [label.textContent, (label.getBoundingClientRect().right - stage.left) / poterin.stage.scale]);
+            return [...document.querySelectorAll('.label')].filter((label) => label.textContent !== '').map((label) => {
+                const box = label.getBoundingClientRect();
+                return [label.textContent, (box.right - stage.left) / poterin.stage.scale, (box.bottom - stage.top) / poterin.stage.scale];
+            });
         })()`);
-        for (const [text, right] of rights) assert.ok(right <= 1264 - 2, `${text} reaches ${right}`);
+        for (const [text, right, bottom] of ends) {
+            assert.ok(right <= 1264 - 2, `${text} reaches ${right} across`);
+            assert.ok(bottom <= 762 - 2, `${text} reaches ${bottom} down`);
+        }
     });
 });
