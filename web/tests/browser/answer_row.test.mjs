@@ -41,9 +41,11 @@ describe('the answer row in English', () => {
                 return [label.textContent, (box.right - stage.left) / poterin.stage.scale, (box.bottom - stage.top) / poterin.stage.scale];
             });
         })()`);
+        // Scaled to the page and back, a stage pixel comes out a hair off.
+        const kHair = 0.01;
         for (const [text, right, bottom] of ends) {
-            assert.ok(right <= 1264 - 2, `${text} reaches ${right} across`);
-            assert.ok(bottom <= 762 - 2, `${text} reaches ${bottom} down`);
+            assert.ok(right <= 1264 - 2 + kHair, `${text} reaches ${right} across`);
+            assert.ok(bottom <= 762 - 2 + kHair, `${text} reaches ${bottom} down`);
         }
     });
 });
