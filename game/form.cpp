@@ -41,6 +41,9 @@ FormRow icon(std::string name, int left, std::string pictureName, void (Game::*o
 
 FormRow label(std::string name, int left, int top, FontRole font, std::string caption,
               bool visible = true) {
+    // A line of text keeps inside the window's bottom edge: the version line's letters were cut
+    // off at 753.
+    top = std::min(top, kClientHeight - kEdgeMargin - lineHeight(font));
     FormRow row = placed(std::move(name), ControlKind::Label, left, top);
     row.font = font;
     row.caption = std::move(caption);
@@ -211,10 +214,11 @@ const TextStyle& textStyle(FontRole role) {
     return window;
 }
 
-Place placeInside(const FormRow& row, int width, int height) {
-    if (row.kind != ControlKind::Label) return {row.left, row.top};
-    return {std::min(row.left, kClientWidth - kEdgeMargin - width),
-            std::min(row.top, kClientHeight - kEdgeMargin - height)};
+int lineHeight(FontRole role) { return textStyle(role).pixelSize + 1; }
+
+int leftInside(const FormRow& row, int width) {
+    if (row.kind != ControlKind::Label) return row.left;
+    return std::min(row.left, kClientWidth - kEdgeMargin - width);
 }
 
 const std::vector<FormRow>& formControls() {

@@ -87,20 +87,18 @@ extern const char* const kVersionText;
 // Every control of the window, lowest in the stacking order first.
 const std::vector<FormRow>& formControls();
 
-// How far inside the window's right and bottom edges every text keeps.
+// How far inside the window's right and bottom edges every text keeps. A label's line is inside
+// the bottom edge in the table already (the version line stands so).
 inline constexpr int kEdgeMargin = 2;
 
-struct Place {
-    int left;
-    int top;
-    bool operator==(const Place&) const = default;
-};
+// How tall a line of text of a font role is: its pixel size, and one pixel more, where a front
+// end's rounding of the baseline puts the lowest ink.
+int lineHeight(FontRole role);
 
-// Where a control stands when the front end draws it `width` × `height`: at its place in the
-// table, or, for a text that would come nearer the window's right or bottom edge than
-// kEdgeMargin, as far left or up as keeps it inside ("Leftover" for あまり, the version line,
-// whose line of text is taller than the table left it). Pictures keep their places.
-Place placeInside(const FormRow& row, int width, int height);
+// Where a control stands across when the front end draws it `width` wide: at its place in the
+// table, or, for a text a translation made too wide for its place, as far left as keeps it
+// kEdgeMargin inside the window ("Leftover" for あまり). Pictures keep their places.
+int leftInside(const FormRow& row, int width);
 
 // A picture, its pixel size and whether it carries an alpha channel.
 struct PictureRow {

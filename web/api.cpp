@@ -65,8 +65,8 @@ POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* rem
     session->setAnswerWords(equals, remainder, {digitWidth, equalsWidth, remainderWidth});
 }
 
-POTERIN_EXPORT void poterin_fit_text(int index, int width, int height) {
-    if (session) session->fitText(index, width, height);
+POTERIN_EXPORT void poterin_fit_text(int index, int width) {
+    if (session) session->fitText(index, width);
 }
 
 POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }

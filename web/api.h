@@ -75,10 +75,10 @@ const char* poterin_focus(void);
 void poterin_set_answer_words(const char* equals, const char* remainder, int digitWidth,
                               int equalsWidth, int remainderWidth);
 
-// The page draws the text of the label at `index` of poterin_form() width × height stage pixels,
-// as its font measures it: the label moves where that keeps the text 2 pixels inside the stage,
-// a change the next poterin_changes() reports.
-void poterin_fit_text(int index, int width, int height);
+// The page draws the text of the label at `index` of poterin_form() `width` stage pixels wide,
+// as its font measures it: the label moves left where that keeps the text 2 pixels inside the
+// stage, a change the next poterin_changes() reports.
+void poterin_fit_text(int index, int width);
 
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]

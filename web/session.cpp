@@ -331,13 +331,10 @@ void Session::setAnswerWords(std::string equals, std::string remainder,
     m_game.setAnswerWords({std::move(equals), std::move(remainder)}, widths);
 }
 
-void Session::fitText(int index, int width, int height) {
+void Session::fitText(int index, int width) {
     const std::vector<game::FormRow>& rows = game::formControls();
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
-    const game::Place place = game::placeInside(rows[index], width, height);
-    game::ModelControl& control = *m_window.controls()[index];
-    control.setLeft(place.left);
-    control.setTop(place.top);
+    m_window.controls()[index]->setLeft(game::leftInside(rows[index], width));
 }
 
 void Session::cue(game::Cue cue) {

@@ -43,9 +43,9 @@ public:
     // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
     std::string focus();
     void setAnswerWords(std::string equals, std::string remainder, game::AnswerRowWidths widths);
-    // The page draws the text of the label at `index` width × height: it stands where that
-    // keeps it inside the stage (game::placeInside).
-    void fitText(int index, int width, int height);
+    // The page draws the text of the label at `index` `width` wide: it stands where that keeps
+    // it inside the stage (game::leftInside).
+    void fitText(int index, int width);
     // The cues since the last read.
     std::string cues();
     void setMuted(bool muted);

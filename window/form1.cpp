@@ -179,8 +179,7 @@ void Form1::buildControl(const game::FormRow& row) {
             return;
         }
     }
-    const game::Place place = game::placeInside(row, control->width(), control->height());
-    control->setPos(place.left, place.top);
+    control->setPos(game::leftInside(row, control->width()), row.top);
     control->QGraphicsItem::setVisible(row.visible);
     if (row.layer == game::Layer::OverFruit) control->setLayer(kOverFruit);
     if (!row.toolTip.empty()) control->setToolTip(shown(row.toolTip));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the window's controls stand once a front end has measured its texts: at their places in
-// the table, or pulled in from the window's edges.
+// Where the window's texts stand: each line inside the window's bottom edge in the table, and,
+// once a front end has measured a text, pulled in from the right edge where a translation made it
+// too wide.
 #include "form.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+#include "plate_layout.h"
 
-using game::Place;
+namespace {
 
 const game::FormRow& row(const std::string& name) {
     for (const game::FormRow& control : game::formControls()) {
@@ -22,28 +23,37 @@ const game::FormRow& row(const std::string& name) {
 struct Case {
     const char* name;
     const char* control;
-    int width, height;  // as the front end draws it
-    Place place;
+    int width;  // as the front end draws it
+    int left;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class AControlMeasured : public ::testing::TestWithParam<Case> {};
 
-TEST_P(AControlMeasured, StandsInsideTheWindow) {
-    const Case& c = GetParam();
-    EXPECT_EQ(game::placeInside(row(c.control), c.width, c.height), c.place);
+TEST_P(AControlMeasured, StandsInsideTheWindowsRightEdge) {
+    EXPECT_EQ(game::leftInside(row(GetParam().control), GetParam().width), GetParam().left);
 }
 
-// The window is 1264 × 762; a text keeps 2 pixels off its right and bottom edges.
+// The window is 1264 pixels wide; a text keeps 2 pixels off its right edge.
 INSTANTIATE_TEST_SUITE_P(
     Texts, AControlMeasured,
-    ::testing::Values(Case{"AJapaneseHeadingKeepsItsPlace", "Label11", 48, 16, {1199, 166}},
-                      Case{"LeftoverReachingTheEdgeMovesLeft", "Label11", 64, 16, {1198, 166}},
-                      Case{"ATextEndingTwoPixelsInsideStays", "Label11", 63, 16, {1199, 166}},
-                      Case{"TheVersionLineMovesUpOffTheBottom", "Label14", 250, 11, {998, 749}},
-                      Case{"AnEmptyLabelKeepsItsPlace", "Label10", 0, 0, {300, 11}},
-                      Case{"APictureKeepsItsPlaceHoweverLarge", "Image71", 400, 900, {1216, 709}}),
+    ::testing::Values(Case{"AJapaneseHeadingKeepsItsPlace", "Label11", 48, 1199},
+                      Case{"LeftoverReachingTheEdgeMovesLeft", "Label11", 64, 1198},
+                      Case{"ATextEndingTwoPixelsInsideStays", "Label11", 63, 1199},
+                      Case{"AnEmptyLabelKeepsItsPlace", "Label10", 0, 300},
+                      Case{"APictureKeepsItsPlaceHoweverWide", "Image71", 400, 1216}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The version line's letters, ink down to 12 pixels below its top, were cut off at the window's
+// bottom when it stood at 753.
+TEST(TheForm, KeepsEveryLineOfTextTwoPixelsAboveTheWindowsBottomEdge) {
+    for (const game::FormRow& control : game::formControls()) {
+        if (control.kind != game::ControlKind::Label) continue;
+        EXPECT_LE(control.top + game::lineHeight(control.font), game::kClientHeight - 2)
+            << control.name;
+    }
+    EXPECT_EQ(row("Label14").top, 748);
+}
 
 }  // namespace

@@ -105,15 +105,20 @@ async function start() {
     const form = poterin.form();
     poterin.cues();
     actuator.build(stageFacts, form);
-    // Each text as large as the page's font draws it, kept inside the stage by the module.
+    // Each text as wide as the page's font draws it, kept inside the stage by the module.
     form.forEach((control, index) => {
         const element = actuator.element(control.name);
         if (control.kind !== 'label' || element === null || element.textContent === '') return;
-        const box = element.getBoundingClientRect();
-        poterin.fitText(index, box.width / stage.scale, box.height / stage.scale);
+        poterin.fitText(index, element.getBoundingClientRect().width / stage.scale);
     });
+    actuator.placeBetweenLayers(canvas);
+    celebration.size(stageFacts.width, stageFacts.height);
+    stage.layOut(stageFacts.width, stageFacts.height);
+    // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
+    poterin.setMuted(storage.muted());
+    settle();
     // The answer row's words, written by the module as the answers come where their widths in
-    // the row's own font say.
+    // the row's own font say; the first frame does not wait for that font.
     const { context, equals, remainder } = stageFacts.answerWords;
     const answerWords = [translated(words, context, equals), translated(words, context, remainder)];
     const rowFont = fontOf(actuator.element('Label7'));
@@ -123,12 +128,6 @@ async function start() {
         equals: textWidth(rowFont, answerWords[0]),
         remainder: textWidth(rowFont, answerWords[1]),
     });
-    actuator.placeBetweenLayers(canvas);
-    celebration.size(stageFacts.width, stageFacts.height);
-    stage.layOut(stageFacts.width, stageFacts.height);
-    // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
-    poterin.setMuted(storage.muted());
-    settle();
 
     new InputManager(byId('room'), stage, {
         pointer: (op, x, y, button) => {

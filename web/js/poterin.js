@@ -79,8 +79,8 @@ export class Poterin {
         this.#key = /** @type {(key: number, shift: number, repeated: number) => number} */ (
             wrap('poterin_key', 'number', ['number', 'number', 'number']));
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
-        this.#fitText = /** @type {(index: number, width: number, height: number) => void} */ (
-            wrap('poterin_fit_text', null, ['number', 'number', 'number']));
+        this.#fitText = /** @type {(index: number, width: number) => void} */ (
+            wrap('poterin_fit_text', null, ['number', 'number']));
         this.#setAnswerWords = /** @type {(equals: string, remainder: string, ...widths: number[]) => void} */ (
             wrap('poterin_set_answer_words', null, ['string', 'string', 'number', 'number', 'number']));
     }
@@ -98,11 +98,11 @@ export class Poterin {
     focus() { return JSON.parse(this.#focus()); }
 
     /**
-     * How large the page draws the text of the label at `index` of the form, in stage pixels:
-     * the module keeps it inside the stage.
-     * @param {number} index @param {number} width @param {number} height
+     * How wide the page draws the text of the label at `index` of the form, in stage pixels: the
+     * module keeps it inside the stage.
+     * @param {number} index @param {number} width
      */
-    fitText(index, width, height) { this.#fitText(index, Math.ceil(width), Math.ceil(height)); }
+    fitText(index, width) { this.#fitText(index, Math.ceil(width)); }
 
     /**
      * The answer row's words for the next answers, and how wide the page draws them.

@@ -216,7 +216,10 @@ TEST_P(TheWindowIn, FitsEveryTextIntoItsPlace) {
         const QFontMetrics metrics(label->font());
         EXPECT_LE(label->left() + metrics.horizontalAdvance(label->text()), place.right)
             << label->text().toStdString() << " runs into " << place.before;
-        EXPECT_LE(label->top() + metrics.height(), game::kClientHeight - 2)
+        // The ink, below the top by the font's ascent to the baseline and what hangs below it.
+        const int inkBottom =
+            label->top() + metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom();
+        EXPECT_LT(inkBottom, game::kClientHeight - 2)
             << label->text().toStdString() << " runs into the bottom edge";
     }
     // The heading stays above the radio buttons it names.
