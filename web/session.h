@@ -14,9 +14,9 @@
 #include "cues.h"
 #include "game.h"
 #include "keyboard.h"
+#include "model_window.h"
 #include "pointer.h"
 #include "random.h"
-#include "model_window.h"
 #include "testing/invariants.h"
 
 namespace web {
