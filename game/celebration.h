@@ -17,6 +17,7 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 enum class SparkPicture { Star, Dot };
@@ -43,6 +44,9 @@ public:
     // The whole burst, and the screen is still after it.
     static constexpr int kDurationMs = 1800;
     static constexpr int kSparksPerPlate = 16;
+    // The answer row stays readable through the burst: every front end draws the stars with this
+    // part of the window cut away, the row with its widest words and a margin below it.
+    static constexpr Rect kAnswerRowClip{0, 0, 430, 58};
 
     Celebration() = default;
     Celebration(std::span<const Rect> plates, std::uint64_t seed);

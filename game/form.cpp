@@ -43,6 +43,9 @@ FormRow icon(std::string name, int left, std::string pictureName, void (Game::*o
 
 FormRow label(std::string name, int left, int top, FontRole font, std::string caption,
               bool visible = true) {
+    // A line of text keeps inside the window's bottom edge: the version line's letters were cut
+    // off at 753.
+    top = std::min(top, kClientHeight - kEdgeMargin - lineHeight(font));
     FormRow row = placed(std::move(name), ControlKind::Label, left, top);
     row.font = font;
     row.caption = std::move(caption);
@@ -210,6 +213,13 @@ const TextStyle& textStyle(FontRole role) {
             break;
     }
     return window;
+}
+
+int lineHeight(FontRole role) { return textStyle(role).pixelSize + 1; }
+
+int leftInside(const FormRow& row, int width) {
+    if (row.kind != ControlKind::Label) return row.left;
+    return std::min(row.left, kClientWidth - kEdgeMargin - width);
 }
 
 const std::vector<FormRow>& formControls() {

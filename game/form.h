@@ -88,6 +88,19 @@ extern const char* const kVersionText;
 // Every control of the window, lowest in the stacking order first.
 const std::vector<FormRow>& formControls();
 
+// How far inside the window's right and bottom edges every text keeps. A label's line is inside
+// the bottom edge in the table already (the version line stands so).
+inline constexpr int kEdgeMargin = 2;
+
+// How tall a line of text of a font role is: its pixel size, and one pixel more, where a front
+// end's rounding of the baseline puts the lowest ink.
+int lineHeight(FontRole role);
+
+// Where a control stands across when the front end draws it `width` wide: at its place in the
+// table, or, for a text a translation made too wide for its place, as far left as keeps it
+// kEdgeMargin inside the window ("Leftover" for あまり). Pictures keep their places.
+int leftInside(const FormRow& row, int width);
+
 // A picture, its pixel size and whether it carries an alpha channel.
 struct PictureRow {
     std::string name;

@@ -172,6 +172,10 @@ void Game::BitBtn11Click() {
 
 void Game::showAnswer() {
     m_labels[2]->setVisible(false);
+    m_labels[7]->setLeft(m_answerPlaces.equalsLeft);
+    m_labels[8]->setLeft(m_answerPlaces.quotientLeft);
+    m_labels[9]->setLeft(m_answerPlaces.remainderWordLeft);
+    m_labels[10]->setLeft(m_answerPlaces.remainderLeft);
     m_labels[7]->setCaption(m_answerWords.equals);
     m_labels[7]->setVisible(true);
     m_labels[8]->setCaption(std::to_string(CurrentPlate));

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "answer_row.h"
 #include "cues.h"
 #include "plate_layout.h"
 #include "random.h"
-#include "text.h"
 #include "window_interface.h"
 
 namespace game {
@@ -52,21 +52,6 @@ inline constexpr std::array<Difficulty, 3> kDifficulties = {{
     {"むずかしい", cbUnchecked, cbChecked, 6, {9, 8, 7, 6, 5, 4}},
 }};
 
-// The words the answer row writes between and after the numbers: 19 ÷ 5 ＝ 3 あまり 4.
-struct AnswerWords {
-    std::string equals;
-    std::string remainder;
-    bool operator==(const AnswerWords&) const = default;
-};
-
-// As the game is written; a front end gives the game their translations (text.h).
-inline const AnswerWords kAnswerWords{
-    //: Between the problem and the quotient; 40 pixels to the quotient.
-    GAME_TEXT_IN("answer row", "＝"),
-    //: Between the quotient and the remainder, as in "19 ÷ 5 = 3 r 4"; 80 pixels to the
-    //: remainder.
-    GAME_TEXT_IN("answer row", "あまり")};
-
 // Tables are numbered from 1, as the game counts fruit, plates and slots; entry 0 is never used.
 class Game {
 public:
@@ -82,8 +67,12 @@ public:
     // Who hears the cues from now on; nullptr for nobody, as at the start.
     void setCueListener(CueListener* listener);
 
-    // The answer row's words in the child's language, Japanese until told.
-    void setAnswerWords(AnswerWords words) { m_answerWords = std::move(words); }
+    // The answer row's words in the child's language, Japanese until told, and how wide the
+    // front end draws them: the answer puts each word where it reads right (answer_row.h).
+    void setAnswerWords(AnswerWords words, AnswerRowWidths widths = {}) {
+        m_answerWords = std::move(words);
+        m_answerPlaces = answerRowPlaces(m_answerWords, widths);
+    }
     const AnswerWords& answerWords() const { return m_answerWords; }
 
     // ---- state ----
@@ -194,6 +183,7 @@ private:
     RandomSource& m_random;
     CueListener* m_cues = nullptr;
     AnswerWords m_answerWords = kAnswerWords;
+    AnswerRowPlaces m_answerPlaces = answerRowPlaces(kAnswerWords, {});
     std::vector<Control*> m_iconSet;      // the form table's icon row
     std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
 };

@@ -81,6 +81,15 @@ std::vector<std::string> equationWords(Window& window, bool shownOnly) {
     return words;
 }
 
+std::string equationText(Window& window, bool shownOnly) {
+    std::string text;
+    for (const std::string& word : equationWords(window, shownOnly)) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    }
+    return text;
+}
+
 bool placeOnOpenPlate(Game& game, int fruit) {
     if (!isFree(game, fruit)) return false;
     const int open = game.CurrentPlate;

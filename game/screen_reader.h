@@ -54,6 +54,9 @@ bool isFree(const Game& game, int fruit);
 // sees it; otherwise the row is read as the game wrote it.
 std::vector<std::string> equationWords(Window& window, bool shownOnly);
 
+// The same words as one text, a space between each two: "19 ÷ 5 ＝ 3 あまり 4".
+std::string equationText(Window& window, bool shownOnly);
+
 // Puts a free fruit on the first free place of the open plate, as a drag there would: pressed,
 // moved there once and let go, so the judge, the count and the answer go as for a drag. False,
 // and nothing happens, when the fruit is not free or the open plate has no free place.

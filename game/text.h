@@ -7,15 +7,21 @@
 
 namespace game {
 
-// Each marks a text for translation and leaves it as it is. lupdate reads GAME_TEXT as
-// QT_TR_NOOP, which files the text under the namespace it stands in, "game" (kTextContext): keep
-// it out of member functions, whose class would be the context. GAME_TEXT_IN(context, text),
-// read as QT_TRANSLATE_NOOP, names its context: where one Japanese word wants two English ones.
+// A text and the context its translation is filed under.
+struct TextInContext {
+    const char* context;
+    const char* text;
+};
+
+// Each marks a text for translation. lupdate reads GAME_TEXT as QT_TR_NOOP, which files the text
+// under the namespace it stands in, "game" (kTextContext), and leaves it as it is: keep it out of
+// member functions, whose class would be the context. GAME_TEXT_IN(context, text), read as
+// QT_TRANSLATE_NOOP, names its context, where one Japanese word wants two English ones (あまり
+// is the remainder's sign in the answer row and the choice's heading): it gives the text with
+// that context, so the context is written only there.
 #define GAME_TEXT(text) text
-#define GAME_TEXT_IN(context, text) text
+#define GAME_TEXT_IN(context, text) (::game::TextInContext{context, text})
 
 inline constexpr char kTextContext[] = "game";
-// The answer row's words: あまり there is the remainder's sign, not the choice's heading.
-inline constexpr char kAnswerRowContext[] = "answer row";
 
 }  // namespace game

@@ -87,32 +87,32 @@
 <context>
     <name>answer row</name>
     <message>
-        <location filename="../game/game.h" line="+65"/>
+        <location filename="../game/answer_row.h" line="+15"/>
         <source>＝</source>
-        <extracomment>Between the problem and the quotient; 40 pixels to the quotient.</extracomment>
+        <extracomment>Between the problem and the quotient; a word wider than about 25 pixels pushes the quotient right.</extracomment>
         <translation>=</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>あまり</source>
-        <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; 80 pixels to the remainder.</extracomment>
+        <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; it stands with the equals sign&apos;s gaps either side, and the remainder moves to follow it.</extracomment>
         <translation>r</translation>
     </message>
 </context>
 <context>
     <name>game</name>
     <message>
-        <location filename="../game/form.cpp" line="+11"/>
+        <location filename="../game/form.cpp" line="+12"/>
         <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
         <translation>Poterin Ver0.00β 2010.05.22 Poterin Studio</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>おとを けす・だす（M）</source>
         <translation>Sound off and on (M)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>あまり</source>
         <extracomment>The remainder choice&apos;s heading; 8 letters reach the window&apos;s edge.</extracomment>
         <translation>Leftover</translation>

@@ -79,9 +79,14 @@ POTERIN_EXPORT void poterin_label_width(int index, double width) {
     if (session) session->setLabelWidth(index, width);
 }
 
-POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder) {
+POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder,
+                                             int digitWidth, int equalsWidth, int remainderWidth) {
     if (!session || equals == nullptr || remainder == nullptr) return;
-    session->setAnswerWords(equals, remainder);
+    session->setAnswerWords(equals, remainder, {digitWidth, equalsWidth, remainderWidth});
+}
+
+POTERIN_EXPORT void poterin_fit_text(int index, int width) {
+    if (session) session->fitText(index, width);
 }
 
 POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }

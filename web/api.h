@@ -21,9 +21,12 @@ extern "C" {
 void poterin_start(double seed);
 
 // {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
+//  celebrationClip:{left, top, width, height}, answerWords:{context, equals, remainder},
 //  pictures:[{name, width, height, alpha}]}:
 // the stage and every picture a control may name; the same for every game. fadedOpacity: how a
-// fruit the keyboard lifted shows where it lay.
+// fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
+// drawn; answerWords: the answer row's words as the game writes them and the context of their
+// translations, for poterin_set_answer_words().
 const char* poterin_stage(void);
 
 // Every control in table order, lowest in the stacking first:
@@ -88,8 +91,16 @@ const char* poterin_focus(void);
 void poterin_label_width(int index, double width);
 
 // The answer row's words in the page's language, for the next answers: what stands between the
-// problem and the quotient ("＝") and between the quotient and the remainder ("あまり"). UTF-8.
-void poterin_set_answer_words(const char* equals, const char* remainder);
+// problem and the quotient ("＝") and between the quotient and the remainder ("あまり"), UTF-8,
+// the translations of poterin_stage().answerWords; and how wide the page's answer-row font draws
+// a digit and each word, in stage pixels, by which the game places a translated word.
+void poterin_set_answer_words(const char* equals, const char* remainder, int digitWidth,
+                              int equalsWidth, int remainderWidth);
+
+// The page draws the text of the label at `index` of poterin_form() `width` stage pixels wide,
+// as its font measures it: the label moves left where that keeps the text 2 pixels inside the
+// stage, a change the next poterin_changes() reports.
+void poterin_fit_text(int index, int width);
 
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]

@@ -9,6 +9,7 @@
 #include "form.h"
 #include "look.h"
 #include "plate_layout.h"
+#include "screen_reader.h"
 
 namespace web {
 
@@ -334,8 +335,15 @@ void Session::setLabelWidth(int index, double width) {
         std::isfinite(width) ? std::max(0.0, width) : 0;
 }
 
-void Session::setAnswerWords(std::string equals, std::string remainder) {
-    m_game.setAnswerWords({std::move(equals), std::move(remainder)});
+void Session::setAnswerWords(std::string equals, std::string remainder,
+                             game::AnswerRowWidths widths) {
+    m_game.setAnswerWords({std::move(equals), std::move(remainder)}, widths);
+}
+
+void Session::fitText(int index, int width) {
+    const std::vector<game::FormRow>& rows = game::formControls();
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
+    m_window.controls()[index]->setLeft(game::leftInside(rows[index], width));
 }
 
 void Session::cue(game::Cue cue) {
@@ -407,14 +415,6 @@ std::string Session::state() {
     auto caption = [this](int label) {
         return m_window["Label" + std::to_string(label)].caption();
     };
-    // The row as the labels write it, hidden or not: "19 ÷ 5 ＝ 3 あまり 4".
-    std::string equation = caption(3) + caption(4);
-    for (int label = 5; label <= 10; ++label) {
-        const std::string part = caption(label);
-        if (part.empty()) continue;
-        if (!equation.empty()) equation += ' ';
-        equation += part;
-    }
     int locked = 0;
     for (int n = 1; n <= game::kFruitCount; ++n) locked += g.BerryState[n].Locked;
     Json json;
@@ -427,7 +427,8 @@ std::string Session::state() {
     json.key("currentPlate").number(g.CurrentPlate);
     json.key("placed").number(locked);
     json.key("answered").truth(caption(7) == g.answerWords().equals);
-    json.key("equation").string(equation);
+    // The row as the labels write it, hidden or not.
+    json.key("equation").string(game::equationText(m_window, false));
     json.key("dragging").number(g.Dragging == 1 ? g.DragIndex : 0);
     json.key("remainderMode").truth(g.CheckBox2 == game::cbChecked);
     json.key("showEquation").truth(g.ShowEquation != 0);
@@ -445,6 +446,18 @@ std::string Session::stage() {
     json.key("background").string(colourText(game::kBackground));
     json.key("celebrationMs").number(game::Celebration::kDurationMs);
     json.key("fadedOpacity").number(game::kLook.fadedOpacity);
+    constexpr game::Rect kClip = game::Celebration::kAnswerRowClip;
+    json.key("celebrationClip").raw("{");
+    json.key("left").number(kClip.left);
+    json.key("top").number(kClip.top);
+    json.key("width").number(kClip.width);
+    json.key("height").number(kClip.height);
+    json.raw("}");
+    json.key("answerWords").raw("{");
+    json.key("context").string(game::kEqualsWord.context);
+    json.key("equals").string(game::kEqualsWord.text);
+    json.key("remainder").string(game::kRemainderWord.text);
+    json.raw("}");
     json.key("pictures").raw("[");
     for (const game::PictureRow& picture : game::pictures()) {
         json.item().raw("{");

@@ -44,7 +44,10 @@ public:
     std::string focus();
     // How wide the page's font draws the caption of the label at `index` of the form.
     void setLabelWidth(int index, double width);
-    void setAnswerWords(std::string equals, std::string remainder);
+    void setAnswerWords(std::string equals, std::string remainder, game::AnswerRowWidths widths);
+    // The page draws the text of the label at `index` `width` wide: it stands where that keeps
+    // it inside the stage (game::leftInside).
+    void fitText(int index, int width);
     // The cues since the last read.
     std::string cues();
     void setMuted(bool muted);

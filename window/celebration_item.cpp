@@ -7,8 +7,6 @@
 
 namespace window {
 
-const QRect CelebrationItem::kAnswerRow(0, 0, 430, 58);
-
 CelebrationItem::CelebrationItem(std::function<QPixmap(game::SparkPicture)> pictureOf)
     : m_pictureOf(std::move(pictureOf)) {
     setAcceptedMouseButtons(Qt::NoButton);
@@ -72,7 +70,9 @@ QRectF CelebrationItem::extentOf(const std::vector<game::Spark>& sparks) const {
 void CelebrationItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (m_sparks.empty()) return;
     painter->save();
-    painter->setClipRegion(QRegion(boundingRect().toRect()).subtracted(kAnswerRow));
+    constexpr game::Rect kRow = game::Celebration::kAnswerRowClip;
+    painter->setClipRegion(QRegion(boundingRect().toRect())
+                               .subtracted(QRect(kRow.left, kRow.top, kRow.width, kRow.height)));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     for (const game::Spark& spark : m_sparks) {
         const QPixmap& picture = spark.picture == game::SparkPicture::Star ? m_star : m_sparkle;

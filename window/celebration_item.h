@@ -25,9 +25,6 @@ public:
     void stop();
     bool playing() const { return isVisible(); }
 
-    // Where the equation row stands: no star is ever drawn over it.
-    static const QRect kAnswerRow;
-
     QRectF boundingRect() const override;
     // Nothing to hit: a press goes to whatever lies beneath.
     QPainterPath shape() const override { return {}; }

@@ -67,7 +67,8 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_scene.addItem(m_celebration);
 
     m_game = std::make_unique<game::Game>(*this, random);
-    m_game->setAnswerWords(answerWords());
+    const game::AnswerWords words = answerWords();
+    m_game->setAnswerWords(words, answerRowWidths(words));
     m_game->FormCreate();
     m_game->setMuted(settings().value(kMutedKey, false).toBool());
     m_game->setCueListener(this);
@@ -154,12 +155,7 @@ void Form1::buildControl(const game::FormRow& row) {
         case game::ControlKind::Label: {
             auto* label = new LabelItem(m_stacking, fontFor(row.font), colourFor(row.font));
             label->setCaption(shown(row.caption).toStdString());
-            // The answer row's two words, which the game writes in the words it was given.
-            if (row.name == "Label7") {
-                label->centreOnPlaceOf(QString::fromStdString(game::kAnswerWords.equals));
-            } else if (row.name == "Label9") {
-                label->centreOnPlaceOf(QString::fromStdString(game::kAnswerWords.remainder));
-            }
+            if (row.name == "Label7" || row.name == "Label9") label->centreText();
             control = label;
             break;
         }
@@ -181,7 +177,7 @@ void Form1::buildControl(const game::FormRow& row) {
             return;
         }
     }
-    control->setPos(row.left, row.top);
+    control->setPos(game::leftInside(row, control->width()), row.top);
     control->QGraphicsItem::setVisible(row.visible);
     if (row.layer == game::Layer::OverFruit) control->setLayer(kOverFruit);
     if (!row.toolTip.empty()) control->setToolTip(shown(row.toolTip));

@@ -157,22 +157,16 @@ void LabelItem::setCaption(const std::string& caption) {
         setSize(0, 0);
     } else {
         const QFontMetrics metrics(m_font);
-        setSize(std::max({1, m_placeWidth, metrics.horizontalAdvance(m_text)}), metrics.height());
+        setSize(std::max(1, metrics.horizontalAdvance(m_text)), metrics.height());
     }
     update();
-}
-
-void LabelItem::centreOnPlaceOf(const QString& original) {
-    m_placeWidth = QFontMetrics(m_font).horizontalAdvance(original);
-    setCaption(caption());
 }
 
 void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (m_text.isEmpty()) return;
     painter->setFont(m_font);
     painter->setPen(m_colour);
-    // Centred in a place no wider than the text is the same as left-aligned.
-    const Qt::Alignment across = m_placeWidth > 0 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment across = m_centred ? Qt::AlignHCenter : Qt::AlignLeft;
     painter->drawText(boundingRect(), across | Qt::AlignTop | Qt::TextSingleLine, m_text);
 }
 

@@ -132,17 +132,16 @@ public:
     void setCaption(const std::string& caption) override;
     QString text() const { return m_text; }
     const QFont& font() const { return m_font; }
-    // A word of the answer row takes the place its Japanese original takes, and a translation
-    // stands centred on it: "r" halfway between the quotient and the remainder, not beside the
-    // quotient with a gap after it.
-    void centreOnPlaceOf(const QString& original);
+    // The text stands centred in its width instead of at its left: the answer row's words, which
+    // the game places by their width, are drawn so.
+    void centreText() { m_centred = true; }
     const QColor& colour() const { return m_colour; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
     QFont m_font;
-    int m_placeWidth = 0;
+    bool m_centred = false;
     QColor m_colour;
     QString m_text;
 };

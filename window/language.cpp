@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -83,10 +84,20 @@ QString shown(const std::string& gameText) {
 }
 
 game::AnswerWords answerWords() {
-    const auto translated = [](const std::string& word) {
-        return QCoreApplication::translate(game::kAnswerRowContext, word.c_str()).toStdString();
+    const auto translated = [](const game::TextInContext& word) {
+        return QCoreApplication::translate(word.context, word.text).toStdString();
     };
-    return {translated(game::kAnswerWords.equals), translated(game::kAnswerWords.remainder)};
+    return {translated(game::kEqualsWord), translated(game::kRemainderWord)};
+}
+
+game::AnswerRowWidths answerRowWidths(const game::AnswerWords& words) {
+    // The Japanese words keep the table's places and need no measure: the row's font is then
+    // first loaded with the first problem, not while the window opens.
+    if (words == game::kAnswerWords) return {};
+    const QFontMetrics metrics(fontFor(game::FontRole::Answer));
+    return {metrics.horizontalAdvance(QLatin1Char('0')),
+            metrics.horizontalAdvance(QString::fromStdString(words.equals)),
+            metrics.horizontalAdvance(QString::fromStdString(words.remainder))};
 }
 
 }  // namespace window

@@ -36,4 +36,7 @@ QString shown(const std::string& gameText);
 // The answer row's words in the language spoken, for the game to write.
 game::AnswerWords answerWords();
 
+// How wide the window's answer-row font draws those words and a digit.
+game::AnswerRowWidths answerRowWidths(const game::AnswerWords& words);
+
 }  // namespace window

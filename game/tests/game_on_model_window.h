@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "game.h"
+#include "model_window.h"
 #include "plate_layout.h"
 #include "random.h"
+#include "testing/answer_row_text.h"
 #include "testing/cue_recorder.h"
-#include "model_window.h"
 #include "testing/scripted_random.h"
 
 namespace game::testing {
@@ -78,6 +79,8 @@ public:
 
     ModelControl& fruit(int n) { return window["Image" + std::to_string(n)]; }
     ModelControl& label(int n) { return window["Label" + std::to_string(n)]; }
+    // Label3 … Label10 as one string: "5 6 ÷ 8 ＝ 7 _ _", a hidden label in brackets.
+    std::string answerRow() { return testing::answerRowText(window); }
     ModelControl& plate(int k) {
         return window["sImage" + std::to_string(game.Divisor) + std::to_string(k)];
     }

@@ -109,25 +109,18 @@ TEST_F(Options, TheEquationShownBeforeAnyProblemShowsEmptyLabelsUntilTheFirstSca
     game.Image77Click();
 
     EXPECT_EQ(game.ShowEquation, 1);
-    for (int n = 3; n <= 10; ++n) {
-        EXPECT_TRUE(label(n).visible()) << "Label" << n;
-        EXPECT_EQ(label(n).caption(), "") << "Label" << n;
-    }
+    EXPECT_EQ(answerRow(), "_ _ _ _ _ _ _ _");
 
     startProblem(8, 56);
     EXPECT_EQ(game.ShowEquation, 0);
-    for (int n = 3; n <= 10; ++n) EXPECT_FALSE(label(n).visible()) << "Label" << n;
+    EXPECT_EQ(answerRow(), "(5) (6) (÷) (8) (_) (_) (_) (_)");
 }
 
 TEST_F(Options, TheEquationShownDuringAProblemShowsTheProblemBesideEmptyAnswerLabels) {
     startProblem(8, 56);
     game.Image77Click();
 
-    const std::vector<std::string> row = {"5", "6", "÷", "8", "", "", "", ""};
-    for (int n = 3; n <= 10; ++n) {
-        EXPECT_TRUE(label(n).visible()) << "Label" << n;
-        EXPECT_EQ(label(n).caption(), row[n - 3]) << "Label" << n;
-    }
+    EXPECT_EQ(answerRow(), "5 6 ÷ 8 _ _ _ _");
 }
 
 TEST_F(Options, HidingTheEquationKeepsWhatItSays) {
@@ -139,11 +132,7 @@ TEST_F(Options, HidingTheEquationKeepsWhatItSays) {
     game.Image79Click();
 
     EXPECT_EQ(game.ShowEquation, 0);
-    const std::vector<std::string> row = {"", "7", "÷", "3", "＝", "2", "あまり", "1"};
-    for (int n = 3; n <= 10; ++n) {
-        EXPECT_FALSE(label(n).visible()) << "Label" << n;
-        EXPECT_EQ(label(n).caption(), row[n - 3]) << "Label" << n;
-    }
+    EXPECT_EQ(answerRow(), "(_) (7) (÷) (3) (＝) (2) (あまり) (1)");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,8 +9,8 @@
 
 #include "game.h"
 #include "game_on_model_window.h"
-#include "plate_layout.h"
 #include "model_window.h"
+#include "plate_layout.h"
 
 namespace game::testing {
 namespace {
@@ -241,11 +241,7 @@ TEST_F(Play, FiftySixSharedByEightOpensPlateAfterPlateAndAnswersSeven) {
     }
 
     EXPECT_EQ(game.CurrentPlate, 7);
-    const std::vector<std::string> row = {"5", "6", "÷", "8", "＝", "7", "", ""};
-    for (int n = 3; n <= 10; ++n) {
-        EXPECT_EQ(label(n).caption(), row[n - 3]) << "Label" << n;
-        EXPECT_TRUE(label(n).visible()) << "Label" << n;
-    }
+    EXPECT_EQ(answerRow(), "5 6 ÷ 8 ＝ 7 _ _");
     EXPECT_FALSE(label(2).visible());
     EXPECT_TRUE(iconSetVisible());
     EXPECT_TRUE(game.Button2Enabled);
@@ -281,22 +277,30 @@ TEST_F(Play, FiftyNineSharedByEightWithRemainderAnswersSevenRemainderThree) {
     }
 }
 
-// The front end gives the words of the child's language; the numbers stay the rules' own, and a
-// problem without fruit left over still writes no remainder word.
-TEST_F(Play, TheAnswerRowWritesTheWordsTheFrontEndGave) {
+// The front end gives the words of the child's language and how wide it draws them; the numbers
+// stay the rules' own, the words stand where they read right, and a problem without fruit left
+// over still writes no remainder word.
+TEST_F(Play, TheAnswerRowWritesTheWordsTheFrontEndGaveWhereTheyReadRight) {
     EXPECT_EQ(game.answerWords(), (AnswerWords{"＝", "あまり"}));
-    game.setAnswerWords({"=", "r"});
+    const AnswerWords english{"=", "r"};
+    const AnswerRowWidths widths{15, 15, 10};
+    game.setAnswerWords(english, widths);
     game.RadioButton2Click();
     startProblem(8, 59);
+    game.Image77Click();
     playToAnswer();
-    const std::vector<std::string> withRemainder = {"=", "7", "r", "3"};
-    for (int n = 7; n <= 10; ++n) EXPECT_EQ(label(n).caption(), withRemainder[n - 7]);
+    EXPECT_EQ(answerRow(), "5 9 ÷ 8 = 7 r 3");
+    // The gaps around "=" between the divisor's 8 and the 7, 20 pixels, around "r" too.
+    EXPECT_EQ(label(7).left(), 155);
+    EXPECT_EQ(label(8).left(), 190);
+    EXPECT_EQ(label(9).left(), 225);
+    EXPECT_EQ(label(10).left(), 255);
 
     game.RadioButton1Click();
     startProblem(8, 56);
+    game.Image77Click();
     playToAnswer();
-    const std::vector<std::string> withoutRemainder = {"=", "7", "", ""};
-    for (int n = 7; n <= 10; ++n) EXPECT_EQ(label(n).caption(), withoutRemainder[n - 7]);
+    EXPECT_EQ(answerRow(), "5 6 ÷ 8 = 7 _ _");
 }
 
 TEST_F(Play, AnAnswerWrittenWhileTheEquationIsHiddenShowsWhenTheEquationIsShown) {
@@ -304,16 +308,11 @@ TEST_F(Play, AnAnswerWrittenWhileTheEquationIsHiddenShowsWhenTheEquationIsShown)
     startProblem(3, 7);
     playToAnswer();
 
-    const std::vector<std::string> answer = {"＝", "2", "あまり", "1"};
-    for (int n = 7; n <= 10; ++n) {
-        EXPECT_EQ(label(n).caption(), answer[n - 7]) << "Label" << n;
-        EXPECT_FALSE(label(n).visible()) << "Label" << n;
-    }
+    EXPECT_EQ(answerRow(), "(_) (7) (÷) (3) (＝) (2) (あまり) (1)");
     EXPECT_TRUE(iconSetVisible());
 
     game.Image77Click();
-    for (int n = 3; n <= 10; ++n) EXPECT_TRUE(label(n).visible()) << "Label" << n;
-    EXPECT_EQ(label(4).caption(), "7");
+    EXPECT_EQ(answerRow(), "_ 7 ÷ 3 ＝ 2 あまり 1");
 }
 
 TEST_F(Play, TheAnswerIsATrueEquationWhateverRemainderModeSaysAtTheEnd) {
@@ -322,33 +321,33 @@ TEST_F(Play, TheAnswerIsATrueEquationWhateverRemainderModeSaysAtTheEnd) {
         bool drawnWithRemainder;
         int fruitCount;
         std::vector<void (Game::*)()> midway;
-        std::vector<std::string> answer;  // Label7 … Label10
+        const char* row;
     };
     const std::vector<Case> cases = {
-        {"left off, no fruit left over", false, 56, {}, {"＝", "7", "", ""}},
-        {"left on, fruit left over", true, 59, {}, {"＝", "7", "あまり", "3"}},
+        {"left off, no fruit left over", false, 56, {}, "5 6 ÷ 8 ＝ 7 _ _"},
+        {"left on, fruit left over", true, 59, {}, "5 9 ÷ 8 ＝ 7 あまり 3"},
         // Remainder mode on over a problem without fruit left over says so.
         {"switched on during a problem drawn without",
          false,
          56,
          {&Game::RadioButton2Click},
-         {"＝", "7", "あまり", "0"}},
+         "5 6 ÷ 8 ＝ 7 あまり 0"},
         // The fruit left over are written all the same: "59 ÷ 8 ＝ 7" would be false.
         {"switched off during a problem drawn with",
          true,
          59,
          {&Game::RadioButton1Click},
-         {"＝", "7", "あまり", "3"}},
+         "5 9 ÷ 8 ＝ 7 あまり 3"},
         {"switched off and on again during a problem drawn with",
          true,
          59,
          {&Game::RadioButton1Click, &Game::RadioButton2Click},
-         {"＝", "7", "あまり", "3"}},
+         "5 9 ÷ 8 ＝ 7 あまり 3"},
         {"switched on and off again during a problem drawn without",
          false,
          56,
          {&Game::RadioButton2Click, &Game::RadioButton1Click},
-         {"＝", "7", "", ""}},
+         "5 6 ÷ 8 ＝ 7 _ _"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,10 +358,7 @@ TEST_F(Play, TheAnswerIsATrueEquationWhateverRemainderModeSaysAtTheEnd) {
         t.fillPlates(3);
         for (auto click : c.midway) (t.game.*click)();
         t.playToAnswer();
-        for (int n = 7; n <= 10; ++n) {
-            EXPECT_EQ(t.label(n).caption(), c.answer[n - 7]) << "Label" << n;
-            EXPECT_TRUE(t.label(n).visible()) << "Label" << n;
-        }
+        EXPECT_EQ(t.answerRow(), c.row);
     }
 }
 

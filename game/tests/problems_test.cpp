@@ -13,9 +13,9 @@
 
 #include "game.h"
 #include "game_on_model_window.h"
+#include "model_window.h"
 #include "plate_layout.h"
 #include "random.h"
-#include "model_window.h"
 #include "testing/scripted_random.h"
 
 namespace game::testing {
@@ -363,26 +363,18 @@ protected:
 TEST_F(Scatter, WritesTheDigitsOfNAndTheDivisorIntoHiddenLabels) {
     struct Case {
         int fruitCount, divisor;
-        const char* tens;
-        const char* ones;
+        const char* row;
     };
     const std::vector<Case> cases = {
-        {7, 3, "", "7"}, {9, 3, "", "9"}, {10, 5, "1", "0"}, {56, 8, "5", "6"}, {64, 8, "6", "4"},
+        {7, 3, "(_) (7) (÷) (3) (_) (_) (_) (_)"},  {9, 3, "(_) (9) (÷) (3) (_) (_) (_) (_)"},
+        {10, 5, "(1) (0) (÷) (5) (_) (_) (_) (_)"}, {56, 8, "(5) (6) (÷) (8) (_) (_) (_) (_)"},
+        {64, 8, "(6) (4) (÷) (8) (_) (_) (_) (_)"},
     };
     game.dstspin = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fruitCount) + " ÷ " + std::to_string(c.divisor));
         startProblem(c.divisor, c.fruitCount);
-        EXPECT_EQ(label(3).caption(), c.tens);
-        EXPECT_EQ(label(4).caption(), c.ones);
-        EXPECT_EQ(label(5).caption(), "÷");
-        EXPECT_EQ(label(6).caption(), std::to_string(c.divisor));
-        for (int n = 3; n <= 10; ++n) {
-            EXPECT_FALSE(label(n).visible()) << "Label" << n;
-            if (n >= 7) {
-                EXPECT_EQ(label(n).caption(), "") << "Label" << n;
-            }
-        }
+        EXPECT_EQ(answerRow(), c.row);
     }
 }
 
@@ -397,8 +389,7 @@ TEST_F(Scatter, StartsEveryProblemWithTheEquationOffTheAnswerEmptyAndTheIconsHid
     startProblem(4, 12);
 
     EXPECT_EQ(game.ShowEquation, 0);
-    for (int n = 3; n <= 10; ++n) EXPECT_FALSE(label(n).visible()) << "Label" << n;
-    for (int n = 7; n <= 10; ++n) EXPECT_EQ(label(n).caption(), "") << "Label" << n;
+    EXPECT_EQ(answerRow(), "(1) (2) (÷) (4) (_) (_) (_) (_)");
     EXPECT_TRUE(iconSetHidden());
     EXPECT_EQ(game.CurrentPlate, 1);
     EXPECT_EQ(game.Dragging, 0);

@@ -88,7 +88,7 @@ TEST(SameDraws, SeededProblemsAndStormsPlayTheSameOnEveryBuild) {
         }
     }
 
-    EXPECT_EQ(fingerprint.value(), 0xe2f905d19a0cc6dau)
+    EXPECT_EQ(fingerprint.value(), 0x1b9db9757c04079du)
         << "The seeded games played differently from the figure every build shares: a draw left "
            "to a standard distribution (each library draws its own way), or a rule of the "
            "scatter or the drag changed.";

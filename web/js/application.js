@@ -15,6 +15,21 @@ import { LocalStorageManager } from './storage.js';
 
 /** @typedef {import('./poterin.js').Cue} Cue */
 
+/** The CSS font an element draws its text in. @param {HTMLElement | null} element */
+function fontOf(element) {
+    if (element === null) return '';
+    const style = getComputedStyle(element);
+    return `${style.fontSize} ${style.fontFamily}`;
+}
+
+/** How wide `text` is in `font`, in stage pixels. @param {string} font @param {string} text */
+function textWidth(font, text) {
+    const context = document.createElement('canvas').getContext('2d');
+    if (context === null) return 0;
+    context.font = font;
+    return context.measureText(text).width;
+}
+
 function unsupported() {
     const message = document.getElementById('unsupported');
     if (message !== null) message.hidden = false;
@@ -85,22 +100,36 @@ async function start() {
     const asked = new URLSearchParams(location.search).get('seed');
     const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) : crypto.getRandomValues(new Uint32Array(1))[0];
     poterin.start(seed);
-    // The answer row's words, written by the module as the answers come.
-    const equals = '＝';
-    const remainder = 'あまり';
-    poterin.setAnswerWords(translated(words, 'answer row', equals), translated(words, 'answer row', remainder));
     const stageFacts = poterin.stage();
-    const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageFacts.celebrationMs);
+    const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageFacts.celebrationMs,
+                                        stageFacts.celebrationClip);
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
     poterin.cues();
     actuator.build(stageFacts, form);
+    // Each text as wide as the page's font draws it, kept inside the stage by the module.
+    form.forEach((control, index) => {
+        const element = actuator.element(control.name);
+        if (control.kind !== 'label' || element === null || element.textContent === '') return;
+        poterin.fitText(index, element.getBoundingClientRect().width / stage.scale);
+    });
     actuator.placeBetweenLayers(canvas);
     celebration.size(stageFacts.width, stageFacts.height);
     stage.layOut(stageFacts.width, stageFacts.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
     settle();
+    // The answer row's words, written by the module as the answers come where their widths in
+    // the row's own font say; the first frame does not wait for that font.
+    const { context, equals, remainder } = stageFacts.answerWords;
+    const answerWords = [translated(words, context, equals), translated(words, context, remainder)];
+    const rowFont = fontOf(actuator.element('Label7'));
+    await document.fonts.load(rowFont, `0${answerWords.join('')}`);
+    poterin.setAnswerWords(answerWords[0], answerWords[1], {
+        digit: textWidth(rowFont, '0'),
+        equals: textWidth(rowFont, answerWords[0]),
+        remainder: textWidth(rowFont, answerWords[1]),
+    });
 
     new InputManager(byId('room'), stage, {
         pointer: (op, x, y, button) => {

@@ -6,17 +6,20 @@
 import { pictureSources } from './actuator.js';
 
 /** @typedef {import('./poterin.js').Spark} Spark */
+/** @typedef {import('./poterin.js').Rect} Rect */
 
 export class Celebration {
     /**
      * @param {HTMLCanvasElement} canvas
      * @param {(ms: number) => Spark[]} sparksAt
      * @param {number} duration the whole burst, ms: the screen is still after it
+     * @param {Rect} clip the answer row, where no star is drawn
      */
-    constructor(canvas, sparksAt, duration) {
+    constructor(canvas, sparksAt, duration, clip) {
         this.#canvas = canvas;
         this.#sparksAt = sparksAt;
         this.#duration = duration;
+        this.#clip = clip;
         /** @type {Record<string, HTMLImageElement>} */
         this.#pictures = {};
     }
@@ -24,6 +27,7 @@ export class Celebration {
     #canvas;
     #sparksAt;
     #duration;
+    #clip;
     /** @type {Record<string, HTMLImageElement>} */
     #pictures;
     #start = 0;
@@ -96,6 +100,13 @@ export class Celebration {
         const ratio = this.#canvas.width / parseFloat(this.#canvas.style.width);
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.clearRect(0, 0, this.#canvas.width, this.#canvas.height);
+        // The whole stage but the answer row, which stays readable through the burst.
+        context.save();
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        context.beginPath();
+        context.rect(0, 0, this.#canvas.width / ratio, this.#canvas.height / ratio);
+        context.rect(this.#clip.left, this.#clip.top, this.#clip.width, this.#clip.height);
+        context.clip('evenodd');
         for (const spark of sparks) {
             const picture = this.#picture(spark.picture);
             if (!picture.complete || picture.naturalWidth === 0) continue;
@@ -109,6 +120,6 @@ export class Celebration {
             context.drawImage(picture, -width / 2, -height / 2, width, height);
             ++this.#drawn;
         }
-        context.globalAlpha = 1;
+        context.restore();
     }
 }

@@ -24,7 +24,13 @@
  * What changed of the control at an index of the form: only the properties that did.
  * @typedef {[number, Partial<Control>]} ControlChange
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
- * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number, pictures: Picture[]}} StageFacts
+ * @typedef {{left: number, top: number, width: number, height: number}} Rect
+ * The answer row's words as the game writes them, and the context of their translations.
+ * @typedef {{context: string, equals: string, remainder: string}} AnswerWords
+ * How wide the page draws a digit and each word of the answer row, in stage pixels.
+ * @typedef {{digit: number, equals: number, remainder: number}} AnswerWidths
+ * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number,
+ *            celebrationClip: Rect, answerWords: AnswerWords, pictures: Picture[]}} StageFacts
  * A cue names the sound to play, when there is one and the sound is on.
  * @typedef {{cue: string, sound?: string}} Cue
  * A star of the celebration: its centre, its size as a share of the picture's, its turn in
@@ -85,12 +91,14 @@ export class Poterin {
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
         this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
             wrap('poterin_label_width', null, ['number', 'number']));
-        this.#setAnswerWords = /** @type {(equals: string, remainder: string) => void} */ (
-            wrap('poterin_set_answer_words', null, ['string', 'string']));
+        this.#fitText = /** @type {(index: number, width: number) => void} */ (
+            wrap('poterin_fit_text', null, ['number', 'number']));
+        this.#setAnswerWords = /** @type {(equals: string, remainder: string, ...widths: number[]) => void} */ (
+            wrap('poterin_set_answer_words', null, ['string', 'string', 'number', 'number', 'number']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
-    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords;
+    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords; #fitText;
 
     /**
      * One key, by the module's name for it (poterin_keys: "Tab", "Enter", "1", "M"), with what was
@@ -114,8 +122,22 @@ export class Poterin {
      */
     labelWidth(index, width) { this.#labelWidth(index, width); }
 
-    /** The answer row's words for the next answers. @param {string} equals @param {string} remainder */
-    setAnswerWords(equals, remainder) { this.#setAnswerWords(equals, remainder); }
+
+    /**
+     * How wide the page draws the text of the label at `index` of the form, in stage pixels: the
+     * module keeps it inside the stage.
+     * @param {number} index @param {number} width
+     */
+    fitText(index, width) { this.#fitText(index, Math.ceil(width)); }
+
+    /**
+     * The answer row's words for the next answers, and how wide the page draws them.
+     * @param {string} equals @param {string} remainder @param {AnswerWidths} widths
+     */
+    setAnswerWords(equals, remainder, widths) {
+        this.#setAnswerWords(equals, remainder, Math.round(widths.digit), Math.round(widths.equals),
+                             Math.round(widths.remainder));
+    }
 
     /** A new game, its problems drawn from `seed`. @param {number} seed */
     start(seed) { this.#start(seed); }

@@ -437,7 +437,7 @@ TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaptionAtTheWidthThePageMeasured)
 
 TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
     Page page(20101205);
-    poterin_set_answer_words("=", "r");
+    poterin_set_answer_words("=", "r", 15, 15, 10);
     page.click("Image72");
     const int divisor = read(poterin_state()).at("divisor").get<int>();
     const int quotient = read(poterin_state()).at("quotient").get<int>();

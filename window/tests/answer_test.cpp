@@ -36,6 +36,12 @@ protected:
     }
 
     QImage screen() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Where the celebration draws no star.
+    static QRect answerRow() {
+        constexpr game::Rect kRow = game::Celebration::kAnswerRowClip;
+        return QRect(kRow.left, kRow.top, kRow.width, kRow.height);
+    }
 };
 
 TEST_F(AnswerTest, TheCelebrationPlaysAtTheAnswerMovesNoFruitAndEndsWithinTwoSeconds) {
@@ -44,12 +50,12 @@ TEST_F(AnswerTest, TheCelebrationPlaysAtTheAnswerMovesNoFruitAndEndsWithinTwoSec
     ASSERT_EQ(caption("Label7"), "＝");
     ASSERT_TRUE(form.celebration().playing());
     const std::vector<QPoint> atTheAnswer = fruitCorners();
-    const QImage answerRow = screen().copy(window::CelebrationItem::kAnswerRow);
+    const QImage row = screen().copy(answerRow());
 
     // Stars show over the plates while it plays, and never over the answer.
     QTest::qWait(400);
     const QImage midway = screen();
-    EXPECT_EQ(midway.copy(window::CelebrationItem::kAnswerRow), answerRow);
+    EXPECT_EQ(midway.copy(answerRow()), row);
     QElapsedTimer waited;
     waited.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.celebration().playing(); }, 2500));

@@ -15,9 +15,11 @@
 #include <QJsonObject>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pictures.h"
+#include "testing/answer_row_text.h"
 #include "window_play.h"
 
 namespace {
@@ -105,9 +107,9 @@ public:
     ~Speaking() { window::speak(QStringLiteral("ja")); }
 };
 
-class TheWindowIn : private Speaking, public PlayTest, public ::testing::WithParamInterface<Texts> {
+class WindowSpeaking : private Speaking, public PlayTest {
 protected:
-    TheWindowIn() : Speaking(GetParam().language) {}
+    explicit WindowSpeaking(const char* language) : Speaking(language) {}
 
     QString text(const char* label) {
         return static_cast<window::LabelItem*>(form.item(label))->text();
@@ -123,7 +125,57 @@ protected:
         for (int n = 1; n <= g.kosuu / g.Divisor * g.Divisor; ++n) dragOntoOpenPlate(n);
         ASSERT_EQ(g.CurrentPlate, g.kosuu / g.Divisor) << "the answer was never written";
     }
+
+    // The answer row as drawn, by the columns where it puts ink, left to right: each run of
+    // columns is a glyph or a word's letters that touch. The ink is what changes when the row
+    // hides, so fruit lying under the row and the stars around it do not count.
+    std::vector<std::pair<int, int>> answerRowInk() {
+        const QRect row = form.viewportTransform().mapRect(QRectF(0, 0, 430, 58)).toAlignedRect();
+        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(row);
+        click("Image79");
+        const QImage hidden = form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(row);
+        click("Image77");
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x < shown.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < shown.height() && !ink; ++y) {
+                ink = shown.pixel(x, y) != hidden.pixel(x, y);
+            }
+            if (!ink) continue;
+            if (!runs.empty() && runs.back().second == x - 1) {
+                runs.back().second = x;
+            } else {
+                runs.push_back({x, x});
+            }
+        }
+        return runs;
+    }
 };
+
+class TheWindowIn : public WindowSpeaking, public ::testing::WithParamInterface<Texts> {
+protected:
+    TheWindowIn() : WindowSpeaking(GetParam().language) {}
+};
+
+class TheWindowInEnglish : public WindowSpeaking {
+protected:
+    TheWindowInEnglish() : WindowSpeaking("en") {}
+};
+
+// "19 ÷ 5 = 3 r 4": each word between two numbers stands as far from the one as from the other,
+// and "r" as far as "=".
+TEST_F(TheWindowInEnglish, WritesTheAnswerRowWithEvenGapsAroundItsWords) {
+    ASSERT_NO_FATAL_FAILURE(playToAnswer());
+    const std::vector<std::pair<int, int>> ink = answerRowInk();
+    // 1, 9, ÷, the divisor, =, the quotient, r, the remainder.
+    ASSERT_EQ(ink.size(), 8u);
+    const auto gap = [&](int run) { return ink[run + 1].first - ink[run].second - 1; };
+    constexpr int kEquals = 4;
+    constexpr int kR = 6;
+    EXPECT_NEAR(gap(kEquals - 1), gap(kEquals), 2) << "= stands off the middle";
+    EXPECT_NEAR(gap(kR - 1), gap(kR), 2) << "r stands off the middle";
+    EXPECT_NEAR(gap(kEquals), gap(kR), 2) << "= and r keep different gaps";
+}
 
 TEST_P(TheWindowIn, TitlesItselfAndCaptionsTheChoiceInTheLanguage) {
     EXPECT_EQ(form.windowTitle(), GetParam().title);
@@ -137,13 +189,6 @@ TEST_P(TheWindowIn, TitlesItselfAndCaptionsTheChoiceInTheLanguage) {
 TEST_P(TheWindowIn, WritesTheAnswerRowInTheLanguage) {
     ASSERT_NO_FATAL_FAILURE(playToAnswer());
     const game::Game& g = game();
-    QStringList row;
-    for (int n = 3; n <= 10; ++n) {
-        const std::string name = "Label" + std::to_string(n);
-        if (form.item(name)->isVisible() && !text(name.c_str()).isEmpty()) {
-            row << text(name.c_str());
-        }
-    }
     // N's two digits are labels of their own.
     const QString expected = QStringLiteral("%1 %2 ÷ %3 %4 %5 %6 %7")
                                  .arg(g.kosuu / 10)
@@ -153,7 +198,7 @@ TEST_P(TheWindowIn, WritesTheAnswerRowInTheLanguage) {
                                  .arg(g.kosuu / g.Divisor)
                                  .arg(QString::fromUtf8(GetParam().remainder))
                                  .arg(g.kosuu % g.Divisor);
-    EXPECT_EQ(row.join(' '), expected);
+    EXPECT_EQ(game::testing::answerRowText(form), expected.toStdString());
 }
 
 // Every text ends before what stands to its right: the next label of its row, or the window's
@@ -166,18 +211,28 @@ TEST_P(TheWindowIn, FitsEveryTextIntoItsPlace) {
         int right;  // the first pixel the text must not reach
         const char* before;
     };
+    // A text keeps two pixels off the window's edge.
+    const int edge = game::kClientWidth - 2;
     const Place places[] = {
-        {"Label7", 190, "the quotient"}, {"Label9", 300, "the remainder"},
-        {"Label11", 1264, "the edge"},   {"Label12", 1264, "the edge"},
-        {"Label13", 1264, "the edge"},   {"Label14", 1264, "the edge"},
+        {"Label7", form.item("Label8")->left(), "the quotient"},
+        {"Label9", form.item("Label10")->left(), "the remainder"},
+        {"Label11", edge, "the edge"},
+        {"Label12", edge, "the edge"},
+        {"Label13", edge, "the edge"},
+        {"Label14", edge, "the edge"},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.label);
         const auto* label = static_cast<window::LabelItem*>(form.item(place.label));
         ASSERT_FALSE(label->text().isEmpty());
-        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
-        EXPECT_LE(label->left() + width, place.right)
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(label->left() + metrics.horizontalAdvance(label->text()), place.right)
             << label->text().toStdString() << " runs into " << place.before;
+        // The ink, below the top by the font's ascent to the baseline and what hangs below it.
+        const int inkBottom =
+            label->top() + metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom();
+        EXPECT_LT(inkBottom, game::kClientHeight - 2)
+            << label->text().toStdString() << " runs into the bottom edge";
     }
     // The heading stays above the radio buttons it names.
     const auto* heading = static_cast<window::LabelItem*>(form.item("Label11"));

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "testing/answer_row_text.h"
 #include "window_play.h"
 
 namespace {
@@ -95,15 +96,14 @@ TEST_F(PlayTest, AWholeProblemIsPlayedToItsAnswerInBothRemainderModes) {
         for (int n = 1; n <= fruitCount / divisor * divisor; ++n) dragOntoOpenPlate(n);
 
         EXPECT_EQ(g.CurrentPlate, fruitCount / divisor);
-        EXPECT_EQ(caption("Label7"), "＝");
-        EXPECT_EQ(caption("Label8"), std::to_string(fruitCount / divisor));
-        EXPECT_TRUE(showsLabel("Label8"));
-        if (g.CheckBox2 == game::cbChecked) {
-            EXPECT_EQ(caption("Label9"), "あまり");
-            EXPECT_EQ(caption("Label10"), std::to_string(fruitCount % divisor));
-        } else {
-            EXPECT_EQ(caption("Label9"), "");
-        }
+        // The hard problems have two-digit N; the remainder is written in remainder mode.
+        const std::string remainder = g.CheckBox2 == game::cbChecked
+                                          ? "あまり " + std::to_string(fruitCount % divisor)
+                                          : "_ _";
+        EXPECT_EQ(game::testing::answerRowText(form),
+                  std::to_string(fruitCount / 10) + " " + std::to_string(fruitCount % 10) + " ÷ " +
+                      std::to_string(divisor) + " ＝ " + std::to_string(fruitCount / divisor) +
+                      " " + remainder);
         EXPECT_TRUE(form.item("Image65")->isVisible());
         EXPECT_TRUE(form.item("Image80")->isVisible());
     }

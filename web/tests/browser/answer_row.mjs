@@ -90,3 +90,57 @@ async function readLabel(browser, screenshot, name, candidates) {
     }
     return best;
 }
+
+/**
+ * The problem-and-answer row as the page's labels hold it, Label3 to Label10, as one string:
+ * "5 6 ÷ 8 ＝ 7 _ _" for 56 ÷ 8 ＝ 7 without a remainder, an empty label as "_" and a hidden one
+ * in brackets, as the rules' tests read it.
+ * @param {Browser} browser @returns {Promise<string>}
+ */
+export function answerRowText(browser) {
+    return browser.evaluate(`[3, 4, 5, 6, 7, 8, 9, 10].map((n) => {
+        const label = poterin.actuator.element('Label' + n);
+        const text = label.textContent === '' ? '_' : label.textContent;
+        return label.hidden ? '(' + text + ')' : text;
+    }).join(' ')`);
+}
+
+/**
+ * The answer row as drawn, by the columns of the screen where it puts ink, left to right, in
+ * stage pixels: each run of columns is a glyph or a word's letters that touch. The ink is what
+ * changes when the row hides (式なし), so fruit under the row and stars around it do not count.
+ * The row shows again after.
+ * @param {Browser} browser @param {import('./player.mjs').Player} player
+ * @returns {Promise<{left: number, right: number}[]>}
+ */
+export async function answerRowInk(browser, player) {
+    const row = await browser.evaluate(`(() => {
+        const stage = poterin.stage.element.getBoundingClientRect();
+        const clip = poterin.module.stage().celebrationClip;
+        const ratio = window.devicePixelRatio * poterin.stage.scale;
+        return { left: stage.left * window.devicePixelRatio, top: stage.top * window.devicePixelRatio,
+                 width: Math.round(clip.width * ratio), height: Math.round(clip.height * ratio), ratio };
+    })()`);
+    await browser.settled();
+    const shown = await browser.screenshot();
+    await player.click('Image79');
+    await browser.settled();
+    const hidden = await browser.screenshot();
+    await player.click('Image77');
+    /** @type {{left: number, right: number}[]} */
+    const runs = [];
+    for (let x = 0; x < row.width; ++x) {
+        let ink = false;
+        for (let y = 0; y < row.height && !ink; ++y) {
+            const a = shown.pixel(row.left + x, row.top + y);
+            const b = hidden.pixel(row.left + x, row.top + y);
+            ink = a.some((value, i) => value !== b[i]);
+        }
+        if (!ink) continue;
+        const at = Math.floor(x / row.ratio);
+        const last = runs[runs.length - 1];
+        if (last !== undefined && last.right >= at - 1) last.right = at;
+        else runs.push({ left: at, right: at });
+    }
+    return runs;
+}

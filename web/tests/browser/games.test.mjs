@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { Player } from './player.mjs';
-import { readAnswerRow } from './answer_row.mjs';
+import { answerRowText, readAnswerRow } from './answer_row.mjs';
 import { brokenInvariants, useSite } from './site.mjs';
 
 const site = useSite();
@@ -32,24 +32,16 @@ describe(`whole games (seed ${kSeed})`, () => {
             const player = new Player(browser, game.by);
             const state = await player.play(game.difficulty, game.remainder);
 
-            // The arithmetic, from the problem the page shows: N ÷ D = N / D rest N mod D.
-            const row = await browser.evaluate(`Object.fromEntries([2,3,4,5,6,7,8,9,10].map((n) => [n, poterin.actuator.element('Label' + n).textContent]))`);
-            const fruit = Number(`${row[3]}${row[4]}`);
-            const divisor = Number(row[6]);
-            assert.equal(fruit, state.fruit, 'the problem shown is the problem played');
-            assert.equal(divisor, state.divisor);
-            assert.equal(row[5], '÷');
-            assert.equal(row[7], '＝');
-            assert.equal(Number(row[8]), Math.floor(fruit / divisor), 'the quotient shown');
-            // Fruit left over are always written; in remainder mode a remainder of 0 is too.
+            // The arithmetic, from the problem played: N ÷ D ＝ N / D あまり N mod D, N's two
+            // digits labels of their own. Fruit left over are always written; in remainder mode a
+            // remainder of 0 is too.
+            const fruit = state.fruit;
+            const divisor = state.divisor;
             const remainder = fruit % divisor;
-            if (game.remainder || remainder > 0) {
-                assert.equal(row[9], 'あまり');
-                assert.equal(Number(row[10]), remainder, 'the remainder shown');
-            } else {
-                assert.equal(row[9], '');
-                assert.equal(row[10], '');
-            }
+            const tens = fruit >= 10 ? String(Math.floor(fruit / 10)) : '_';
+            const rest = game.remainder || remainder > 0 ? `あまり ${remainder}` : '_ _';
+            assert.equal(await answerRowText(browser),
+                         `${tens} ${fruit % 10} ÷ ${divisor} ＝ ${Math.floor(fruit / divisor)} ${rest}`);
 
             // And on the screen: each number of the row reads as itself, not as any other. The
             // stars are gone first, as they are from the desktop's screen.

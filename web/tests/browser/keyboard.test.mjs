@@ -5,6 +5,7 @@
 // plays the same way in its own words.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { answerRowText } from './answer_row.mjs';
 import { brokenInvariants, useSite } from './site.mjs';
 
 const site = useSite();
@@ -66,11 +67,16 @@ async function playByKeys(browser) {
 }
 
 /**
- * The answer row as the page shows it, by label number.
- * @param {Browser} browser @returns {Promise<Record<number, string>>}
+ * The answer row the state says, in `answerRowText`'s form, with the page's two words: hidden, as
+ * a problem played by Enter alone leaves it.
+ * @param {{fruit: number, divisor: number}} state @param {string} equals @param {string} remainder
+ * @param {boolean} withRemainder
  */
-function answerRow(browser) {
-    return browser.evaluate(`Object.fromEntries([3,4,5,6,7,8,9,10].map((n) => [n, poterin.actuator.element('Label' + n).textContent]))`);
+function expectedRow(state, equals, remainder, withRemainder) {
+    const tens = state.fruit >= 10 ? String(Math.floor(state.fruit / 10)) : '_';
+    const rest = withRemainder ? [remainder, String(state.fruit % state.divisor)] : ['_', '_'];
+    return [tens, String(state.fruit % 10), '÷', String(state.divisor), equals,
+            String(Math.floor(state.fruit / state.divisor)), ...rest].map((text) => `(${text})`).join(' ');
 }
 
 describe('the keyboard alone', () => {
@@ -84,12 +90,7 @@ describe('the keyboard alone', () => {
         assert.equal(await browser.evaluate('document.activeElement === document.body || poterin.stage.element.contains(document.activeElement) || document.activeElement.id === "room"'), true);
 
         const state = await playByKeys(browser);
-        const row = await answerRow(browser);
-        assert.equal(Number(`${row[3]}${row[4]}`), state.fruit, 'the problem shown is the problem played');
-        assert.equal(Number(row[6]), state.divisor);
-        assert.equal(row[7], '＝');
-        assert.equal(Number(row[8]), Math.floor(state.fruit / state.divisor), 'the quotient shown');
-        if (state.fruit % state.divisor > 0) assert.equal(Number(row[10]), state.fruit % state.divisor);
+        assert.equal(await answerRowText(browser), expectedRow(state, '＝', 'あまり', state.fruit % state.divisor > 0));
 
         // A press of the mouse hides the ring.
         await browser.mouse('mousePressed', 5, 757);
@@ -123,10 +124,7 @@ describe('the keyboard alone', () => {
         await browser.key(kKeys.r);
         assert.equal((await browser.evaluate('poterin.module.state()')).remainderMode, true);
         const state = await playByKeys(browser);
-        const row = await answerRow(browser);
-        assert.equal(row[7], '=');
-        assert.equal(row[9], 'r');
-        assert.equal(Number(row[10]), state.fruit % state.divisor);
+        assert.equal(await answerRowText(browser), expectedRow(state, '=', 'r', true));
         // Every letter written is one the page's font subset kept.
         const missing = await browser.evaluate(`fetch('fonts/shown.txt').then((r) => r.text()).then((shown) =>
             [...document.querySelectorAll('.label')].flatMap((label) => [...label.textContent]).filter((c) => !shown.includes(c)))`);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answer_row.h"
+
+#include <algorithm>
+
+#include "form.h"
+
+namespace game {
+
+namespace {
+
+int leftOf(const char* name) {
+    for (const FormRow& row : formControls()) {
+        if (row.name == name) return row.left;
+    }
+    return 0;
+}
+
+}  // namespace
+
+AnswerRowPlaces answerRowPlaces(const AnswerWords& words, const AnswerRowWidths& widths) {
+    static const int divisorLeft = leftOf("Label6");
+    static const int equalsLeft = leftOf("Label7");
+    static const int quotientLeft = leftOf("Label8");
+    static const int remainderWordLeft = leftOf("Label9");
+    static const int remainderLeft = leftOf("Label10");
+
+    AnswerRowPlaces places{equalsLeft,        widths.equals,    quotientLeft,
+                           remainderWordLeft, widths.remainder, remainderLeft};
+    // The least gap between a number and a word: what the table leaves between the quotient and
+    // the word after it.
+    const int least = std::max(0, remainderWordLeft - quotientLeft - widths.digit);
+    // The gap either side of the equals sign in its place between the divisor and the quotient,
+    // which a translated remainder word keeps too: "5 = 3 r 4" with one gap throughout.
+    const int from = divisorLeft + widths.digit;
+    const int room = quotientLeft - from;
+    const int gap = std::max(least, (room - widths.equals) / 2);
+
+    if (words.equals != kAnswerWords.equals) {
+        places.equalsLeft = from + gap;
+        places.quotientLeft = std::max(quotientLeft, places.equalsLeft + widths.equals + gap);
+    }
+    const int shift = places.quotientLeft - quotientLeft;
+    places.remainderWordLeft += shift;
+    places.remainderLeft += shift;
+    if (words.remainder != kAnswerWords.remainder) {
+        places.remainderWordLeft = places.quotientLeft + widths.digit + gap;
+        places.remainderLeft = places.remainderWordLeft + widths.remainder + gap;
+    }
+    return places;
+}
+
+}  // namespace game

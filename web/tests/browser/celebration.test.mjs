@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The celebration's stars on the page keep off the answer row, as the desktop's do: a star the
+// module puts over the row is cut at the row's edge.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { useSite } from './site.mjs';
+
+const site = useSite();
+
+describe('the celebration', () => {
+    test('draws no star over the answer row', { timeout: 120_000 }, async () => {
+        const browser = site.browser;
+        browser.errors.length = 0;
+        await browser.open(site.url, { width: 1264, height: 762 });
+        // The page's celebration on a canvas of its own, given two stars: one straddling the
+        // row's lower edge, one out on the stage.
+        const seen = await browser.evaluate(`(async () => {
+            const { Celebration } = await import('./js/celebration.js');
+            const facts = poterin.module.stage();
+            const clip = facts.celebrationClip;
+            const canvas = document.createElement('canvas');
+            const stars = [{ picture: 'star', x: 200, y: clip.top + clip.height, size: 1, angle: 0, alpha: 1 },
+                           { picture: 'star', x: 600, y: 300, size: 1, angle: 0, alpha: 1 }];
+            const celebration = new Celebration(canvas, () => stars, facts.celebrationMs, clip);
+            celebration.size(facts.width, facts.height);
+            celebration.preload(['star']);
+            await new Promise((resolve) => setTimeout(resolve, 300));
+            celebration.start();
+            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+            const context = canvas.getContext('2d');
+            const alpha = (x, y) => context.getImageData(x, y, 1, 1).data[3];
+            const column = (x, from, to) => { let n = 0; for (let y = from; y < to; ++y) n += alpha(x, y) > 0 ? 1 : 0; return n; };
+            const seen = { clip, aboveEdge: column(200, clip.top + clip.height - 8, clip.top + clip.height),
+                           belowEdge: column(200, clip.top + clip.height, clip.top + clip.height + 8),
+                           onStage: column(600, 292, 308) };
+            celebration.stop();
+            return seen;
+        })()`);
+        assert.ok(seen.onStage > 0, `the star on the stage is drawn: ${JSON.stringify(seen)}`);
+        assert.ok(seen.belowEdge > 0, `the star below the row's edge is drawn: ${JSON.stringify(seen)}`);
+        assert.equal(seen.aboveEdge, 0, `the star over the row is cut: ${JSON.stringify(seen)}`);
+        assert.deepEqual(browser.errors, []);
+    });
+});
