@@ -85,10 +85,6 @@ POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* rem
     session->setAnswerWords(equals, remainder, {digitWidth, equalsWidth, remainderWidth});
 }
 
-POTERIN_EXPORT void poterin_fit_text(int index, int width) {
-    if (session) session->fitText(index, width);
-}
-
 POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }
 
 POTERIN_EXPORT void poterin_set_muted(int muted) {

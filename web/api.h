@@ -86,8 +86,9 @@ int poterin_is_shortcut(int control, int alt, int meta);
 const char* poterin_focus(void);
 
 // How wide the page draws the caption of the label at `index` of poterin_form(), as its font
-// measures it, in stage pixels: the ring round a radio button takes in its caption at this width.
-// An index that is no control's is dropped.
+// measures it, in stage pixels: the ring round a radio button takes in its caption at this width,
+// and a label whose text would reach past the stage's edge moves left to keep it 2 pixels inside,
+// a change the next poterin_changes() reports. An index that is no control's is dropped.
 void poterin_label_width(int index, double width);
 
 // The answer row's words in the page's language, for the next answers: what stands between the
@@ -96,11 +97,6 @@ void poterin_label_width(int index, double width);
 // a digit and each word, in stage pixels, by which the game places a translated word.
 void poterin_set_answer_words(const char* equals, const char* remainder, int digitWidth,
                               int equalsWidth, int remainderWidth);
-
-// The page draws the text of the label at `index` of poterin_form() `width` stage pixels wide,
-// as its font measures it: the label moves left where that keeps the text 2 pixels inside the
-// stage, a change the next poterin_changes() reports.
-void poterin_fit_text(int index, int width);
 
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]

@@ -331,19 +331,21 @@ std::string Session::focus() {
 
 void Session::setLabelWidth(int index, double width) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_labelWidths.size()) return;
-    m_labelWidths[static_cast<std::size_t>(index)] =
-        std::isfinite(width) ? std::max(0.0, width) : 0;
+    const auto i = static_cast<std::size_t>(index);
+    // No text is wider than a few stages: anything past that is a page's mistake, held there so
+    // that the sums below stay within an int.
+    const double measured = std::isfinite(width) ? std::clamp(width, 0.0, 1e5) : 0;
+    m_labelWidths[i] = measured;
+    // A text drawn wider than its place in the table allows moves left to keep inside the stage,
+    // as the desktop places it; the labels the game places itself (the answer row's) fit theirs.
+    const game::FormRow& row = game::formControls()[i];
+    const int inside = game::leftInside(row, static_cast<int>(std::ceil(measured)));
+    if (inside != row.left) m_window.controls()[i]->setLeft(inside);
 }
 
 void Session::setAnswerWords(std::string equals, std::string remainder,
                              game::AnswerRowWidths widths) {
     m_game.setAnswerWords({std::move(equals), std::move(remainder)}, widths);
-}
-
-void Session::fitText(int index, int width) {
-    const std::vector<game::FormRow>& rows = game::formControls();
-    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
-    m_window.controls()[index]->setLeft(game::leftInside(rows[index], width));
 }
 
 void Session::cue(game::Cue cue) {

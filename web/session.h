@@ -42,12 +42,11 @@ public:
     bool key(int key, bool shift, bool repeated);
     // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
     std::string focus();
-    // How wide the page's font draws the caption of the label at `index` of the form.
+    // How wide the page's font draws the caption of the label at `index` of the form: the ring
+    // takes a radio button's caption in at that width, and a label too wide for its place moves
+    // left to keep inside the stage (game::leftInside).
     void setLabelWidth(int index, double width);
     void setAnswerWords(std::string equals, std::string remainder, game::AnswerRowWidths widths);
-    // The page draws the text of the label at `index` `width` wide: it stands where that keeps
-    // it inside the stage (game::leftInside).
-    void fitText(int index, int width);
     // The cues since the last read.
     std::string cues();
     void setMuted(bool muted);

@@ -107,12 +107,6 @@ async function start() {
     const form = poterin.form();
     poterin.cues();
     actuator.build(stageFacts, form);
-    // Each text as wide as the page's font draws it, kept inside the stage by the module.
-    form.forEach((control, index) => {
-        const element = actuator.element(control.name);
-        if (control.kind !== 'label' || element === null || element.textContent === '') return;
-        poterin.fitText(index, element.getBoundingClientRect().width / stage.scale);
-    });
     actuator.placeBetweenLayers(canvas);
     celebration.size(stageFacts.width, stageFacts.height);
     stage.layOut(stageFacts.width, stageFacts.height);

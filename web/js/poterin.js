@@ -91,14 +91,12 @@ export class Poterin {
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
         this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
             wrap('poterin_label_width', null, ['number', 'number']));
-        this.#fitText = /** @type {(index: number, width: number) => void} */ (
-            wrap('poterin_fit_text', null, ['number', 'number']));
         this.#setAnswerWords = /** @type {(equals: string, remainder: string, ...widths: number[]) => void} */ (
             wrap('poterin_set_answer_words', null, ['string', 'string', 'number', 'number', 'number']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
-    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords; #fitText;
+    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords;
 
     /**
      * One key, by the module's name for it (poterin_keys: "Tab", "Enter", "1", "M"), with what was
@@ -117,18 +115,12 @@ export class Poterin {
     focus() { return JSON.parse(this.#focus()); }
 
     /**
-     * How wide the page's font draws the caption of the label at `index` of the form.
+     * How wide the page's font draws the caption of the label at `index` of the form: the module
+     * takes a radio button's caption into its ring and keeps a text too wide for its place inside
+     * the stage.
      * @param {number} index @param {number} width stage pixels
      */
     labelWidth(index, width) { this.#labelWidth(index, width); }
-
-
-    /**
-     * How wide the page draws the text of the label at `index` of the form, in stage pixels: the
-     * module keeps it inside the stage.
-     * @param {number} index @param {number} width
-     */
-    fitText(index, width) { this.#fitText(index, Math.ceil(width)); }
 
     /**
      * The answer row's words for the next answers, and how wide the page draws them.

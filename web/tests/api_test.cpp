@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -375,13 +376,12 @@ TEST(ModuleApi, OnlyTheGamesKeysAreTaken) {
         int key;
         bool taken;
     };
-    for (const Case& c :
-         std::vector<Case>{{keyNumber("Tab"), true},
-                           {keyNumber("Escape"), true},
-                           {keyNumber("M"), true},
-                           {-1, false},
-                           {static_cast<int>(read(poterin_keys()).size()), false},
-                           {1000, false}}) {
+    for (const Case& c : std::vector<Case>{{keyNumber("Tab"), true},
+                                           {keyNumber("Escape"), true},
+                                           {keyNumber("M"), true},
+                                           {-1, false},
+                                           {static_cast<int>(read(poterin_keys()).size()), false},
+                                           {1000, false}}) {
         EXPECT_EQ(page.key(c.key), c.taken) << c.key;
     }
     // M switched the sound off, as the speaker does.
@@ -425,14 +425,55 @@ TEST(ModuleApi, TheRingOfARadioButtonTakesInItsCaptionAtTheWidthThePageMeasured)
     EXPECT_TRUE(encloses(read(poterin_focus()).at("ringLines").at(0), radio));
     // Unmeasured, the caption takes no room; measured, the ring reaches past its end.
     EXPECT_LT(ringRight(), caption.at("left").get<double>() + 4);
-    for (const double width : {32.0, 57.5}) {
+    for (const double width : {32.0, 40.5}) {
         poterin_label_width(page.indexOf("Label12"), width);
         EXPECT_GT(ringRight(), caption.at("left").get<double>() + width) << width;
         EXPECT_LT(ringRight(), caption.at("left").get<double>() + width + 4) << width;
     }
     // Another label's width is not this caption's.
     poterin_label_width(page.indexOf("Label13"), 200);
-    EXPECT_LT(ringRight(), caption.at("left").get<double>() + 57.5 + 4);
+    EXPECT_LT(ringRight(), caption.at("left").get<double>() + 40.5 + 4);
+}
+
+TEST(ModuleApi, ALabelThePageMeasuresTooWideMovesInsideTheStage) {
+    struct Case {
+        const char* what;
+        double width;
+        int left;  // where Label11 (あまり, Leftover in English) then stands
+    };
+    const int edge = game::kClientWidth - game::kEdgeMargin;
+    for (const Case& c :
+         std::vector<Case>{{"narrow enough for its place", 40, 1199},
+                           {"just fits", edge - 1199, 1199},
+                           {"a pixel too wide", edge - 1199 + 1, 1198},
+                           {"Leftover's width, part of a pixel over", 64.2, edge - 65},
+                           {"as wide as the stage", 1e9, edge - 100000},
+                           {"no width", -5, 1199},
+                           {"not a number", std::nan(""), 1199}}) {
+        Page page(5);
+        poterin_label_width(page.indexOf("Label11"), c.width);
+        page.drawChanges();
+        EXPECT_EQ(page.control("Label11").at("left").get<int>(), c.left) << c.what;
+    }
+}
+
+TEST(ModuleApi, TheAnswerRowStaysWhereTheGamePlacedItWhenThePageMeasuresIt) {
+    Page page(20101205);
+    // English words, narrower than あまり: the game draws the remainder closer in.
+    poterin_set_answer_words("=", "r", 16, 16, 12);
+    page.click("Image72");
+    const Json state = read(poterin_state());
+    for (int plate = 1; plate <= state.at("quotient").get<int>(); ++plate) {
+        page.fillOpenPlate(state.at("divisor").get<int>());
+    }
+    ASSERT_TRUE(read(poterin_state()).at("answered").get<bool>());
+    page.drawChanges();
+    for (const char* name : {"Label9", "Label10"}) {
+        const int placed = page.control(name).at("left").get<int>();
+        poterin_label_width(page.indexOf(name), 16);
+        page.drawChanges();
+        EXPECT_EQ(page.control(name).at("left").get<int>(), placed) << name;
+    }
 }
 
 TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
