@@ -29,7 +29,8 @@ inline const AnswerWords kAnswerWords{kEqualsWord.text, kRemainderWord.text};
 
 // How wide the front end's answer-row font draws a digit and the two words, in pixels. The
 // numbers of the row are single digits but N, and every font the row is drawn in has digits of
-// one width.
+// one width: kDigitSample stands for them all.
+inline constexpr char kDigitSample[] = "0";
 struct AnswerRowWidths {
     int digit = 0;
     int equals = 0;

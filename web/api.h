@@ -21,12 +21,12 @@ extern "C" {
 void poterin_start(double seed);
 
 // {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
-//  celebrationClip:{left, top, width, height}, answerWords:{context, equals, remainder},
+//  celebrationClip:{left, top, width, height}, answerWords:{context, equals, remainder, digit},
 //  pictures:[{name, width, height, alpha}]}:
 // the stage and every picture a control may name; the same for every game. fadedOpacity: how a
 // fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
 // drawn; answerWords: the answer row's words as the game writes them and the context of their
-// translations, for poterin_set_answer_words().
+// translations, and the digit whose width stands for every digit's, for poterin_set_answer_words().
 const char* poterin_stage(void);
 
 // Every control in table order, lowest in the stacking first:

@@ -459,6 +459,7 @@ std::string Session::stage() {
     json.key("context").string(game::kEqualsWord.context);
     json.key("equals").string(game::kEqualsWord.text);
     json.key("remainder").string(game::kRemainderWord.text);
+    json.key("digit").string(game::kDigitSample);
     json.raw("}");
     json.key("pictures").raw("[");
     for (const game::PictureRow& picture : game::pictures()) {

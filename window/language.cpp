@@ -95,7 +95,7 @@ game::AnswerRowWidths answerRowWidths(const game::AnswerWords& words) {
     // first loaded with the first problem, not while the window opens.
     if (words == game::kAnswerWords) return {};
     const QFontMetrics metrics(fontFor(game::FontRole::Answer));
-    return {metrics.horizontalAdvance(QLatin1Char('0')),
+    return {metrics.horizontalAdvance(QLatin1String(game::kDigitSample)),
             metrics.horizontalAdvance(QString::fromStdString(words.equals)),
             metrics.horizontalAdvance(QString::fromStdString(words.remainder))};
 }

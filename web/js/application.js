@@ -115,12 +115,12 @@ async function start() {
     settle();
     // The answer row's words, written by the module as the answers come where their widths in
     // the row's own font say; the first frame does not wait for that font.
-    const { context, equals, remainder } = stageFacts.answerWords;
+    const { context, equals, remainder, digit } = stageFacts.answerWords;
     const answerWords = [translated(words, context, equals), translated(words, context, remainder)];
     const rowFont = fontOf(actuator.element('Label7'));
-    await document.fonts.load(rowFont, `0${answerWords.join('')}`);
+    await document.fonts.load(rowFont, `${digit}${answerWords.join('')}`);
     poterin.setAnswerWords(answerWords[0], answerWords[1], {
-        digit: textWidth(rowFont, '0'),
+        digit: textWidth(rowFont, digit),
         equals: textWidth(rowFont, answerWords[0]),
         remainder: textWidth(rowFont, answerWords[1]),
     });

@@ -26,7 +26,7 @@
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
  * @typedef {{left: number, top: number, width: number, height: number}} Rect
  * The answer row's words as the game writes them, and the context of their translations.
- * @typedef {{context: string, equals: string, remainder: string}} AnswerWords
+ * @typedef {{context: string, equals: string, remainder: string, digit: string}} AnswerWords
  * How wide the page draws a digit and each word of the answer row, in stage pixels.
  * @typedef {{digit: number, equals: number, remainder: number}} AnswerWidths
  * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number,
