@@ -77,8 +77,10 @@ export class Celebration {
     /** How many stars have been drawn since the page opened, for the tests. */
     get drawn() { return this.#drawn; }
 
+    /** The whole canvas cleared, in its own pixels whatever transform the last star left. */
     #clear() {
         const context = this.#canvas.getContext('2d');
+        context?.setTransform(1, 0, 0, 1, 0, 0);
         context?.clearRect(0, 0, this.#canvas.width, this.#canvas.height);
     }
 
@@ -98,8 +100,7 @@ export class Celebration {
         const context = this.#canvas.getContext('2d');
         if (context === null) return;
         const ratio = this.#canvas.width / parseFloat(this.#canvas.style.width);
-        context.setTransform(1, 0, 0, 1, 0, 0);
-        context.clearRect(0, 0, this.#canvas.width, this.#canvas.height);
+        this.#clear();
         // The whole stage but the answer row, which stays readable through the burst.
         context.save();
         context.setTransform(ratio, 0, 0, ratio, 0, 0);

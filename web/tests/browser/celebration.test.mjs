@@ -41,4 +41,37 @@ describe('the celebration', () => {
         assert.equal(seen.aboveEdge, 0, `the star over the row is cut: ${JSON.stringify(seen)}`);
         assert.deepEqual(browser.errors, []);
     });
+
+    // A new problem stops the burst: every star goes, wherever the last one drawn was turned.
+    test('leaves nothing painted when it stops in full flight', { timeout: 120_000 }, async () => {
+        const browser = site.browser;
+        browser.errors.length = 0;
+        await browser.open(site.url, { width: 1264, height: 762 });
+        const painted = await browser.evaluate(`(async () => {
+            const { Celebration } = await import('./js/celebration.js');
+            const facts = poterin.module.stage();
+            const canvas = document.createElement('canvas');
+            const stars = [{ picture: 'star', x: 900, y: 600, size: 1.5, angle: 30, alpha: 1 },
+                           { picture: 'sparkle', x: 300, y: 500, size: 2, angle: 200, alpha: 0.8 }];
+            const celebration = new Celebration(canvas, () => stars, facts.celebrationMs,
+                                                facts.celebrationClip);
+            celebration.size(facts.width, facts.height);
+            celebration.preload(['star', 'sparkle']);
+            await new Promise((resolve) => setTimeout(resolve, 300));
+            celebration.start();
+            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+            const count = () => {
+                const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+                let n = 0;
+                for (let i = 3; i < data.length; i += 4) n += data[i] > 0 ? 1 : 0;
+                return n;
+            };
+            const during = count();
+            celebration.stop();
+            return { during, after: count() };
+        })()`);
+        assert.ok(painted.during > 0, `the stars were drawn: ${JSON.stringify(painted)}`);
+        assert.equal(painted.after, 0, `stars are left painted: ${JSON.stringify(painted)}`);
+        assert.deepEqual(browser.errors, []);
+    });
 });
