@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules alone, on the plain fake window: the judge on a move, the scatter and the set-up. These
+// The rules alone, on the model window: the judge on a move, the scatter and the set-up. These
 // figures hold for any platform, since nothing here draws.
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls as data: every control a child can see, with its place, size, picture, font
-// and caption, listed in stacking order (lowest first). The Qt window and the tests' fake window
+// and caption, listed in stacking order (lowest first). The Qt window and the model window
 // are both built from this one table. Controls that are never shown (the hidden buttons, check
 // boxes and spin edits) are plain values of the game state instead.
 #pragma once

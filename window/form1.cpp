@@ -324,40 +324,10 @@ std::optional<game::Key> gameKey(const QKeyEvent& event) {
                          held & Qt::MetaModifier)) {
         return {};
     }
-    switch (event.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return game::Key::Tab;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return game::Key::Enter;
-        case Qt::Key_Space:
-            return game::Key::Space;
-        case Qt::Key_Escape:
-            return game::Key::Escape;
-        case Qt::Key_Left:
-            return game::Key::Left;
-        case Qt::Key_Right:
-            return game::Key::Right;
-        case Qt::Key_Up:
-            return game::Key::Up;
-        case Qt::Key_Down:
-            return game::Key::Down;
-        case Qt::Key_1:
-            return game::Key::Digit1;
-        case Qt::Key_2:
-            return game::Key::Digit2;
-        case Qt::Key_3:
-            return game::Key::Digit3;
-        case Qt::Key_E:
-            return game::Key::E;
-        case Qt::Key_R:
-            return game::Key::R;
-        case Qt::Key_M:
-            return game::Key::M;
-        default:
-            return {};
+    for (const GameKey& row : kGameKeys) {
+        if (event.key() == row.qt) return row.key;
     }
+    return {};
 }
 
 }  // namespace

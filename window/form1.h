@@ -25,6 +25,23 @@
 
 namespace window {
 
+// The desktop's keys that are the game's. Where two keys mean one of the game's (Tab and Backtab,
+// Return and the keypad's Enter), the first row is the one a test presses for it.
+struct GameKey {
+    Qt::Key qt;
+    game::Key key;
+};
+inline constexpr GameKey kGameKeys[] = {
+    {Qt::Key_Tab, game::Key::Tab},      {Qt::Key_Backtab, game::Key::Tab},
+    {Qt::Key_Return, game::Key::Enter}, {Qt::Key_Enter, game::Key::Enter},
+    {Qt::Key_Space, game::Key::Space},  {Qt::Key_Escape, game::Key::Escape},
+    {Qt::Key_Left, game::Key::Left},    {Qt::Key_Right, game::Key::Right},
+    {Qt::Key_Up, game::Key::Up},        {Qt::Key_Down, game::Key::Down},
+    {Qt::Key_1, game::Key::Digit1},     {Qt::Key_2, game::Key::Digit2},
+    {Qt::Key_3, game::Key::Digit3},     {Qt::Key_E, game::Key::E},
+    {Qt::Key_R, game::Key::R},          {Qt::Key_M, game::Key::M},
+};
+
 class Form1;
 
 // Hands a key sent to a radio button itself to the game's keyboard rules, as the window's keys go.

@@ -164,7 +164,7 @@ TEST(Celebration, AnotherSeedAndPlateFlyTheirOwnWay) {
 }
 
 TEST(Celebration, TheFullPlatesAreThoseOfTheAnswer) {
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     t.startProblem(5, 14);
     EXPECT_EQ(filledPlates(t.game).size(), 1u);  // the open one, not yet full
     t.playToAnswer();

@@ -18,39 +18,39 @@ using Cues = std::vector<Cue>;
 TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
     struct Case {
         const char* name;
-        std::function<void(GameOnFakeWindow&)> before;  // cues heard here are not counted
-        std::function<void(GameOnFakeWindow&)> operation;
+        std::function<void(GameOnModelWindow&)> before;  // cues heard here are not counted
+        std::function<void(GameOnModelWindow&)> operation;
         Cues expected;
     };
     const auto problem = [](int divisor, int fruitCount, bool remainderMode = false) {
-        return [=](GameOnFakeWindow& t) {
+        return [=](GameOnModelWindow& t) {
             if (remainderMode) t.game.RadioButton2Click();
             t.startProblem(divisor, fruitCount);
         };
     };
-    const auto then = [](std::function<void(GameOnFakeWindow&)> first,
-                         std::function<void(GameOnFakeWindow&)> second) {
-        return [=](GameOnFakeWindow& t) {
+    const auto then = [](std::function<void(GameOnModelWindow&)> first,
+                         std::function<void(GameOnModelWindow&)> second) {
+        return [=](GameOnModelWindow& t) {
             first(t);
             second(t);
         };
     };
-    const auto placeOne = [](GameOnFakeWindow& t) { t.placeOnSlot(1); };
-    const auto fillAllButOne = [](GameOnFakeWindow& t) { t.fillSlots(".xxxxxxx"); };
-    const auto toTheAnswer = [](GameOnFakeWindow& t) { t.playToAnswer(); };
+    const auto placeOne = [](GameOnModelWindow& t) { t.placeOnSlot(1); };
+    const auto fillAllButOne = [](GameOnModelWindow& t) { t.fillSlots(".xxxxxxx"); };
+    const auto toTheAnswer = [](GameOnModelWindow& t) { t.playToAnswer(); };
 
     const std::vector<Case> cases = {
         {"a fruit dropped onto a free place", problem(8, 16), placeOne, {Cue::FruitSnapped}},
         {"a fruit dropped out of reach of every place",
          problem(8, 16),
-         [](GameOnFakeWindow& t) {
+         [](GameOnModelWindow& t) {
              t.dragCornerTo(1, {600, 20});
          },
          {}},
         // 55 from place 1 and 47 from place 2: it passes place 1 and rests on place 2.
         {"a fruit in reach of two places at once",
          problem(9, 18),
-         [](GameOnFakeWindow& t) {
+         [](GameOnModelWindow& t) {
              t.dragCornerTo(1, {115, 330});
          },
          {Cue::FruitSnapped}},
@@ -59,12 +59,12 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
          placeOne,
          {Cue::FruitSnapped, Cue::PlateFilled}},
         {"the last place of the last plate, nothing left over",
-         then(problem(8, 16), then([](GameOnFakeWindow& t) { t.fillOpenPlate(); }, fillAllButOne)),
+         then(problem(8, 16), then([](GameOnModelWindow& t) { t.fillOpenPlate(); }, fillAllButOne)),
          placeOne,
          {Cue::FruitSnapped, Cue::Answered}},
         {"the last place of the last plate, fruit left over",
          then(problem(8, 19, true),
-              then([](GameOnFakeWindow& t) { t.fillOpenPlate(); }, fillAllButOne)),
+              then([](GameOnModelWindow& t) { t.fillOpenPlate(); }, fillAllButOne)),
          placeOne,
          {Cue::FruitSnapped, Cue::AnsweredWithRemainder}},
         {"remainder mode on over a problem with nothing left over",
@@ -76,13 +76,13 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
           Cue::FruitSnapped, Cue::FruitSnapped, Cue::FruitSnapped, Cue::FruitSnapped,
           Cue::FruitSnapped, Cue::Answered}},
         {"remainder mode off over a problem with fruit left over",
-         then(problem(3, 7, true), [](GameOnFakeWindow& t) { t.game.RadioButton1Click(); }),
+         then(problem(3, 7, true), [](GameOnModelWindow& t) { t.game.RadioButton1Click(); }),
          toTheAnswer,
          {Cue::FruitSnapped, Cue::FruitSnapped, Cue::FruitSnapped, Cue::PlateFilled,
           Cue::FruitSnapped, Cue::FruitSnapped, Cue::FruitSnapped, Cue::AnsweredWithRemainder}},
         {"a fruit left over dragged over every place after the answer",
          then(problem(3, 7, true), toTheAnswer),
-         [](GameOnFakeWindow& t) {
+         [](GameOnModelWindow& t) {
              const int leftOver = t.freeFruit();
              for (int plate = 1; plate <= 2; ++plate) {
                  for (int place = 1; place <= 3; ++place) {
@@ -94,7 +94,7 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
          {}},
         {"a press and a release on a fruit already placed",
          then(problem(8, 16), placeOne),
-         [](GameOnFakeWindow& t) {
+         [](GameOnModelWindow& t) {
              t.game.PressFruit(1);
              t.game.MoveFruit(1, 100, 100);
              t.game.ReleaseFruit(1);
@@ -102,19 +102,19 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
          {}},
         {"a difficulty picture",
          {},
-         [](GameOnFakeWindow& t) { t.game.Image73Click(); },
+         [](GameOnModelWindow& t) { t.game.Image73Click(); },
          {Cue::ProblemScattered}},
         {"a difficulty picture in the middle of a problem",
          then(problem(8, 16), placeOne),
-         [](GameOnFakeWindow& t) { t.game.Image74Click(); },
+         [](GameOnModelWindow& t) { t.game.Image74Click(); },
          {Cue::ProblemScattered}},
         {"the set-up alone, before its scatter",
          {},
-         [](GameOnFakeWindow& t) { t.game.SetUpDivisor(5); },
+         [](GameOnModelWindow& t) { t.game.SetUpDivisor(5); },
          {}},
         {"the display options",
          problem(8, 16),
-         [](GameOnFakeWindow& t) {
+         [](GameOnModelWindow& t) {
              t.game.Image77Click();
              t.game.Image79Click();
              t.game.RadioButton2Click();
@@ -123,19 +123,19 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
          {}},
         {"the speaker picture, twice",
          {},
-         [](GameOnFakeWindow& t) {
+         [](GameOnModelWindow& t) {
              t.game.toggleMute();
              t.game.toggleMute();
          },
          {Cue::MuteToggled, Cue::MuteToggled}},
         {"the remembered choice given at start-up",
          {},
-         [](GameOnFakeWindow& t) { t.game.setMuted(true); },
+         [](GameOnModelWindow& t) { t.game.setMuted(true); },
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         if (c.before) c.before(t);
         t.cues.heard.clear();
         c.operation(t);
@@ -147,7 +147,7 @@ TEST(Cues, EachOperationGivesTheCuesOfWhatItDid) {
 // what the cue is about.
 TEST(Cues, AListenerSeesTheScreenTheCueSpeaksOf) {
     struct Watcher final : CueListener {
-        GameOnFakeWindow* t = nullptr;
+        GameOnModelWindow* t = nullptr;
         std::vector<std::string> seen;
         void cue(Cue cue) override {
             switch (cue) {
@@ -169,7 +169,7 @@ TEST(Cues, AListenerSeesTheScreenTheCueSpeaksOf) {
             }
         }
     };
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     Watcher watcher;
     watcher.t = &t;
     t.game.setCueListener(&watcher);
@@ -181,10 +181,10 @@ TEST(Cues, AListenerSeesTheScreenTheCueSpeaksOf) {
 }
 
 TEST(Cues, AGameWithoutAListenerPlaysAsOneWithIt) {
-    GameOnFakeWindow heard(7);
-    GameOnFakeWindow unheard(7);
+    GameOnModelWindow heard(7);
+    GameOnModelWindow unheard(7);
     unheard.game.setCueListener(nullptr);
-    for (GameOnFakeWindow* t : {&heard, &unheard}) {
+    for (GameOnModelWindow* t : {&heard, &unheard}) {
         t->game.RadioButton2Click();
         t->game.Image74Click();
         t->playToAnswer();
@@ -195,7 +195,7 @@ TEST(Cues, AGameWithoutAListenerPlaysAsOneWithIt) {
 }
 
 TEST(Mute, TheSpeakerShowsTheChoiceAndTheChoiceSurvivesANewProblem) {
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     EXPECT_FALSE(t.game.muted);
     EXPECT_EQ(t.window["Speaker"].picture(), "speaker-on");
     t.game.toggleMute();

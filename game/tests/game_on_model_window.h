@@ -64,9 +64,9 @@ inline std::vector<std::string> visiblePlates(const ModelWindow& window) {
     return names;
 }
 
-class GameOnFakeWindow {
+class GameOnModelWindow {
 public:
-    explicit GameOnFakeWindow(unsigned seed = 1) {
+    explicit GameOnModelWindow(unsigned seed = 1) {
         random.fallback = seededDraws(seed);
         game.FormCreate();
         game.setCueListener(&cues);

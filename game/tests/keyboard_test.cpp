@@ -30,9 +30,9 @@ namespace {
 constexpr Point kLaidOut[] = {{},        {100, 200}, {300, 20}, {300, 200},
                               {100, 20}, {500, 200}, {500, 20}};
 
-class KeyboardOnFakeWindow : public ::testing::Test {
+class KeyboardOnModelWindow : public ::testing::Test {
 protected:
-    KeyboardOnFakeWindow() { checker.watch(keyboard, pointer); }
+    KeyboardOnModelWindow() { checker.watch(keyboard, pointer); }
 
     // ÷3 with `fruitCount` fruit; the first six are laid out as above, the rest lie further right,
     // farthest from the corner.
@@ -93,7 +93,7 @@ protected:
         return {point.x, point.y - Game::kPlaceOffset};
     }
 
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     Pointer pointer{t.game, t.window};
     Keyboard keyboard{t.game, t.window, pointer};
     InvariantChecker checker{t.game, t.window};
@@ -110,7 +110,7 @@ struct RingCase {
 
 void PrintTo(const RingCase& c, std::ostream* out) { *out << c.name; }
 
-class TheRing : public KeyboardOnFakeWindow, public ::testing::WithParamInterface<RingCase> {};
+class TheRing : public KeyboardOnModelWindow, public ::testing::WithParamInterface<RingCase> {};
 
 TEST_P(TheRing, GoesWhereTheKeysTakeIt) {
     if (GetParam().problem) startProblem();
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"Escape with nothing lifted leaves the ring", true, "Right Esc", "Image2 Image2"},
         RingCase{"M switches the sound without showing the ring", false, "M", "-"}));
 
-TEST_F(KeyboardOnFakeWindow, ARadioButtonWithTheRingHasTheFocusAndTheArrowsMoveTheChoice) {
+TEST_F(KeyboardOnModelWindow, ARadioButtonWithTheRingHasTheFocusAndTheArrowsMoveTheChoice) {
     keys("Tab Tab Tab Tab Tab Tab");
     EXPECT_EQ(ringName(), "RadioButton1");
     EXPECT_TRUE(t.window["RadioButton1"].focused());
@@ -161,7 +161,7 @@ TEST_F(KeyboardOnFakeWindow, ARadioButtonWithTheRingHasTheFocusAndTheArrowsMoveT
     EXPECT_TRUE(t.window["RadioButton2"].checked());
 }
 
-TEST_F(KeyboardOnFakeWindow, ARadioButtonClickedWithTheMouseTakesTheRingAtTheNextKey) {
+TEST_F(KeyboardOnModelWindow, ARadioButtonClickedWithTheMouseTakesTheRingAtTheNextKey) {
     click(1199 + 8, 210 + 8);
     EXPECT_EQ(ringName(), "-");
     EXPECT_EQ(keys("Up"), "RadioButton1");
@@ -170,7 +170,7 @@ TEST_F(KeyboardOnFakeWindow, ARadioButtonClickedWithTheMouseTakesTheRingAtTheNex
 
 // ---- picking up and putting down ----
 
-TEST_F(KeyboardOnFakeWindow, EnterLiftsTheFruitOverTheFirstFreePlaceAndPutsItDownThere) {
+TEST_F(KeyboardOnModelWindow, EnterLiftsTheFruitOverTheFirstFreePlaceAndPutsItDownThere) {
     startProblem();
     const Point lay = t.corner(4);
     keys("Enter");
@@ -197,7 +197,7 @@ struct PlaceCase {
 
 void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
 
-class TheLiftedFruit : public KeyboardOnFakeWindow,
+class TheLiftedFruit : public KeyboardOnModelWindow,
                        public ::testing::WithParamInterface<PlaceCase> {};
 
 // The ÷3 plate's places, as the picture draws them:   1
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"down to the one free place, more aside than below",
                   "Enter Down Enter Enter Down Enter", ".xx"}));
 
-TEST_F(KeyboardOnFakeWindow, EscapePutsTheFruitBackWhereItLayAndKeepsTheRingOnIt) {
+TEST_F(KeyboardOnModelWindow, EscapePutsTheFruitBackWhereItLayAndKeepsTheRingOnIt) {
     startProblem();
     const Point lay = t.corner(2);
     EXPECT_EQ(keys("Right Enter Down Esc"), "Image2 Image2 Image2 Image2");
@@ -233,7 +233,7 @@ TEST_F(KeyboardOnFakeWindow, EscapePutsTheFruitBackWhereItLayAndKeepsTheRingOnIt
     EXPECT_EQ(t.game.BerryState[2].Locked, 0);
 }
 
-TEST_F(KeyboardOnFakeWindow, SixFruitSharedByThreeTakeTwelvePresses) {
+TEST_F(KeyboardOnModelWindow, SixFruitSharedByThreeTakeTwelvePresses) {
     startProblem();
     keys("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");
     EXPECT_EQ(t.label(7).caption(), "");
@@ -245,7 +245,7 @@ TEST_F(KeyboardOnFakeWindow, SixFruitSharedByThreeTakeTwelvePresses) {
     EXPECT_EQ(ringName(), "Image72");
 }
 
-TEST_F(KeyboardOnFakeWindow, AFruitLeftOverAfterTheAnswerMovesByTwentyPixelsOrEightyWithShift) {
+TEST_F(KeyboardOnModelWindow, AFruitLeftOverAfterTheAnswerMovesByTwentyPixelsOrEightyWithShift) {
     startProblem(7);
     keys("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");
     ASSERT_EQ(t.label(7).caption(), "＝");
@@ -271,7 +271,7 @@ TEST_F(KeyboardOnFakeWindow, AFruitLeftOverAfterTheAnswerMovesByTwentyPixelsOrEi
 
 // ---- keys and the mouse ----
 
-TEST_F(KeyboardOnFakeWindow, KeysDuringAMouseDragLeaveTheDraggedFruitAlone) {
+TEST_F(KeyboardOnModelWindow, KeysDuringAMouseDragLeaveTheDraggedFruitAlone) {
     startProblem();
     keyboard.pointerUsed();
     pointer.press(300 + 40, 20 + 40, PointerButton::Left);
@@ -293,7 +293,7 @@ TEST_F(KeyboardOnFakeWindow, KeysDuringAMouseDragLeaveTheDraggedFruitAlone) {
     EXPECT_EQ(t.corner(2), (Point{355, 55}));
 }
 
-TEST_F(KeyboardOnFakeWindow, AMousePressHidesTheRingAndPutsTheLiftedFruitBack) {
+TEST_F(KeyboardOnModelWindow, AMousePressHidesTheRingAndPutsTheLiftedFruitBack) {
     startProblem();
     keys("Enter Down");
     click(700, 600);
@@ -304,7 +304,7 @@ TEST_F(KeyboardOnFakeWindow, AMousePressHidesTheRingAndPutsTheLiftedFruitBack) {
     EXPECT_EQ(keys("Right"), "Image2");
 }
 
-TEST_F(KeyboardOnFakeWindow, AProblemStartedWithTheMouseGivesTheNextEnterItsFirstFruit) {
+TEST_F(KeyboardOnModelWindow, AProblemStartedWithTheMouseGivesTheNextEnterItsFirstFruit) {
     click(1105 + 36, 87 + 36);  // the normal picture
     ASSERT_GT(t.game.kosuu, 0);
     keys("Enter");
@@ -318,7 +318,7 @@ TEST_F(KeyboardOnFakeWindow, AProblemStartedWithTheMouseGivesTheNextEnterItsFirs
     }
 }
 
-TEST_F(KeyboardOnFakeWindow, HeldDownOnlyTheArrowsRepeat) {
+TEST_F(KeyboardOnModelWindow, HeldDownOnlyTheArrowsRepeat) {
     startProblem();
     keys("Enter");
     keyboard.press(Key::Enter, false, true);
@@ -338,7 +338,7 @@ struct DifficultyCase {
 
 void PrintTo(const DifficultyCase& c, std::ostream* out) { *out << c.name; }
 
-class ADigit : public KeyboardOnFakeWindow, public ::testing::WithParamInterface<DifficultyCase> {};
+class ADigit : public KeyboardOnModelWindow, public ::testing::WithParamInterface<DifficultyCase> {};
 
 TEST_P(ADigit, StartsAProblemOfItsDifficultyWithTheRingOnAFruit) {
     keyboard.press(GetParam().key);
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ADigit,
                                            DifficultyCase{"2 for normal", Key::Digit2, 1},
                                            DifficultyCase{"3 for hard", Key::Digit3, 2}));
 
-TEST_F(KeyboardOnFakeWindow, EnterOnADifficultyPictureStartsAProblemAndTheNextEnterLiftsAFruit) {
+TEST_F(KeyboardOnModelWindow, EnterOnADifficultyPictureStartsAProblemAndTheNextEnterLiftsAFruit) {
     EXPECT_EQ(keys("Tab Tab"), "Image72 Image73");
     keys("Enter");
     EXPECT_GT(t.game.kosuu, 0);
@@ -368,7 +368,7 @@ TEST_F(KeyboardOnFakeWindow, EnterOnADifficultyPictureStartsAProblemAndTheNextEn
     EXPECT_NE(keyboard.lifted().fruit, 0);
 }
 
-TEST_F(KeyboardOnFakeWindow, ETogglesTheEquationRowAndRTheRemainderWithTheRadioButtons) {
+TEST_F(KeyboardOnModelWindow, ETogglesTheEquationRowAndRTheRemainderWithTheRadioButtons) {
     startProblem();
     keys("E");
     EXPECT_EQ(t.game.ShowEquation, 1);
@@ -388,7 +388,7 @@ TEST_F(KeyboardOnFakeWindow, ETogglesTheEquationRowAndRTheRemainderWithTheRadioB
     EXPECT_TRUE(t.window["RadioButton1"].checked());
 }
 
-TEST_F(KeyboardOnFakeWindow, EnterOnAFruitPictureChoosesItAndTheRingGoesOnFromTheHiddenIcons) {
+TEST_F(KeyboardOnModelWindow, EnterOnAFruitPictureChoosesItAndTheRingGoesOnFromTheHiddenIcons) {
     EXPECT_EQ(keys("S-Tab Enter"), "Image71 Image72");
     EXPECT_EQ(t.fruit(1).picture(), "parfait");
     EXPECT_FALSE(t.window["Image71"].visible());
@@ -419,7 +419,7 @@ namespace {
 
 // ---- what a front end draws the ring round ----
 
-TEST_F(KeyboardOnFakeWindow, TheRingGoesRoundWhatTheKeysAreOnAsAFrontEndDrawsIt) {
+TEST_F(KeyboardOnModelWindow, TheRingGoesRoundWhatTheKeysAreOnAsAFrontEndDrawsIt) {
     // The front end's font draws the first radio button's caption 40 pixels wide; any other
     // control measured would push the ring far off.
     const Control& caption = *t.window.findControl("Label12");

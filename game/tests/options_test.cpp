@@ -13,7 +13,7 @@
 namespace game::testing {
 namespace {
 
-class Options : public ::testing::Test, protected GameOnFakeWindow {
+class Options : public ::testing::Test, protected GameOnModelWindow {
 protected:
     bool everyFruitShows(const std::string& picture) {
         for (int n = 1; n <= 64; ++n) {
@@ -154,7 +154,7 @@ TEST(RemainderChoice, OnlyAChangeOfModeHidesTheIcons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         if (c.onBefore) t.game.RadioButton2Click();
         // An answered problem brings the icons back.
         t.startProblem(3, c.onBefore ? 7 : 6);
@@ -184,7 +184,7 @@ TEST_F(Options, AModeSwitchedAfterAnAnswerLeavesNoPictureToChooseUntilTheNextAns
 TEST(RemainderChoice, TheCheckBoxClickHidesTheIconsWhateverTheState) {
     for (std::int32_t state : {cbUnchecked, cbChecked}) {
         SCOPED_TRACE(state == cbChecked ? "checked" : "unchecked");
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         t.game.CheckBox2 = state;
         ASSERT_TRUE(t.iconSetVisible());
         t.game.CheckBox2Click();

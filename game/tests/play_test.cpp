@@ -15,7 +15,7 @@
 namespace game::testing {
 namespace {
 
-class Play : public ::testing::Test, protected GameOnFakeWindow {};
+class Play : public ::testing::Test, protected GameOnModelWindow {};
 
 // ---------------------------------------------------------------------------------------------
 // Press, move, release
@@ -351,7 +351,7 @@ TEST_F(Play, TheAnswerIsATrueEquationWhateverRemainderModeSaysAtTheEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         if (c.drawnWithRemainder) t.game.RadioButton2Click();
         t.startProblem(8, c.fruitCount);
         t.game.Image77Click();
@@ -406,7 +406,7 @@ TEST_F(Play, AFruitLetGoPartlyOutsideTheWindowComesBackInsideTheShortestWay) {
 // The child's view of one problem: the fruit, and the places of every plate of its divisor.
 class Child {
 public:
-    explicit Child(GameOnFakeWindow& t) : m_t(t) {
+    explicit Child(GameOnModelWindow& t) : m_t(t) {
         for (int n = 1; n <= t.game.kosuu; ++n) m_fruit.push_back(&t.fruit(n));
         for (int p = 1; p <= t.plateCount(); ++p) {
             m_plates.push_back(&t.plate(p));
@@ -478,7 +478,7 @@ public:
     }
 
 private:
-    GameOnFakeWindow& m_t;
+    GameOnModelWindow& m_t;
     std::vector<ModelControl*> m_fruit;
     std::vector<ModelControl*> m_plates;
     std::vector<std::vector<Point>> m_places;
@@ -501,7 +501,7 @@ TEST(Player, EveryProblemCanBePlayedToItsAnswerByDraggingAlone) {
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 50; ++seed) {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-            GameOnFakeWindow t(seed);
+            GameOnModelWindow t(seed);
             if (c.remainder) t.game.RadioButton2Click();
             (t.game.*c.click)();
             const int fruitCount = t.game.kosuu;

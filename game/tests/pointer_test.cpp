@@ -22,7 +22,7 @@ constexpr PointerButton kRight = PointerButton::Right;
 constexpr int kShowLeft = 1184;
 constexpr int kShowTop = 94;
 
-class PointerOnFakeWindow : public ::testing::Test {
+class PointerOnModelWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         t.startProblem(3, 7);
@@ -43,7 +43,7 @@ protected:
         pointer.release(x, y, kLeft);
     }
 
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     Pointer pointer{t.game, t.window};
 };
 
@@ -55,7 +55,7 @@ struct ClickCase {
 
 void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 
-class AClickOnAPicture : public PointerOnFakeWindow,
+class AClickOnAPicture : public PointerOnModelWindow,
                          public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(AClickOnAPicture, CountsOnlyWhenTheRulesSaySo) {
@@ -157,18 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(PointerOnFakeWindow, APressGoesToTheFruitOnTop) {
+TEST_F(PointerOnModelWindow, APressGoesToTheFruitOnTop) {
     pointer.press(560, 420, kLeft);
     EXPECT_EQ(t.game.DragIndex, 2);
     EXPECT_EQ(pointer.grabber(), &t.fruit(2));
 }
 
-TEST_F(PointerOnFakeWindow, APressWhereOnlyTheLowerFruitShowsGoesToIt) {
+TEST_F(PointerOnModelWindow, APressWhereOnlyTheLowerFruitShowsGoesToIt) {
     pointer.press(520, 420, kLeft);
     EXPECT_EQ(t.game.DragIndex, 1);
 }
 
-TEST_F(PointerOnFakeWindow, AFruitTakesThePressOverItsWholeSquareCornersToo) {
+TEST_F(PointerOnModelWindow, AFruitTakesThePressOverItsWholeSquareCornersToo) {
     // The fruit are drawn round; their pictures' transparent corners still take the press.
     pointer.press(540 + 79, 400 + 79, kLeft);
     EXPECT_EQ(t.game.DragIndex, 2);
@@ -179,7 +179,7 @@ TEST_F(PointerOnFakeWindow, AFruitTakesThePressOverItsWholeSquareCornersToo) {
     EXPECT_EQ(t.game.DragIndex, 0);
 }
 
-TEST_F(PointerOnFakeWindow, AFruitUnderTheEquationRowIsPressedThroughIt) {
+TEST_F(PointerOnModelWindow, AFruitUnderTheEquationRowIsPressedThroughIt) {
     t.game.Image77Click();
     const ModelControl& digit = t.label(3);
     ASSERT_TRUE(digit.visible());
@@ -188,13 +188,13 @@ TEST_F(PointerOnFakeWindow, AFruitUnderTheEquationRowIsPressedThroughIt) {
     EXPECT_EQ(t.game.DragIndex, 1);
 }
 
-TEST_F(PointerOnFakeWindow, AHiddenFruitTakesNothingAndTheOneBeneathIsPressed) {
+TEST_F(PointerOnModelWindow, AHiddenFruitTakesNothingAndTheOneBeneathIsPressed) {
     t.fruit(2).setVisible(false);
     pointer.press(560, 420, kLeft);
     EXPECT_EQ(t.game.DragIndex, 1);
 }
 
-TEST_F(PointerOnFakeWindow, TheGrabbedFruitFollowsThePointerOverOtherFruitAndFarOutside) {
+TEST_F(PointerOnModelWindow, TheGrabbedFruitFollowsThePointerOverOtherFruitAndFarOutside) {
     pointer.press(560, 420, kLeft);
     pointer.move(520, 420);  // over fruit 1
     EXPECT_EQ(t.fruit(2).left(), 520 - Game::kDragAnchor);
@@ -215,7 +215,7 @@ struct FarCase {
 
 void PrintTo(const FarCase& c, std::ostream* out) { *out << c.name; }
 
-class AFruitDraggedFarAway : public PointerOnFakeWindow,
+class AFruitDraggedFarAway : public PointerOnModelWindow,
                              public ::testing::WithParamInterface<FarCase> {};
 
 constexpr int kRightmost = kClientWidth - kFruitSize;
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(PointerOnFakeWindow, PressesAndReleasesFarAwayTouchNothing) {
+TEST_F(PointerOnModelWindow, PressesAndReleasesFarAwayTouchNothing) {
     for (const Point& far : {Point{INT_MIN, INT_MIN}, Point{INT_MAX, INT_MAX},
                              Point{INT_MIN, INT_MAX}, Point{INT_MAX, 420}}) {
         pointer.press(far.x, far.y, kLeft);
@@ -289,7 +289,7 @@ TEST_F(PointerOnFakeWindow, PressesAndReleasesFarAwayTouchNothing) {
     EXPECT_EQ(t.game.ShowEquation, 0);
 }
 
-TEST_F(PointerOnFakeWindow, TheGrabLastsUntilTheLastButtonIsUp) {
+TEST_F(PointerOnModelWindow, TheGrabLastsUntilTheLastButtonIsUp) {
     pointer.press(560, 420, kLeft);
     pointer.press(560, 420, kRight);
     pointer.release(560, 420, kLeft);
@@ -304,7 +304,7 @@ TEST_F(PointerOnFakeWindow, TheGrabLastsUntilTheLastButtonIsUp) {
     EXPECT_EQ(t.game.DragIndex, 1);
 }
 
-TEST_F(PointerOnFakeWindow, TheRightButtonDragsNothing) {
+TEST_F(PointerOnModelWindow, TheRightButtonDragsNothing) {
     pointer.press(560, 420, kRight);
     pointer.move(900, 600);
     EXPECT_EQ(t.game.Dragging, 0);
@@ -312,7 +312,7 @@ TEST_F(PointerOnFakeWindow, TheRightButtonDragsNothing) {
     EXPECT_EQ(pointer.grabber(), nullptr);
 }
 
-TEST_F(PointerOnFakeWindow, AGrabLostWithoutAReleaseLetsTheFruitGoInsideTheWindow) {
+TEST_F(PointerOnModelWindow, AGrabLostWithoutAReleaseLetsTheFruitGoInsideTheWindow) {
     pointer.press(560, 420, kLeft);
     pointer.move(-3000, 420);
     pointer.cancel();
@@ -324,7 +324,7 @@ TEST_F(PointerOnFakeWindow, AGrabLostWithoutAReleaseLetsTheFruitGoInsideTheWindo
     EXPECT_NE(t.fruit(2).left(), 800 - Game::kDragAnchor);
 }
 
-TEST_F(PointerOnFakeWindow, APressOutsideTheWindowHitsNothing) {
+TEST_F(PointerOnModelWindow, APressOutsideTheWindowHitsNothing) {
     place(1, -40, 400);
     pointer.press(-10, 420, kLeft);
     EXPECT_EQ(t.game.DragIndex, 0);
@@ -332,7 +332,7 @@ TEST_F(PointerOnFakeWindow, APressOutsideTheWindowHitsNothing) {
 
 // The radio buttons "なし" at (1199, 187) and "あり" at (1199, 210), 17 pixels square.
 
-TEST_F(PointerOnFakeWindow, AClickOnARadioButtonChecksItAndSwitchesRemainderMode) {
+TEST_F(PointerOnModelWindow, AClickOnARadioButtonChecksItAndSwitchesRemainderMode) {
     ASSERT_TRUE(t.window["RadioButton1"].checked());
     click(1205, 215);
     EXPECT_EQ(t.game.CheckBox2, cbChecked);
@@ -341,7 +341,7 @@ TEST_F(PointerOnFakeWindow, AClickOnARadioButtonChecksItAndSwitchesRemainderMode
     EXPECT_TRUE(t.window["RadioButton2"].focused());
 }
 
-TEST_F(PointerOnFakeWindow, AClickOnTheCheckedRadioButtonSaysNothing) {
+TEST_F(PointerOnModelWindow, AClickOnTheCheckedRadioButtonSaysNothing) {
     // A remainder choice that changes hides the fruit pictures' row; this one changes nothing.
     for (const std::string& name : iconSetNames()) t.window[name].setVisible(true);
     click(1205, 192);
@@ -350,7 +350,7 @@ TEST_F(PointerOnFakeWindow, AClickOnTheCheckedRadioButtonSaysNothing) {
     EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
 }
 
-TEST_F(PointerOnFakeWindow, TheArrowsMoveTheChoiceOnlyWhileARadioButtonHasTheFocus) {
+TEST_F(PointerOnModelWindow, TheArrowsMoveTheChoiceOnlyWhileARadioButtonHasTheFocus) {
     pointer.arrowKey();
     EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
 
@@ -376,7 +376,7 @@ TEST_F(PointerOnFakeWindow, TheArrowsMoveTheChoiceOnlyWhileARadioButtonHasTheFoc
 
 // A click given without the pointer, as a screen reader's press gives it.
 
-TEST_F(PointerOnFakeWindow, AClickWithoutThePointerDoesWhatAClickOverTheControlDoes) {
+TEST_F(PointerOnModelWindow, AClickWithoutThePointerDoesWhatAClickOverTheControlDoes) {
     pointer.click(&t.window["Image77"]);
     EXPECT_EQ(t.game.ShowEquation, 1);
 
@@ -392,7 +392,7 @@ TEST_F(PointerOnFakeWindow, AClickWithoutThePointerDoesWhatAClickOverTheControlD
     EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
 }
 
-TEST_F(PointerOnFakeWindow, AClickWithoutThePointerReachesNoHiddenControlNorFruitNorPlate) {
+TEST_F(PointerOnModelWindow, AClickWithoutThePointerReachesNoHiddenControlNorFruitNorPlate) {
     t.window["Image72"].setVisible(false);
     pointer.click(&t.window["Image72"]);
     pointer.click(&t.window["Label2"]);

@@ -21,7 +21,7 @@
 namespace game::testing {
 namespace {
 
-class SetUp : public ::testing::Test, protected GameOnFakeWindow {};
+class SetUp : public ::testing::Test, protected GameOnModelWindow {};
 
 // ---------------------------------------------------------------------------------------------
 // Plates
@@ -38,7 +38,7 @@ TEST_F(SetUp, OnlyPlateOneOfTheNewDivisorShowsWhateverCameBefore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         for (int divisor : c.divisors) {
             t.game.SetUpDivisor(divisor);
             EXPECT_EQ(visiblePlates(t.window),
@@ -162,7 +162,7 @@ TEST_F(SetUp, EveryDivisorDrawsFromTwiceItToItsLargestProblem) {
         for (bool remainder : {false, true}) {
             SCOPED_TRACE("÷" + std::to_string(c.divisor) + (remainder ? " with" : " without") +
                          " remainder");
-            GameOnFakeWindow t;
+            GameOnModelWindow t;
             if (remainder) t.game.RadioButton2Click();
             t.random.fallback = [](int) { return 0; };
             t.game.SetUpDivisor(c.divisor);
@@ -188,7 +188,7 @@ TEST_F(SetUp, DivideByEightWithARemainderDrawsItsQuotientUniformlyUpToSeven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         if (c.remainder) t.game.RadioButton2Click();
         if (c.difficulty != nullptr) {
             t.random.push({1});  // the hard difficulty's second divisor: ÷8
@@ -273,7 +273,7 @@ TEST(Difficulty, EveryProblemOfADifficultyOccursAndNoOther) {
 TEST(Difficulty, SetsTheQuotientOptionsAndLeavesRemainderModeAlone) {
     for (bool remainder : {false, true}) {
         SCOPED_TRACE(remainder ? "remainder mode on" : "remainder mode off");
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         if (remainder) t.game.RadioButton2Click();
         const std::int32_t mode = t.game.CheckBox2;
 
@@ -295,7 +295,7 @@ TEST(Difficulty, SetsTheQuotientOptionsAndLeavesRemainderModeAlone) {
 }
 
 TEST(Difficulty, DrawsDivisorQuotientAndRemainderThenReseedsAndScatters) {
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     t.game.RadioButton2Click();
     t.random.push({0, 0, 0});  // ÷9, quotient 4, remainder 1
 
@@ -321,7 +321,7 @@ TEST(Difficulty, DrawsDivisorQuotientAndRemainderThenReseedsAndScatters) {
 }
 
 TEST(Difficulty, AProblemStartedHalfwayLeavesNoFruitLockedAndStartsAtPlateOne) {
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     t.game.Image74Click();  // at least four plates to fill
     t.fillOpenPlate();
     t.fillSlots("x.x");
@@ -347,7 +347,7 @@ TEST(Difficulty, AProblemStartedHalfwayLeavesNoFruitLockedAndStartsAtPlateOne) {
 // ---------------------------------------------------------------------------------------------
 // The scatter
 
-class Scatter : public ::testing::Test, protected GameOnFakeWindow {
+class Scatter : public ::testing::Test, protected GameOnModelWindow {
 protected:
     // Sets up ÷3, then scatters `fruitCount` fruit with `draws` as the scatter's first draws.
     void scatter(int fruitCount, const std::vector<int>& draws) {

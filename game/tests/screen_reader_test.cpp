@@ -71,7 +71,7 @@ TEST(Controls, EachRadioButtonIsNamedByTheCaptionBesideIt) {
 // ---------------------------------------------------------------------------------------------
 // The play field
 
-class Reader : public ::testing::Test, protected GameOnFakeWindow {};
+class Reader : public ::testing::Test, protected GameOnModelWindow {};
 
 TEST_F(Reader, OnlyTheOpenPlatesOfTheProblemAreReadWithTheirPlacesFilled) {
     EXPECT_EQ(plateFill(game, window["sImage51"]), std::nullopt);  // before the first problem

@@ -52,7 +52,7 @@ TEST(StartUp, EveryFruitBecomesAHiddenEightyPixelApple) {
 }
 
 TEST(StartUp, TheChildSeesOnlyTheChoicesTheIconRowAndTheVersionLine) {
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
 
     std::set<std::string> visible;
     for (const auto& control : t.window.controls()) {
@@ -76,7 +76,7 @@ TEST(StartUp, TheChildSeesOnlyTheChoicesTheIconRowAndTheVersionLine) {
 }
 
 TEST(StartUp, TheScreenSaysOnlyTheRemainderChoiceWithNashiCheckedAndTheVersion) {
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     std::map<std::string, std::string> written;
     std::vector<std::string> checked;
     for (const auto& control : t.window.controls()) {
@@ -100,7 +100,7 @@ TEST(StartUp, TheFirstProblemOfEveryDifficultyIsOfApplesWithNothingLeftOver) {
     for (void (Game::*difficulty)() :
          {&Game::Image72Click, &Game::Image73Click, &Game::Image74Click}) {
         for (unsigned seed : {1u, 2u, 3u, 20101205u}) {
-            GameOnFakeWindow t(seed);
+            GameOnModelWindow t(seed);
             (t.game.*difficulty)();
             const int fruitCount = t.game.kosuu;
             const int divisor = t.game.Divisor;
@@ -131,7 +131,7 @@ TEST(StartUp, TheFirstProblemOfEveryDifficultyIsOfApplesWithNothingLeftOver) {
 }
 
 TEST(StartUp, TheIconRowShowsTheEmptyPlaceThenEveryFruitSideBySide) {
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     // The pictures the child sees along the bottom of the window, left to right.
     std::vector<const ModelControl*> row;
     for (const auto& control : t.window.controls()) {
@@ -296,20 +296,20 @@ TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
 // handing out the pastry, the hard picture starting an easy problem) is caught here.
 TEST(FormTable, EveryClickDoesWhatItsControlShows) {
     auto setsFruitTo = [](const std::string& picture) {
-        return [picture](GameOnFakeWindow& t) {
+        return [picture](GameOnModelWindow& t) {
             EXPECT_EQ(t.fruit(1).picture(), picture);
             EXPECT_EQ(t.fruit(64).picture(), picture);
         };
     };
     auto startsProblemWith = [](std::int32_t cap, std::int32_t floor, std::set<int> divisors) {
-        return [=](GameOnFakeWindow& t) {
+        return [=](GameOnModelWindow& t) {
             EXPECT_EQ(t.game.CheckBox3, cap);
             EXPECT_EQ(t.game.CheckBox4, floor);
             EXPECT_TRUE(divisors.contains(t.game.Divisor)) << "divisor " << t.game.Divisor;
             EXPECT_TRUE(t.fruit(1).visible());
         };
     };
-    const std::map<std::string, std::function<void(GameOnFakeWindow&)>> effects = {
+    const std::map<std::string, std::function<void(GameOnModelWindow&)>> effects = {
         {"Image65", setsFruitTo("strawberry")},
         {"Image66", setsFruitTo("pastry")},
         {"Image67", setsFruitTo("apple")},
@@ -321,11 +321,11 @@ TEST(FormTable, EveryClickDoesWhatItsControlShows) {
         {"Image72", startsProblemWith(cbChecked, cbUnchecked, {3, 4, 5, 6})},
         {"Image73", startsProblemWith(cbChecked, cbUnchecked, {4, 5, 6, 7, 8})},
         {"Image74", startsProblemWith(cbUnchecked, cbChecked, {4, 5, 6, 7, 8, 9})},
-        {"Image77", [](GameOnFakeWindow& t) { EXPECT_TRUE(t.label(4).visible()); }},
-        {"Image79", [](GameOnFakeWindow& t) { EXPECT_FALSE(t.label(4).visible()); }},
-        {"RadioButton1", [](GameOnFakeWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbUnchecked); }},
-        {"RadioButton2", [](GameOnFakeWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbChecked); }},
-        {"Speaker", [](GameOnFakeWindow& t) { EXPECT_TRUE(t.game.muted); }},
+        {"Image77", [](GameOnModelWindow& t) { EXPECT_TRUE(t.label(4).visible()); }},
+        {"Image79", [](GameOnModelWindow& t) { EXPECT_FALSE(t.label(4).visible()); }},
+        {"RadioButton1", [](GameOnModelWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbUnchecked); }},
+        {"RadioButton2", [](GameOnModelWindow& t) { EXPECT_EQ(t.game.CheckBox2, cbChecked); }},
+        {"Speaker", [](GameOnModelWindow& t) { EXPECT_TRUE(t.game.muted); }},
     };
 
     std::set<std::string> bound;
@@ -335,7 +335,7 @@ TEST(FormTable, EveryClickDoesWhatItsControlShows) {
         bound.insert(row.name);
         ASSERT_TRUE(effects.contains(row.name)) << "a click nobody expects";
         // Start from the opposite of the effect, so that a click that does nothing shows.
-        GameOnFakeWindow t;
+        GameOnModelWindow t;
         t.game.dstspin = 0;  // a quick scatter: spacing is not what this test is about
         t.game.Image69Click();
         t.game.Image77Click();
@@ -373,7 +373,7 @@ TEST(FormTable, TheSpeakerOverlapsNoControlPlateOrFruit) {
                        width, height);
     };
     // Labels are measured by the window; the remainder choice's captions reach 20 px down.
-    GameOnFakeWindow t;
+    GameOnModelWindow t;
     for (const auto& control : t.window.controls()) {
         const bool fruit = control->name().starts_with("Image") &&
                            std::stoi(control->name().substr(5)) <= kFruitCount;

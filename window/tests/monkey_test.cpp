@@ -95,12 +95,11 @@ private:
                 QTest::mouseMove(window, at);
                 break;
             case InputKind::Key: {
-                static constexpr Qt::Key kKeys[] = {
-                    Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Left,
-                    Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_1,      Qt::Key_2,
-                    Qt::Key_3,     Qt::Key_E,      Qt::Key_R,     Qt::Key_M};
-                QTest::keyClick(window, kKeys[static_cast<int>(event.key)],
-                                event.shift ? Qt::ShiftModifier : Qt::NoModifier);
+                const auto row =
+                    std::find_if(std::begin(window::kGameKeys), std::end(window::kGameKeys),
+                                 [&](const window::GameKey& key) { return key.key == event.key; });
+                ASSERT_NE(row, std::end(window::kGameKeys)) << "no desktop key for a game key";
+                QTest::keyClick(window, row->qt, event.shift ? Qt::ShiftModifier : Qt::NoModifier);
                 break;
             }
         }
