@@ -39,6 +39,9 @@ export function fontFamily(style) {
     return [...faces.map(quoted), 'sans-serif'].join(', ');
 }
 
+/** The CSS font a text style draws in, as canvas and document.fonts take it. @param {TextStyle} style */
+export function cssFont(style) { return `${style.px}px ${fontFamily(style)}`; }
+
 /**
  * The picture files the build renders: one at the size drawn and one at twice that; a face with
  * words in the page's language from its own folder.
@@ -310,7 +313,7 @@ export class Actuator {
         }
         if (control.kind === 'label' && change.caption !== undefined) {
             element.textContent = this.#translate(control.caption);
-            this.#measured(index, this.#width(element.textContent, control.style));
+            this.#measured(index, this.textWidth(element.textContent, control.style));
         }
         if (element instanceof HTMLInputElement) {
             if (change.checked !== undefined) element.checked = control.checked;
@@ -344,14 +347,15 @@ export class Actuator {
     }
 
     /**
-     * How wide `text` is drawn in a text style, in stage pixels. The page loads the captions' font
-     * before it builds the stage, so the font measured is the font drawn.
+     * How wide `text` is drawn in a text style, in stage pixels, once the style's font is loaded:
+     * the page loads the captions' font before it builds the stage, and the answer row's before
+     * it measures the row's words.
      * @param {string} text @param {TextStyle} style
      */
-    #width(text, style) {
+    textWidth(text, style) {
         this.#measure ??= document.createElement('canvas').getContext('2d');
         if (this.#measure === null || text === '') return 0;
-        this.#measure.font = `${style.px}px ${fontFamily(style)}`;
+        this.#measure.font = cssFont(style);
         return this.#measure.measureText(text).width;
     }
 

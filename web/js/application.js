@@ -3,7 +3,7 @@
 // together. After every call into the module the page reads what changed and what was cued, and
 // shows and plays that; it keeps no game state of its own.
 
-import { Actuator } from './actuator.js';
+import { Actuator, cssFont } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { InputManager } from './input_manager.js';
 import { chooseLanguage, loadFaces, loadLanguages, loadWords, translated } from './language.js';
@@ -14,21 +14,6 @@ import { keepOffline } from './offline.js';
 import { LocalStorageManager } from './storage.js';
 
 /** @typedef {import('./poterin.js').Cue} Cue */
-
-/** The CSS font an element draws its text in. @param {HTMLElement | null} element */
-function fontOf(element) {
-    if (element === null) return '';
-    const style = getComputedStyle(element);
-    return `${style.fontSize} ${style.fontFamily}`;
-}
-
-/** How wide `text` is in `font`, in stage pixels. @param {string} font @param {string} text */
-function textWidth(font, text) {
-    const context = document.createElement('canvas').getContext('2d');
-    if (context === null) return 0;
-    context.font = font;
-    return context.measureText(text).width;
-}
 
 function unsupported() {
     const message = document.getElementById('unsupported');
@@ -117,13 +102,15 @@ async function start() {
     // the row's own font say; the first frame does not wait for that font.
     const { context, equals, remainder, digit } = stageFacts.answerWords;
     const answerWords = [translated(words, context, equals), translated(words, context, remainder)];
-    const rowFont = fontOf(actuator.element('Label7'));
-    await document.fonts.load(rowFont, `${digit}${answerWords.join('')}`);
-    poterin.setAnswerWords(answerWords[0], answerWords[1], {
-        digit: textWidth(rowFont, digit),
-        equals: textWidth(rowFont, answerWords[0]),
-        remainder: textWidth(rowFont, answerWords[1]),
-    });
+    const row = form.find((control) => control.name === 'Label7');
+    if (row !== undefined) {
+        await document.fonts.load(cssFont(row.style), `${digit}${answerWords.join('')}`);
+        poterin.setAnswerWords(answerWords[0], answerWords[1], {
+            digit: actuator.textWidth(digit, row.style),
+            equals: actuator.textWidth(answerWords[0], row.style),
+            remainder: actuator.textWidth(answerWords[1], row.style),
+        });
+    }
 
     new InputManager(byId('room'), stage, {
         pointer: (op, x, y, button) => {
