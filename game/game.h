@@ -15,6 +15,7 @@
 #include "cues.h"
 #include "plate_layout.h"
 #include "random.h"
+#include "settings.h"
 #include "window_interface.h"
 
 namespace game {
@@ -74,6 +75,12 @@ public:
         m_answerPlaces = answerRowPlaces(m_answerWords, widths);
     }
     const AnswerWords& answerWords() const { return m_answerWords; }
+
+    // What a grown-up chose (settings.h). The child's controls follow at once: the remainder
+    // choice checked and fixed, the fruit pictures and the 式 faces shown or not. The draws follow
+    // from the next problem, and so does the equation row's showing from the start.
+    void setSettings(const Settings& settings);
+    const Settings& settings() const { return m_settings; }
 
     // ---- state ----
     std::array<Control*, 101> BerryImages{};
@@ -182,6 +189,7 @@ private:
     Window& m_window;
     RandomSource& m_random;
     CueListener* m_cues = nullptr;
+    Settings m_settings;
     AnswerWords m_answerWords = kAnswerWords;
     AnswerRowPlaces m_answerPlaces = answerRowPlaces(kAnswerWords, {});
     std::vector<Control*> m_iconSet;      // the form table's icon row
