@@ -149,6 +149,7 @@ async function start() {
             settle();
         },
         key: (key, held, repeated) => {
+            if (door.holds(key)) return true;
             // The grown-up's page has the keys while it is open, as any dialog does.
             if (grownUps.open) return false;
             if (door.key(key, held, repeated)) return true;

@@ -88,6 +88,13 @@ export class Door {
         return true;
     }
 
+    /**
+     * Whether `key` is the key that holds the door, or held it when the page opened: its repeats
+     * and its release are the door's, not the game's nor the page's controls'.
+     * @param {string} key the module's name
+     */
+    holds(key) { return key === this.#keyHeld; }
+
     /** A key let go: whether it was the one holding the door. @param {string} key the module's name */
     keyUp(key) {
         if (key !== this.#keyHeld) return false;
@@ -118,6 +125,10 @@ export class Door {
             const { progress } = this.#poterin.door(now);
             if (opens) {
                 this.#draw(undefined);
+                // The pointer's press has done its work: the next one is a press of its own. A
+                // key still held stays the door's until it is let go.
+                this.#pointerHeld = false;
+                this.#poterin.doorRelease();
                 this.#open();
             } else {
                 this.#draw(progress);
