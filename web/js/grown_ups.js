@@ -94,20 +94,24 @@ export class GrownUpsPage {
         const dialog = element('dialog', { id: 'grown-ups', 'aria-labelledby': 'grown-ups-title' });
         dialog.append(element('h1', { id: 'grown-ups-title' }, [this.#word(words['title'] ?? '')]),
                       element('p', { class: 'privacy' }, [this.#word(words['privacy'] ?? '')]));
-        for (const row of this.#layout.rows) dialog.append(this.#row(row));
-        dialog.append(element('p', { class: 'applies' }, [this.#word(words['appliesNext'] ?? '')]));
+        // The settings on the left, what they make on the right: the class link and its QR code.
+        const settings = element('div', { class: 'settings' });
+        const sharing = element('div', { class: 'sharing' });
+        dialog.append(element('div', { class: 'columns' }, [settings, sharing]));
+        for (const row of this.#layout.rows) settings.append(this.#row(row));
+        settings.append(element('p', { class: 'applies' }, [this.#word(words['appliesNext'] ?? '')]));
 
         this.#ignored = element('ul');
         this.#ignoredPart = element('section', { class: 'ignored', 'aria-live': 'polite' },
                                     [element('h2', {}, [this.#word(words['ignored'] ?? '')]), this.#ignored]);
-        dialog.append(this.#ignoredPart);
+        settings.append(this.#ignoredPart);
 
         this.#link = element('input', { type: 'text', readonly: '', class: 'link', 'aria-label': this.#word(words['link'] ?? '') });
         const copy = element('button', { type: 'button', class: 'copy' }, [this.#word(words['copy'] ?? '')]);
         copy.addEventListener('click', () => this.#copy());
         this.#copied = element('span', { class: 'copied', role: 'status' });
         this.#qr = element('div', { class: 'qr', 'aria-hidden': 'true' });
-        dialog.append(element('section', { class: 'class-link' }, [
+        sharing.append(element('section', { class: 'class-link' }, [
             element('h2', {}, [this.#word(words['link'] ?? '')]),
             element('div', { class: 'link-row' }, [this.#link, copy, this.#copied]),
             this.#qr,
@@ -115,7 +119,7 @@ export class GrownUpsPage {
 
         const close = element('button', { type: 'button', class: 'close' }, [this.#word(words['close'] ?? '')]);
         close.addEventListener('click', () => dialog.close());
-        dialog.append(close);
+        sharing.append(close);
         dialog.addEventListener('close', () => this.#page.closed());
         return dialog;
     }
