@@ -614,6 +614,7 @@ TEST(ModuleApi, OnlyAHoldOnTheVersionLineOpensTheGrownUpsPage) {
         const char* name;
         std::function<bool(Page&, const Json& line)> begin;  // at 1000 ms; whether the door took it
         std::function<void(Page&, const Json& line)> meanwhile;  // at 2000 ms
+        bool taken;  // the door heard the press or the key, and nobody else may
         bool opens;
     };
     const auto middle = [](const Json& line, int& x, int& y) {
@@ -631,42 +632,42 @@ TEST(ModuleApi, OnlyAHoldOnTheVersionLineOpensTheGrownUpsPage) {
         return read(poterin_focus()).at("ring").get<int>() == door;
     };
     const std::vector<Hold> holds = {
-        {"the pointer held on it", pressLine, [](Page&, const Json&) {}, true},
+        {"the pointer held on it", pressLine, [](Page&, const Json&) {}, true, true},
         {"the pointer let go before the time", pressLine,
-         [](Page&, const Json&) { poterin_door_release(); }, false},
+         [](Page&, const Json&) { poterin_door_release(); }, true, false},
         {"the pointer moved off it", pressLine,
          [&](Page&, const Json& line) {
              int x, y;
              middle(line, x, y);
              poterin_door_move(x, y - 100);
          },
-         false},
+         true, false},
         {"the pointer pressed on a difficulty picture",
          [](Page& page, const Json&) {
              const Json& picture = page.control("Image72");
              return poterin_door_press(picture.at("left").get<int>() + 10,
                                        picture.at("top").get<int>() + 10, 1000) != 0;
          },
-         [](Page&, const Json&) {}, false},
+         [](Page&, const Json&) {}, false, false},
         {"Enter held with the ring on it",
          [&](Page& page, const Json&) {
-             if (!ringToLine(page, page.indexOf("Label14"))) return false;
+             if (!ringToLine(page, page.indexOf(game::kVersionLine))) return false;
              return poterin_door_key(keyNumber("Enter"), 0, 1000) != 0;
          },
          // The system's repeats of the held key do not start the hold again.
-         [](Page&, const Json&) { poterin_door_key(keyNumber("Enter"), 1, 2000); }, true},
+         [](Page&, const Json&) { poterin_door_key(keyNumber("Enter"), 1, 2000); }, true, true},
         {"Space held with the ring on it",
          [&](Page& page, const Json&) {
-             if (!ringToLine(page, page.indexOf("Label14"))) return false;
+             if (!ringToLine(page, page.indexOf(game::kVersionLine))) return false;
              return poterin_door_key(keyNumber("Space"), 0, 1000) != 0;
          },
-         [](Page&, const Json&) {}, true},
+         [](Page&, const Json&) {}, true, true},
         {"Enter held with the ring on a picture",
          [](Page& page, const Json&) {
              page.key(keyNumber("Tab"));
              return poterin_door_key(keyNumber("Enter"), 0, 1000) != 0;
          },
-         [](Page&, const Json&) {}, false},
+         [](Page&, const Json&) {}, false, false},
     };
     for (const Hold& hold : holds) {
         SCOPED_TRACE(hold.name);
@@ -680,7 +681,7 @@ TEST(ModuleApi, OnlyAHoldOnTheVersionLineOpensTheGrownUpsPage) {
         const Json& line = page.controlAt(door);
         const int holdMs = pageRows.at("holdMs").get<int>();
         const bool taken = hold.begin(page, line);
-        EXPECT_EQ(taken, hold.opens);
+        EXPECT_EQ(taken, hold.taken);
         if (taken) {
             EXPECT_NEAR(read(poterin_door(1000 + holdMs / 2)).at("progress").get<double>(), 0.5,
                         0.01);

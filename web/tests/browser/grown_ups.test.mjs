@@ -46,7 +46,7 @@ function versionLine(browser) {
     return browser.evaluate(`(() => {
         const door = poterin.module.grownUpsPage().door;
         const box = poterin.actuator.element(poterin.actuator.controls()[door].name).getBoundingClientRect();
-        return { x: box.left + box.width / 2, y: box.top + box.height / 2, right: box.right + 40 };
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
     })()`);
 }
 
@@ -199,12 +199,12 @@ describe('the way to the grown-up\'s page', () => {
             },
         },
         {
-            name: 'a touch held beside the version line', opens: false,
+            name: 'a press held just above the version line', opens: false,
             try: async (browser) => {
                 const at = await versionLine(browser);
-                await browser.mouse('mousePressed', at.right, at.y);
+                await browser.mouse('mousePressed', at.x, at.y - 30);
                 await sleep(kLonger);
-                await browser.mouse('mouseReleased', at.right, at.y);
+                await browser.mouse('mouseReleased', at.x, at.y - 30);
             },
         },
         {
@@ -224,6 +224,14 @@ describe('the way to the grown-up\'s page', () => {
                 await ringOnVersionLine(browser);
                 await browser.key(kKeys.enter);
                 await browser.key(kKeys.space);
+                await sleep(kLonger);
+            },
+        },
+        {
+            name: 'a click on the version line\'s button at once after a key', opens: false,
+            try: async (browser) => {
+                await browser.key(kKeys.tab);
+                await browser.evaluate(`poterin.actuator.element(poterin.actuator.controls()[poterin.module.grownUpsPage().door].name).click()`);
                 await sleep(kLonger);
             },
         },
