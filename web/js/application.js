@@ -127,6 +127,7 @@ async function start() {
     const grownUps = new GrownUpsPage(poterin, {
         translate: (context, text) => translated(words, context, text),
         languages,
+        wordsAfter: language === languages[0],
         store: (query) => storage.setSettings(query),
         changed: settle,
         // Spoken anew from the start, in the language now kept: a link's own language gives way.

@@ -39,11 +39,13 @@ export class GrownUpsPage {
      * @param {{
      *   translate: (context: string, text: string) => string,
      *   languages: readonly string[],
+ *   wordsAfter: boolean,
      *   store: (query: string) => void,
      *   changed: () => void,
      *   speak: (language: string) => void,
      *   closed: () => void,
-     * }} page translate: a text in the page's language; languages: those the page speaks; store:
+     * }} page translate: a text in the page's language; languages: those the page speaks; wordsAfter: the page speaks the game's own language, which
+     *   writes a range's words after its numbers; store:
      *   keeps the settings' query for the next visit; changed: the game's controls may have
      *   changed; speak: the language was changed to one ("" the browser's); closed: the dialog closed
      */
@@ -150,7 +152,11 @@ export class GrownUpsPage {
                 const ends = [words['from'] ?? '', words['to'] ?? ''].map((word) => {
                     const select = element('select', {}, this.#layout.quotients.map((quotient) =>
                         element('option', { value: String(quotient) }, [String(quotient)])));
-                    set.append(element('label', { class: 'choice' }, [select, ` ${this.#word(word)}`]));
+                    // The game's own language writes its particles after the number (2 から 5 まで),
+                    // the others their words before it (from 2 to 5).
+                    const text = this.#word(word);
+                    set.append(element('label', { class: 'choice' },
+                                       this.#page.wordsAfter ? [select, ` ${text}`] : [`${text} `, select]));
                     return select;
                 });
                 for (const select of ends) {

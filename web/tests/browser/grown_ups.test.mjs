@@ -406,4 +406,25 @@ describe('the settings kept', () => {
         await browser.evaluate('localStorage.clear()');
         assert.deepEqual(browser.errors, []);
     });
+
+    test('a language chosen on the page speaks at once and on the next visit, over the link\'s', { timeout: 90_000 }, async () => {
+        const browser = site.browser;
+        await openGame(browser, '?seed=8&lang=ja');
+        await browser.evaluate('localStorage.clear()');
+        await openGame(browser, '?seed=8&lang=ja');
+        await sleep(1200);
+        await screenReaderPress(browser);
+        await browser.evaluate(`(() => {
+            const select = document.querySelector('#grown-ups [data-key="lang"] select');
+            select.value = 'en';
+            select.dispatchEvent(new Event('change'));
+        })()`);
+        await browser.waitFor(`document.body?.dataset.ready === "true" && document.documentElement.lang === 'en'`, 'the page in English');
+        assert.equal(await browser.evaluate(`poterin.actuator.element('Label11').textContent`), 'Leftover');
+        assert.equal(await browser.evaluate('new URL(location.href).searchParams.get("seed")'), '8', 'the rest of the link stays');
+        await openGame(browser, '?seed=8');
+        assert.equal(await browser.evaluate('document.documentElement.lang'), 'en', 'kept');
+        await browser.evaluate('localStorage.clear()');
+        assert.deepEqual(browser.errors, []);
+    });
 });
