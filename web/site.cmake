@@ -29,10 +29,10 @@ set(site_font_dir /usr/share/fonts/opentype/ipafont-gothic)
 set(site_font_copyright /usr/share/doc/fonts-ipafont-gothic/copyright)
 foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_NPM SITE_PYTHON site_font_dir site_font_copyright)
     if(NOT EXISTS "${${needed}}")
-        message(FATAL_ERROR "The web site needs rsvg-convert, node, python3 with fontTools and the IPA "
-                            "Gothic font: ${needed} is missing. On Debian: sudo apt-get install "
-                            "librsvg2-bin optipng webp flac python3-fonttools python3-brotli "
-                            "fonts-ipafont-gothic")
+        message(FATAL_ERROR "The web site needs rsvg-convert, node and npm, python3 with fontTools "
+                            "and the IPA Gothic font: ${needed} is missing. On Debian: sudo apt-get "
+                            "install librsvg2-bin optipng webp flac nodejs npm python3-fonttools "
+                            "python3-brotli fonts-ipafont-gothic")
     endif()
 endforeach()
 

@@ -675,6 +675,7 @@ TEST(ModuleApi, OnlyAHoldOnTheVersionLineOpensTheGrownUpsPage) {
         const Json pageRows = read(poterin_grown_ups_page());
         const int door = pageRows.at("door").get<int>();
         ASSERT_GE(door, 0);
+        EXPECT_EQ(page.controlAt(door).at("name").get<std::string>(), game::kVersionLine);
         // The page measures the version line's text as it measures every label's.
         poterin_label_width(door, 300);
         page.drawChanges();
