@@ -393,7 +393,18 @@ describe('the settings kept', () => {
         await browser.mouse('mouseReleased', box.x, box.y);
         assert.equal((await browser.evaluate('poterin.module.settings()')).settings.divisors, '4,5,6,7,8,9');
         assert.match(await browser.evaluate(`document.querySelector('#grown-ups input.link').value`), /\?divisors=4,5,6,7,8,9$|\?divisors=4%2C5%2C6%2C7%2C8%2C9$/);
-        await browser.waitFor(`document.querySelector('#grown-ups .qr svg') !== null`, 'the QR code drawn');
+        await browser.waitFor(`document.querySelector('#grown-ups .qr').dataset.drawn === document.querySelector('#grown-ups input.link').value`,
+                              'the QR code of the link shown');
+        // Closed by its own button, the game takes the keys again.
+        const close = await browser.evaluate(`(() => {
+            const box = document.querySelector('#grown-ups button.close').getBoundingClientRect();
+            return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+        })()`);
+        await browser.mouse('mousePressed', close.x, close.y);
+        await browser.mouse('mouseReleased', close.x, close.y);
+        assert.equal(await pageOpen(browser), false, 'closed by its button');
+        await browser.key({ key: '2', code: 'Digit2', keyCode: 50, text: '2' });
+        assert.ok((await browser.evaluate('poterin.module.state()')).divisor >= 4, 'the 2 key starts a problem of the divisors left');
 
         await openGame(browser, '?seed=8');
         assert.equal((await browser.evaluate('poterin.module.settings()')).settings.divisors, '4,5,6,7,8,9', 'kept over a reload');
