@@ -98,6 +98,18 @@
         <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; it stands with the equals sign&apos;s gaps either side, and the remainder moves to follow it.</extracomment>
         <translation>r</translation>
     </message>
+    <message>
+        <location filename="../game/sharing.h" line="+57"/>
+        <source>×</source>
+        <extracomment>The check under the answer: the divisor times the quotient, as in &quot;5 × 3 + 4 = 19&quot;.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>＋</source>
+        <extracomment>The check under the answer: plus the remainder, as in &quot;5 × 3 + 4 = 19&quot;.</extracomment>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -142,7 +154,7 @@
         <translation>Hide sum</translation>
     </message>
     <message>
-        <location filename="../game/settings.cpp" line="+352"/>
+        <location filename="../game/settings.cpp" line="+351"/>
         <source>そのような設定はありません</source>
         <translation>no such setting</translation>
     </message>
@@ -172,7 +184,7 @@
         <translation>no problem can be made with these settings</translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+150"/>
+        <location filename="../game/settings.h" line="+152"/>
         <source>おうちの方・先生へ</source>
         <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
         <translation>For parents and teachers</translation>
@@ -259,7 +271,7 @@
     <message>
         <location line="+1"/>
         <source>この端末の言語</source>
-        <translation>This device's language</translation>
+        <translation>This device&apos;s language</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -288,10 +300,10 @@
         <translation>Copied</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>この設定は端末の管理者が決めています。</source>
         <extracomment>Beside a setting that the computer&apos;s administrator fixed for every user.</extracomment>
-        <translation>Set by this device's administrator.</translation>
+        <translation>Set by this device&apos;s administrator.</translation>
     </message>
     <message>
         <location line="+2"/>

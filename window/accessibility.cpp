@@ -377,6 +377,8 @@ QString Accessibility::nameOf(const Entry& entry) const {
         }
         case game::Reading::EquationRow:
             return equationText(true);
+        case game::Reading::GrownUpsDoor:
+            return shown(game::kGrownUpsOpenHint);
         case game::Reading::None:
             break;
     }
@@ -399,6 +401,7 @@ QAccessible::Role Accessibility::roleOf(const Entry& entry) const {
         case game::Reading::Button:
         case game::Reading::FruitIcon:
         case game::Reading::MuteSwitch:
+        case game::Reading::GrownUpsDoor:
             return QAccessible::Button;
         case game::Reading::Choice:
             return QAccessible::RadioButton;
