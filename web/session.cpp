@@ -318,11 +318,20 @@ std::string Session::focus() {
     const game::Control* lifted =
         lift.fruit != 0 ? &m_window["Image" + std::to_string(lift.fruit)] : nullptr;
     // The in-memory window's labels have no width: a caption is as wide as the page measured it.
-    const std::optional<game::RingPlace> ring =
+    std::optional<game::RingPlace> ring =
         game::ringPlace(*m_keyboard, m_window, [&](const game::Control& caption) {
             const int index = indexOf(&caption);
             return index >= 0 ? m_labelWidths[static_cast<std::size_t>(index)] : 0.0;
         });
+    // Nor has a label the ring is on itself (the version line, the grown-up's door): it goes
+    // round the text as wide as the page measured it and as tall as its letters.
+    if (const int on = indexOf(m_keyboard->ring()); ring && on >= 0 && ring->area.width == 0) {
+        const game::FormRow& row = game::formControls()[static_cast<std::size_t>(on)];
+        if (row.kind == game::ControlKind::Label) {
+            ring->area.width = m_labelWidths[static_cast<std::size_t>(on)];
+            ring->area.height = game::textStyle(row.font).pixelSize;
+        }
+    }
     Json json;
     json.raw("{");
     json.key("ring").number(ring ? indexOf(m_keyboard->ring()) : -1);

@@ -607,6 +607,25 @@ TEST(ModuleApi, AChangeOnTheGrownUpsPageIsKeptAndABadOneIsNamed) {
     EXPECT_EQ(state.at("remainder").get<int>(), 0);
 }
 
+// The in-memory window's labels have no size of their own: the ring round the version line goes
+// round its text as the page measured it, not round a point at its corner.
+TEST(ModuleApi, TheRingOnTheVersionLineGoesRoundItsTextAsThePageMeasuredIt) {
+    Page page(5);
+    const int line = page.indexOf(game::kVersionLine);
+    poterin_label_width(line, 230);
+    page.drawChanges();
+    for (int tabs = 0; tabs < 60 && read(poterin_focus()).at("ring").get<int>() != line; ++tabs)
+        page.key(keyNumber("Tab"));
+    const Json focus = read(poterin_focus());
+    ASSERT_EQ(focus.at("ring").get<int>(), line);
+    const Json& label = page.controlAt(line);
+    const Json text = {{"left", label.at("left").get<double>()},
+                       {"top", label.at("top").get<double>()},
+                       {"width", 230.0},
+                       {"height", label.at("style").at("px").get<double>()}};
+    EXPECT_TRUE(encloses(focus.at("ringBounds"), text)) << focus.at("ringBounds");
+}
+
 // The door to the grown-up's page on the version line: a hold of the pointer or of Enter or Space
 // opens it once three seconds have passed, and nothing shorter or elsewhere does.
 TEST(ModuleApi, OnlyAHoldOnTheVersionLineOpensTheGrownUpsPage) {
