@@ -438,4 +438,41 @@ describe('the settings kept', () => {
         await browser.evaluate('localStorage.clear()');
         assert.deepEqual(browser.errors, []);
     });
+
+    /** A browser that lets the page write the clipboard, and one that refuses. */
+    const kClipboards = [
+        { name: 'copies the class link', refuses: false },
+        { name: 'selects the class link where the browser refuses the clipboard', refuses: true },
+    ];
+    for (const clipboard of kClipboards) {
+        test(`the copy button ${clipboard.name}`, { timeout: 60_000 }, async () => {
+            const browser = site.browser;
+            await openGame(browser, '?seed=8&divisors=3,4&lock=1');
+            await browser.client.Browser.grantPermissions({ permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+            if (clipboard.refuses) {
+                await browser.evaluate(`navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'))`);
+            }
+            await sleep(1200);
+            await screenReaderPress(browser);
+            const copy = await browser.evaluate(`(() => {
+                const box = document.querySelector('#grown-ups button.copy').getBoundingClientRect();
+                return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+            })()`);
+            await browser.mouse('mousePressed', copy.x, copy.y);
+            await browser.mouse('mouseReleased', copy.x, copy.y);
+            const link = await browser.evaluate(`document.querySelector('#grown-ups input.link').value`);
+            assert.ok(link.endsWith('?divisors=3,4&lock=1') || link.endsWith('?divisors=3%2C4&lock=1'), link);
+            if (clipboard.refuses) {
+                await browser.waitFor(`(() => {
+                    const link = document.querySelector('#grown-ups input.link');
+                    return document.activeElement === link && link.selectionStart === 0 && link.selectionEnd === link.value.length;
+                })()`, 'the link selected');
+            } else {
+                await browser.waitFor(`document.querySelector('#grown-ups .copied').textContent !== ''`, 'told it was copied');
+                assert.equal(await browser.evaluate('navigator.clipboard.readText()'), link);
+            }
+            assert.deepEqual(browser.errors, []);
+        });
+    }
 });
+
