@@ -161,12 +161,19 @@ class FormAccessible final : public QAccessibleWidget {
 public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
-    int childCount() const override { return owner() != nullptr ? owner()->count() : 0; }
+    int childCount() const override {
+        if (owner() == nullptr) return 0;
+        return owner()->count() + (owner()->pageInterface() != nullptr ? 1 : 0);
+    }
     QAccessibleInterface* child(int index) const override {
-        return owner() != nullptr ? owner()->child(index) : nullptr;
+        if (owner() == nullptr) return nullptr;
+        if (index == owner()->count()) return owner()->pageInterface();
+        return owner()->child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return owner() != nullptr ? owner()->indexOf(child) : -1;
+        if (owner() == nullptr) return -1;
+        if (child != nullptr && child == owner()->pageInterface()) return owner()->count();
+        return owner()->indexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         return owner() != nullptr ? owner()->childAt(x, y) : nullptr;
@@ -233,6 +240,7 @@ Accessibility::Accessibility(Form1& form) : m_form(form) {
         entry.row = &row;
         entry.control = form.findControl(row.name);
         entry.item = form.item(row.name);
+        entry.door = entry.control == &form.door().versionLine();
         m_entries.push_back(entry);
         // The announcement stands right after the row it reads.
         if (reading == game::Reading::EquationRow) {
@@ -336,6 +344,11 @@ QAccessibleInterface* Accessibility::windowInterface() const {
     return QAccessible::queryAccessibleInterface(&m_form);
 }
 
+QAccessibleInterface* Accessibility::pageInterface() const {
+    GrownUpsPage* page = m_form.grownUpsPage();
+    return page != nullptr ? QAccessible::queryAccessibleInterface(page) : nullptr;
+}
+
 QWindow* Accessibility::windowHandle() const { return m_form.window()->windowHandle(); }
 
 QString Accessibility::equationText(bool shownOnly) const {
@@ -348,6 +361,8 @@ QString Accessibility::nameOf(const Entry& entry) const {
     if (entry.answer) {
         return QCoreApplication::translate("Accessibility", "こたえ: %1").arg(m_answer);
     }
+    // The version line reads as what it opens.
+    if (entry.door) return shown(game::grown_ups::kOpenHint);
     const game::Control& control = *entry.control;
     switch (entry.reading) {
         case game::Reading::Button:
@@ -395,6 +410,7 @@ QString Accessibility::descriptionOf(const Entry& entry) const {
 
 QAccessible::Role Accessibility::roleOf(const Entry& entry) const {
     if (entry.answer) return QAccessible::Notification;
+    if (entry.door) return QAccessible::Button;
     switch (entry.reading) {
         case game::Reading::Button:
         case game::Reading::FruitIcon:
@@ -453,7 +469,7 @@ QAccessible::State Accessibility::stateOf(const Entry& entry) const {
     if (entry.reading == game::Reading::Fruit) state.movable = true;
     using game::Reading;
     if (entry.reading == Reading::Button || entry.reading == Reading::FruitIcon ||
-        entry.reading == Reading::MuteSwitch || entry.reading == Reading::Fruit) {
+        entry.reading == Reading::MuteSwitch || entry.reading == Reading::Fruit || entry.door) {
         // The keyboard's ring stops on these.
         state.focusable = true;
         state.focused = entry.control == m_focus;
@@ -500,6 +516,9 @@ QRect Accessibility::rectOf(const Entry& entry) const {
 
 QStringList Accessibility::actionsOf(const Entry& entry) const {
     if (entry.answer) return {};
+    // A reader's press opens the page at once: its user cannot be asked to hold for three
+    // seconds, and no child's stray click reaches it this way.
+    if (entry.door) return {QAccessibleActionInterface::pressAction()};
     switch (entry.reading) {
         case game::Reading::Button:
         case game::Reading::FruitIcon:
@@ -523,7 +542,9 @@ QStringList Accessibility::keysOf(const Entry& entry, const QString&) const {
 
 void Accessibility::act(const Entry& entry, const QString& action) {
     if (!actionsOf(entry).contains(action)) return;
-    if (entry.reading == game::Reading::Fruit) {
+    if (entry.door) {
+        m_form.openGrownUpsPage();
+    } else if (entry.reading == game::Reading::Fruit) {
         game::placeOnOpenPlate(m_form.game(), entry.row->fruit);
     } else {
         m_form.pointer().click(entry.control);
