@@ -92,7 +92,7 @@ TEST_F(AccessibilityTest, TheStartScreenReadsEveryControlAChildCanUseAndNothingE
         {R::Button, "むずかしい"},
         {R::Heading, "あまり"},
         {R::Button, "サンドイッチ"},
-        {R::StaticText, QString::fromUtf8(game::kVersionText)},
+        {R::Button, window::shown(game::grown_ups::kOpenHint)},
         {R::Button, "式あり"},
         {R::Button, "式なし"},
         {R::Button, "おとを けす"},
