@@ -76,6 +76,14 @@ GrownUpsPage::GrownUpsPage(const SettingsLayers& layers, Changed changed,
     QFont font = this->font();
     font.setPixelSize(kTextPixels);
     setFont(font);
+    // Boxes and buttons as large as the words beside them, for a hand on a touch screen too.
+    setStyleSheet(QStringLiteral("QCheckBox, QRadioButton, QSpinBox, QComboBox, QPushButton "
+                                 "{ font-size: %1px; }"
+                                 "QCheckBox::indicator, QRadioButton::indicator "
+                                 "{ width: %1px; height: %1px; }"
+                                 "QSpinBox, QComboBox { min-height: %2px; }")
+                      .arg(kTextPixels)
+                      .arg(kTextPixels * 2));
 
     // On a small screen the rows scroll; the close button stays in sight.
     auto* outer = new QVBoxLayout(this);
@@ -98,7 +106,7 @@ GrownUpsPage::GrownUpsPage(const SettingsLayers& layers, Changed changed,
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(14);
     grid->setColumnStretch(1, 1);
     for (const game::SettingRow& row : game::grownUpsPage()) addRow(row, *grid);
     column->addLayout(grid);
@@ -144,6 +152,7 @@ void GrownUpsPage::addRow(const game::SettingRow& row, QGridLayout& grid) {
         // The check box says what it is for itself.
         auto* box = new QCheckBox(label);
         line->addWidget(box);
+        line->addStretch(1);
         connect(box, &QCheckBox::toggled, this, [this, key](bool on) {
             // A switch is "1" or "0"; "on" and "off" where the rules write it so.
             if (!change(key, on ? "1" : "0")) change(key, on ? "on" : "off");
@@ -154,7 +163,9 @@ void GrownUpsPage::addRow(const game::SettingRow& row, QGridLayout& grid) {
         });
         grid.addWidget(controls, at, 0, 1, 2);
     } else {
-        grid.addWidget(text(label, nullptr), at, 0, Qt::AlignTop);
+        QLabel* name = text(label, nullptr);
+        name->setWordWrap(false);
+        grid.addWidget(name, at, 0, Qt::AlignLeft | Qt::AlignVCenter);
         grid.addWidget(controls, at, 1);
     }
     switch (row.control) {
@@ -166,6 +177,7 @@ void GrownUpsPage::addRow(const game::SettingRow& row, QGridLayout& grid) {
                 line->addWidget(box);
                 boxes.push_back(box);
             }
+            line->addStretch(1);
             for (QCheckBox* box : boxes) {
                 connect(box, &QCheckBox::toggled, this, [this, key, boxes] {
                     std::string value;
@@ -237,12 +249,14 @@ void GrownUpsPage::addRow(const game::SettingRow& row, QGridLayout& grid) {
                 languages->addItem(languageName(language), language);
             }
             line->addWidget(languages);
+            line->addSpacing(16);
             m_languageNote =
                 note(QCoreApplication::translate("GrownUpsPage",
                                                  "ことばは つぎに ひらいた ときから かわります。"),
                      nullptr);
             m_languageNote->hide();
             line->addWidget(m_languageNote, 1);
+            line->addStretch(1);
             connect(languages, &QComboBox::currentIndexChanged, this, [this, key, languages] {
                 change(key, languages->currentData().toString().toStdString());
                 // The window speaks the language it started in: the new one comes with the next

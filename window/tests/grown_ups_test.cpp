@@ -35,6 +35,15 @@ public:
         form.setClock([this] { return m_now; });
     }
 
+    void TearDown() override {
+        // A button a case left held would stay held for the next window.
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            if (QGuiApplication::mouseButtons() & button) {
+                QTest::mouseRelease(handle(), button, {}, at(QPointF(500, 300)));
+            }
+        }
+    }
+
     // The clock moves on and the window's timer comes round.
     void wait(double ms) {
         m_now += ms;
@@ -335,6 +344,7 @@ void PrintTo(const Locked& l, std::ostream* out) {
 struct ChildTry {
     const char* name;
     std::function<void(GrownUpsTest&)> play;
+    bool inAProblem = true;  // tried once a problem is on the screen, else on the start screen
 };
 
 void PrintTo(const ChildTry& child, std::ostream* out) { *out << child.name; }
@@ -350,7 +360,7 @@ TEST_P(LockTest, NoControlOfTheChildsChangesALockedSetting) {
     window::SettingsLayers layers;
     layers.settings.lock = true;
     form.useSettings(layers);
-    click("Image72");
+    if (GetParam().inAProblem) click("Image72");
     const Locked before = locked();
     GetParam().play(*this);
     EXPECT_EQ(locked(), before);
@@ -371,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChildTry{"TheFruitPictures",
                  [](GrownUpsTest& t) {
                      for (const char* icon : {"Image66", "Image67", "Image71"}) t.click(icon);
-                 }},
+                 },
+                 false},
         ChildTry{"EveryGameKey",
                  [](GrownUpsTest& t) {
                      for (const window::GameKey& row : window::kGameKeys) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 #include "command_line.h"
 #include "form1.h"
@@ -486,6 +487,7 @@ protected:
     std::unique_ptr<DeliveredInput> m_input;
     QPoint m_pointer;
     QString m_screenshots;
+    double m_now = 0;  // the clock a hold on the version line is timed by, when the test sets it
 };
 
 TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
@@ -655,6 +657,36 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
     EXPECT_EQ(m_input->moves, 0) << "the pointer moved";
     EXPECT_EQ(m_input->presses, 0) << "a mouse button was pressed";
     screenshot("keyboard-answer");
+}
+
+// A grown-up holds the real pointer on the version line: the counting ring fills, the page opens,
+// and Escape closes it. The hold is timed by the test's clock, so that the ring stands still half
+// way for its picture.
+TEST_P(ThroughTheXServer, APressHeldOnTheVersionLineOpensTheGrownUpsPage) {
+    if (std::string_view(GetParam().name).find("NormalWithRemainder") != 0) {
+        GTEST_SKIP() << "shown with the README's game";
+    }
+    m_form.setClock([this] { return m_now; });
+    const game::Control& line = m_form.door().versionLine();
+    ASSERT_NO_FATAL_FAILURE(
+        moveTo(QPointF(line.left() + line.width() / 2.0, line.top() + line.height() / 2.0)));
+    ASSERT_NO_FATAL_FAILURE(press());
+    m_now = game::kGrownUpsHoldMs / 2.0;
+    m_form.holdTick();
+    ASSERT_TRUE(m_form.holdRing().isVisible());
+    screenshot("grown-ups-ring");
+    EXPECT_EQ(m_form.grownUpsPage(), nullptr);
+    // The window's own timer comes round and finds the hold complete.
+    m_now = game::kGrownUpsHoldMs;
+    ASSERT_TRUE(waitFor([&] { return m_form.grownUpsPage() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(release());
+    EXPECT_FALSE(m_form.holdRing().isVisible());
+    EXPECT_EQ(game().scatterCount, 0) << "the hold reached the game";
+    screenshot("grown-ups-page");
+    ASSERT_NO_FATAL_FAILURE(type("Escape"));
+    EXPECT_EQ(m_form.grownUpsPage(), nullptr);
+    // The game is the child's again.
+    ASSERT_NO_FATAL_FAILURE(moveTo(kAwayFromPlates));
 }
 
 // Problem after problem from every difficulty picture, clicked as a child clicks them.
