@@ -411,8 +411,13 @@ bool Form1::doorTakes(QEvent::Type type, game::PointerButton button, int x, int 
         case QEvent::MouseButtonDblClick:
             // Another button pressed during the hold is nobody's either.
             if (m_pressOnDoor) return true;
-            if (button != game::PointerButton::Left || !m_door->press(x, y, m_clock()))
+            if (button != game::PointerButton::Left || !m_door->press(x, y, m_clock())) {
                 return false;
+            }
+            // Any press hides the keyboard's ring and puts a lifted fruit back; the game's pointer
+            // never hears of this one.
+            m_keyboard->pointerUsed();
+            showKeyboard();
             m_pressOnDoor = true;
             break;
         case QEvent::MouseButtonRelease:

@@ -244,13 +244,12 @@ TEST_F(GrownUpsTest, TheCountingRingFillsAsTheHoldGoesOnAndGoesWithIt) {
 }
 
 TEST_F(GrownUpsTest, APressOnTheVersionLineReachesNothingUnderIt) {
-    // The ring, shown by a key, stays: the press was no child's press on the game.
-    type(Qt::Key_Tab);
-    const game::Control* ring = form.keyboard().ring();
-    ASSERT_NE(ring, nullptr);
     press(versionLine());
-    release(versionLine());
-    EXPECT_EQ(form.keyboard().ring(), ring);
+    EXPECT_FALSE(form.pointer().held(game::PointerButton::Left)) << "the game's pointer heard it";
+    // Nor do the moves and the release that follow.
+    move(kEasyFace);
+    release(kEasyFace);
+    EXPECT_EQ(game().scatterCount, 0);
 }
 
 struct Closing {
