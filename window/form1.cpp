@@ -362,6 +362,11 @@ std::optional<game::Key> gameKey(const QKeyEvent& event) {
 bool Form1::keyPressed(const QKeyEvent& event) {
     const std::optional<game::Key> key = gameKey(event);
     if (!key) return false;
+    if (m_page != nullptr) {
+        // Tab went round the page and out of it: the game under the page hears no key.
+        m_page->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     if ((*key == game::Key::Enter || *key == game::Key::Space) &&
         m_keyboard->ring() == &m_door->versionLine()) {
         // Held, not pressed: the hold begins with the first press, not the system's repeats.

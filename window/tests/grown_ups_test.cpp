@@ -264,8 +264,12 @@ class ClosingTest : public GrownUpsTest, public ::testing::WithParamInterface<Cl
 TEST_P(ClosingTest, ClosesThePageAndGivesTheKeysBackToTheGame) {
     form.openGrownUpsPage();
     ASSERT_TRUE(pageOpen());
-    // Keys on the page are the page's: the game starts no problem under it.
-    type(Qt::Key_1);
+    // Keys on the page are the page's: the game starts no problem under it, however far Tab
+    // goes round.
+    for (int i = 0; i < 40; ++i) {
+        type(Qt::Key_Tab);
+        type(Qt::Key_1);
+    }
     EXPECT_EQ(game().scatterCount, 0);
     GetParam().close(*this);
     EXPECT_FALSE(pageOpen());
