@@ -84,6 +84,8 @@ struct FormRow {
 
 // "ぽてりん Ver0.00β　2010.05.22" and the credit: the window caption and the version line.
 extern const char* const kVersionText;
+// The label that shows it, at the window's lower right corner.
+inline constexpr char kVersionLine[] = "Label14";
 
 // Every control of the window, lowest in the stacking order first.
 const std::vector<FormRow>& formControls();

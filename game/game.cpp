@@ -236,16 +236,18 @@ void Game::SetUpDivisor(int divisor) {
         }
     }
 
-    int least = 2;
-    if (CheckBox3 == cbChecked) MaxQuotient = 5;
-    if (CheckBox4 == cbChecked) least = 4;
-    // With a remainder the largest N is q × D + D - 1; ÷8 with q = 8 would need up to 71 fruit,
-    // more pictures than the game has, so the greatest quotient comes down to what fits.
-    if (CheckBox2 == cbChecked) {
-        MaxQuotient = std::min(MaxQuotient, (kMaxFruit - (divisor - 1)) / divisor);
-    }
+    // The difficulty's quotients, 2 to 5 or 4 and up, as far as the grown-up's choice allows. With
+    // a remainder the largest N is q × D + D - 1; ÷8 with q = 8 would need up to 71 fruit, more
+    // pictures than the game has, so the greatest quotient comes down to what fits.
+    const int least = CheckBox4 == cbChecked ? 4 : 2;
+    const int most = CheckBox3 == cbChecked ? 5 : kGreatestQuotient;
+    QuotientRange range = quotientsToDraw(divisor, least, most, CheckBox2 == cbChecked, m_settings);
+    // Settings that leave ÷divisor no quotient never reach here from a difficulty; a direct set-up
+    // draws the least quotient rather than none.
+    if (range.empty()) range = {1, 1};
+    MaxQuotient = range.high;
 
-    const int quotient = least + m_random.Random(MaxQuotient - least + 1);
+    const int quotient = range.low + m_random.Random(range.high - range.low + 1);
     int fruitCount = quotient * divisor;
     if (CheckBox2 == cbChecked) fruitCount += 1 + m_random.Random(divisor - 1);
     kosuu = fruitCount;
@@ -264,7 +266,9 @@ void Game::Button2Click() {
     CurrentPlate = 1;
     FilledCount = 0;
     for (int n = 1; n <= kFruitCount; ++n) BerryState[n] = {};
-    ShowEquation = 0;
+    // Each problem starts with the row hidden until the child asks, or showing where a grown-up
+    // chose so.
+    ShowEquation = m_settings.rowFromStart ? 1 : 0;
 
     showEquationRow(false);
     for (int n = 3; n <= 10; ++n) m_labels[n]->setCaption("");
@@ -275,6 +279,7 @@ void Game::Button2Click() {
     m_labels[4]->setCaption(std::to_string(fruitCount % 10));
     m_labels[5]->setCaption("÷");
     m_labels[6]->setCaption(std::to_string(Divisor));
+    if (ShowEquation == 1) showEquationRow(true);
 
     for (int n = 1; n <= kFruitCount; ++n) BerryImages[n]->setVisible(false);
 
@@ -333,14 +338,53 @@ void Game::Button2Click() {
 void Game::startDifficulty(const Difficulty& difficulty) {
     CheckBox3 = difficulty.quotientCap;
     CheckBox4 = difficulty.quotientFloor;
-    SetUpDivisor(difficulty.divisors[m_random.Random(difficulty.divisorCount)]);
+    applyRemainderRule();
+    const std::vector<int> divisors =
+        divisorsToDraw(difficulty, CheckBox2 == cbChecked, m_settings);
+    // The settings are checked drawable when they are made; should none be, the difficulty's own
+    // first divisor keeps the game going.
+    const int count = divisors.empty() ? 1 : static_cast<int>(divisors.size());
+    const int drawn = m_random.Random(count);
+    SetUpDivisor(divisors.empty() ? difficulty.divisors[0] : divisors[drawn]);
     Button2Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a grown-up chose
+
+void Game::setSettings(const Settings& settings) {
+    m_settings = settings;
+    applyChildControls();
+}
+
+void Game::applyRemainderRule() {
+    switch (m_settings.remainders) {
+        case RemainderRule::Always:
+            setCheckBox2(cbChecked);
+            break;
+        case RemainderRule::Never:
+            setCheckBox2(cbUnchecked);
+            break;
+        case RemainderRule::ChildChooses:
+            break;
+    }
+}
+
+void Game::applyChildControls() {
+    applyRemainderRule();
+    const bool remainders = m_settings.childChoosesRemainders();
+    for (const char* radio : {"RadioButton1", "RadioButton2"}) find(radio).setEnabled(remainders);
+    const bool row = m_settings.childMayChooseRow();
+    for (const char* face : {"Image77", "Image79"}) find(face).setVisible(row);
+    // The fruit pictures wait for the next answer; they go at once when the child may not choose.
+    if (!m_settings.childMayChooseFruit()) showIconSet(false);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Display options
 
 void Game::showIconSet(bool visible) {
+    if (visible && !m_settings.childMayChooseFruit()) return;
     for (Control* icon : m_iconSet) icon->setVisible(visible);
 }
 
@@ -367,6 +411,9 @@ void Game::Image79Click() {
 void Game::setCheckBox2(std::int32_t state) {
     if (CheckBox2 == state) return;
     CheckBox2 = state;
+    // The radio buttons show the mode however it changed: a click, the R key, or a grown-up's rule.
+    find("RadioButton1").setChecked(state != cbChecked);
+    find("RadioButton2").setChecked(state == cbChecked);
     CheckBox2Click();
 }
 

@@ -178,6 +178,9 @@ private:
     Control& find(std::string_view name);
     Control& image(int number);
     void showAnswer();
+    // The remainder mode a grown-up fixed, if any; the controls the settings leave the child.
+    void applyRemainderRule();
+    void applyChildControls();
     void showIconSet(bool visible);
     void showEquationRow(bool visible);
     void keepInsideWindow(Control& picture);

@@ -21,7 +21,8 @@ public:
     const Control& versionLine() const { return *m_version; }
 
     // A left press of the pointer at (x, y), at `ms` on the front end's clock: whether it fell on
-    // the shown version line. The front end then gives it to nobody else.
+    // the shown version line (from its left to the window's right edge, from a little above its
+    // letters to the bottom edge). The front end then gives it to nobody else.
     bool press(int x, int y, double ms);
     // The pointer moved while held: a hold the pointer takes off the version line ends.
     void move(int x, int y);
@@ -39,8 +40,8 @@ public:
     // How much of the hold has passed, from 0 to 1; nullopt while nothing is held.
     std::optional<double> progress(double ms) const;
 
-    // Where the counting ring is drawn: a circle over the version line's middle, clear of the
-    // window's edges.
+    // Where the counting ring is drawn, in the window's pixels: a circle above the version line's
+    // pressable area, clear of the window's edges.
     struct Ring {
         int x = 0;  // its centre
         int y = 0;

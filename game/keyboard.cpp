@@ -96,6 +96,9 @@ Keyboard::Keyboard(Game& game, Window& window, Pointer& pointer)
     : m_game(game), m_pointer(pointer), m_scattersSeen(game.scatterCount) {
     for (const char* name : kColumn) m_stops.push_back(&lookUp(window, name));
     for (const FormRow* icon : iconsLeftToRight()) m_stops.push_back(&lookUp(window, icon->name));
+    // Last, the version line in the window's lower right corner: held, it opens the grown-up's
+    // page (grown_ups_door.h); a key that merely passes over it does nothing.
+    m_stops.push_back(&lookUp(window, kVersionLine));
     for (int n = 1; n <= kFruitCount; ++n)
         m_fruit[n] = &lookUp(window, "Image" + std::to_string(n));
     m_difficulties = {m_stops[0], m_stops[1], m_stops[2]};
@@ -240,7 +243,10 @@ bool Keyboard::hasFreeFruit() const {
     return false;
 }
 
-bool Keyboard::stopShown(int stop) const { return m_stops[stop]->visible(); }
+bool Keyboard::stopShown(int stop) const {
+    // A control a grown-up's settings disabled is passed by, as a disabled widget is.
+    return m_stops[stop]->visible() && m_stops[stop]->enabled();
+}
 
 void Keyboard::ringOnStop(int stop) {
     m_zone = Zone::Controls;

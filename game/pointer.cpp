@@ -17,14 +17,6 @@ Pointer::Pointer(Game& game, Window& window) : m_game(game) {
         m_targets.push_back(
             {control, row.fruit, row.onClick, row.kind == ControlKind::RadioButton});
     }
-    for (const FormRow& row : formControls()) {
-        if (!row.checked) continue;
-        for (const Target& target : m_targets) {
-            if (target.radio && target.control == window.findControl(row.name)) {
-                m_checkedRadio = &target;
-            }
-        }
-    }
 }
 
 bool Pointer::contains(const Control& control, int x, int y) {
@@ -36,7 +28,11 @@ const Pointer::Target* Pointer::hit(int x, int y) const {
     if (x < 0 || y < 0 || x >= kClientWidth || y >= kClientHeight) return nullptr;
     const Target* top = nullptr;
     for (const Target& target : m_targets) {
-        if (!target.control->visible() || !contains(*target.control, x, y)) continue;
+        // A control a grown-up's settings disabled takes no press, as a disabled widget takes none.
+        if (!target.control->visible() || !target.control->enabled() ||
+            !contains(*target.control, x, y)) {
+            continue;
+        }
         if (top == nullptr || target.control->stacking() > top->control->stacking()) top = &target;
     }
     return top;
@@ -67,7 +63,8 @@ void Pointer::doublePress(int x, int y, PointerButton button) {
 }
 
 void Pointer::pressOn(const Control& control, int x, int y) {
-    if (anyHeld()) return;
+    // A hidden control, or one a grown-up's settings disabled, takes no press from a key either.
+    if (anyHeld() || !control.visible() || !control.enabled()) return;
     for (const Target& target : m_targets) {
         if (target.control == &control) pressAt(x, y, PointerButton::Left, false, &target);
     }
@@ -130,11 +127,13 @@ void Pointer::cancel() {
 }
 
 void Pointer::chooseRadio(const Target& radio) {
-    // A radio button speaks only when it becomes checked.
-    if (m_checkedRadio == &radio) return;
-    if (m_checkedRadio != nullptr) m_checkedRadio->control->setChecked(false);
-    m_checkedRadio = &radio;
-    radio.control->setChecked(true);
+    // A radio button a grown-up fixed takes no choice.
+    if (!radio.control->enabled()) return;
+    // A radio button speaks only when it becomes checked. Which one is checked is the game's
+    // remainder mode, whatever moved it last: a click, the R key or a grown-up's rule; the game
+    // moves the check marks with it.
+    const bool checksRemainder = radio.onClick == &Game::RadioButton2Click;
+    if ((m_game.CheckBox2 == cbChecked) == checksRemainder) return;
     (m_game.*radio.onClick)();
 }
 
@@ -156,7 +155,10 @@ void Pointer::focus(Control* radio) {
 
 void Pointer::click(const Control* control) {
     for (const Target& target : m_targets) {
-        if (target.control != control || target.fruit != 0 || !control->visible()) continue;
+        if (target.control != control || target.fruit != 0 || !control->visible() ||
+            !control->enabled()) {
+            continue;
+        }
         if (target.radio) {
             chooseRadio(target);
         } else {

@@ -94,7 +94,6 @@ private:
     std::array<bool, 3> m_held{};
     const Target* m_grabber = nullptr;
     bool m_grabberPressed = false;  // the grabber has had the left press and not yet its release
-    const Target* m_checkedRadio = nullptr;
     const Target* m_focus = nullptr;
 };
 

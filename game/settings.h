@@ -51,7 +51,9 @@ struct Settings {
                (divisors >> divisor & 1) != 0;
     }
     // What the child's controls may do, the lock taken into account.
-    bool childChoosesRemainders() const { return remainders == RemainderRule::ChildChooses && !lock; }
+    bool childChoosesRemainders() const {
+        return remainders == RemainderRule::ChildChooses && !lock;
+    }
     bool childMayChooseFruit() const { return childChoosesFruit && !lock; }
     bool childMayChooseRow() const { return childChoosesRow && !lock; }
 
@@ -60,14 +62,14 @@ struct Settings {
 
 // The keys, as a link, an option and a settings file write them.
 namespace setting {
-inline constexpr std::string_view kDivisors = "divisors";      // 3,4,9
-inline constexpr std::string_view kQuotients = "quotients";    // 2-5, or 4
-inline constexpr std::string_view kRemainders = "remainders";  // choose, always or never
-inline constexpr std::string_view kFruitChoice = "fruit-choice";      // on or off
-inline constexpr std::string_view kRowChoice = "row-choice";          // on or off
-inline constexpr std::string_view kRowFromStart = "row-from-start";   // on or off
-inline constexpr std::string_view kLanguage = "lang";                 // ja, en, …
-inline constexpr std::string_view kLock = "lock";                     // 1 or 0
+inline constexpr std::string_view kDivisors = "divisors";            // 3,4,9
+inline constexpr std::string_view kQuotients = "quotients";          // 2-5, or 4
+inline constexpr std::string_view kRemainders = "remainders";        // choose, always or never
+inline constexpr std::string_view kFruitChoice = "fruit-choice";     // on or off
+inline constexpr std::string_view kRowChoice = "row-choice";         // on or off
+inline constexpr std::string_view kRowFromStart = "row-from-start";  // on or off
+inline constexpr std::string_view kLanguage = "lang";                // ja, en, …
+inline constexpr std::string_view kLock = "lock";                    // 1 or 0
 }  // namespace setting
 
 // Every key above, in the order the grown-up's page and --help list them.
@@ -103,8 +105,8 @@ std::optional<SettingFault> applySetting(Settings& settings, std::string_view ke
 // (a link carries others, such as seed); returns what was not taken. Then, should no problem be
 // possible at all (÷9 with quotients 7-9: ÷9 has six plates), the quotients go back to their
 // default and that is reported too, so the game always has a problem it can draw.
-std::vector<SettingProblem> applySettings(Settings& settings,
-                                          const std::vector<std::pair<std::string, std::string>>& entries);
+std::vector<SettingProblem> applySettings(
+    Settings& settings, const std::vector<std::pair<std::string, std::string>>& entries);
 
 // Whether some problem meets the settings.
 bool drawable(const Settings& settings);
@@ -144,39 +146,70 @@ std::vector<int> divisorsToDraw(const Difficulty& difficulty, bool remainder,
 // How long a press on the version line, or Enter or Space held on it, takes to open the page.
 inline constexpr int kGrownUpsHoldMs = 3000;
 
-// The page's words, in the game's own language; the front ends show them translated.
-namespace grown_ups {
-//: The grown-up's page's title.
-inline constexpr const char* kTitle = GAME_TEXT("おとなの かたへ");
+// The page's words, in the game's own language; the front ends show them translated. The page is
+// for grown-ups, so its Japanese is written as grown-ups read it, with kanji.
+//: The grown-up's page's title: for parents and teachers.
+inline constexpr const char* kGrownUpsTitle = GAME_TEXT("おうちの方・先生へ");
 //: One sentence under the title: the settings stay on this computer or tablet.
-inline constexpr const char* kPrivacy =
-    GAME_TEXT("せっていは この きかいの なかだけに のこり、どこにも おくられません。");
-//: The version line's name for a screen reader, once it opens the grown-up's page.
-inline constexpr const char* kOpenHint = GAME_TEXT("おとなの かたへ（3びょう おしつづけて ひらく）");
-inline constexpr const char* kClose = GAME_TEXT("とじる");
-inline constexpr const char* kDivisors = GAME_TEXT("わる かず");
-inline constexpr const char* kQuotients = GAME_TEXT("こたえ（しょう）の はんい");
-inline constexpr const char* kQuotientsFrom = GAME_TEXT("から");
-inline constexpr const char* kQuotientsTo = GAME_TEXT("まで");
-inline constexpr const char* kRemainders = GAME_TEXT("あまりの ある もんだい");
-inline constexpr const char* kRemaindersChoose = GAME_TEXT("こどもが えらぶ");
-inline constexpr const char* kRemaindersAlways = GAME_TEXT("いつも あり");
-inline constexpr const char* kRemaindersNever = GAME_TEXT("いつも なし");
-inline constexpr const char* kFruitChoice = GAME_TEXT("こどもが くだものの えを かえられる");
-inline constexpr const char* kRowChoice = GAME_TEXT("こどもが しきを だしたり けしたり できる");
-inline constexpr const char* kRowFromStart = GAME_TEXT("しきを はじめから だす");
-inline constexpr const char* kLanguage = GAME_TEXT("ことば");
-inline constexpr const char* kLanguageSystem = GAME_TEXT("この きかいの ことば");
-inline constexpr const char* kLock = GAME_TEXT("こどもが せっていを かえられない ように する");
-inline constexpr const char* kAppliesNext = GAME_TEXT("かえた せっていは つぎの もんだいから です。");
+inline constexpr const char* kGrownUpsPrivacy =
+    GAME_TEXT("設定はこの端末の中だけに保存され、どこにも送信されません。");
+//: The version line's name for a screen reader: what holding it does.
+inline constexpr const char* kGrownUpsOpenHint =
+    GAME_TEXT("おうちの方・先生へ（3秒押し続けると開きます）");
+inline constexpr const char* kGrownUpsClose = GAME_TEXT("閉じる");
+//: Heading of the check boxes of the divisors a problem may have.
+inline constexpr const char* kGrownUpsDivisors = GAME_TEXT("出題する割る数");
+//: Heading of the range of quotients, "from … to …".
+inline constexpr const char* kGrownUpsQuotients = GAME_TEXT("商の範囲");
+inline constexpr const char* kGrownUpsQuotientsFrom = GAME_TEXT("から");
+inline constexpr const char* kGrownUpsQuotientsTo = GAME_TEXT("まで");
+inline constexpr const char* kGrownUpsRemainders = GAME_TEXT("あまりのある問題");
+inline constexpr const char* kGrownUpsRemaindersChoose = GAME_TEXT("子どもが選ぶ");
+inline constexpr const char* kGrownUpsRemaindersAlways = GAME_TEXT("いつも出す");
+inline constexpr const char* kGrownUpsRemaindersNever = GAME_TEXT("出さない");
+inline constexpr const char* kGrownUpsFruitChoice = GAME_TEXT("子どもが果物の絵を変えられる");
+inline constexpr const char* kGrownUpsRowChoice = GAME_TEXT("子どもが式を出したり消したりできる");
+inline constexpr const char* kGrownUpsRowFromStart = GAME_TEXT("式を問題の始めから出す");
+inline constexpr const char* kGrownUpsLanguage = GAME_TEXT("言語");
+inline constexpr const char* kGrownUpsLanguageSystem = GAME_TEXT("この端末の言語");
+inline constexpr const char* kGrownUpsLock = GAME_TEXT("子どもが設定を変えられないようにする");
+inline constexpr const char* kGrownUpsAppliesNext = GAME_TEXT("変更は次の問題から使われます。");
 //: Over the class link and its QR code, in the browser.
-inline constexpr const char* kLink = GAME_TEXT("クラスの リンク");
-inline constexpr const char* kCopy = GAME_TEXT("コピー");
-inline constexpr const char* kCopied = GAME_TEXT("コピーしました");
-//: Before the list of settings that were fixed by the computer's administrator.
-inline constexpr const char* kFixedBySystem = GAME_TEXT("この きかいの かんりしゃが きめた せっていです。");
+inline constexpr const char* kGrownUpsLink = GAME_TEXT("クラス用のリンク");
+inline constexpr const char* kGrownUpsCopy = GAME_TEXT("コピー");
+inline constexpr const char* kGrownUpsCopied = GAME_TEXT("コピーしました");
+//: Beside a setting that the computer's administrator fixed for every user.
+inline constexpr const char* kGrownUpsFixedBySystem =
+    GAME_TEXT("この設定は端末の管理者が決めています。");
 //: Before the list of values that were not taken, each with its reason.
-inline constexpr const char* kIgnored = GAME_TEXT("つかわなかった せってい:");
+inline constexpr const char* kGrownUpsIgnored = GAME_TEXT("使われなかった設定:");
+
+// The same words by shorter names.
+namespace grown_ups {
+inline constexpr const char* kTitle = kGrownUpsTitle;
+inline constexpr const char* kPrivacy = kGrownUpsPrivacy;
+inline constexpr const char* kOpenHint = kGrownUpsOpenHint;
+inline constexpr const char* kClose = kGrownUpsClose;
+inline constexpr const char* kDivisors = kGrownUpsDivisors;
+inline constexpr const char* kQuotients = kGrownUpsQuotients;
+inline constexpr const char* kQuotientsFrom = kGrownUpsQuotientsFrom;
+inline constexpr const char* kQuotientsTo = kGrownUpsQuotientsTo;
+inline constexpr const char* kRemainders = kGrownUpsRemainders;
+inline constexpr const char* kRemaindersChoose = kGrownUpsRemaindersChoose;
+inline constexpr const char* kRemaindersAlways = kGrownUpsRemaindersAlways;
+inline constexpr const char* kRemaindersNever = kGrownUpsRemaindersNever;
+inline constexpr const char* kFruitChoice = kGrownUpsFruitChoice;
+inline constexpr const char* kRowChoice = kGrownUpsRowChoice;
+inline constexpr const char* kRowFromStart = kGrownUpsRowFromStart;
+inline constexpr const char* kLanguage = kGrownUpsLanguage;
+inline constexpr const char* kLanguageSystem = kGrownUpsLanguageSystem;
+inline constexpr const char* kLock = kGrownUpsLock;
+inline constexpr const char* kAppliesNext = kGrownUpsAppliesNext;
+inline constexpr const char* kLink = kGrownUpsLink;
+inline constexpr const char* kCopy = kGrownUpsCopy;
+inline constexpr const char* kCopied = kGrownUpsCopied;
+inline constexpr const char* kFixedBySystem = kGrownUpsFixedBySystem;
+inline constexpr const char* kIgnored = kGrownUpsIgnored;
 }  // namespace grown_ups
 
 // The page as both front ends build it, row by row from the top, below the title and the privacy

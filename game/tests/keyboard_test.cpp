@@ -121,19 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, TheRing,
     ::testing::Values(
         RingCase{"Tab before the first problem passes every control and the icons, then wraps",
-                 false, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab",
+                 false, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab",
                  "Image72 Image73 Image74 Image77 Image79 RadioButton1 RadioButton2 Speaker "
-                 "Image75 Image68 Image67 Image66 Image69 Image70 Image65 Image71 Image72"},
-        RingCase{"Shift+Tab goes the other way round", false, "S-Tab S-Tab Tab",
-                 "Image71 Image65 Image71"},
+                 "Image75 Image68 Image67 Image66 Image69 Image70 Image65 Image71 Label14 Image72"},
+        RingCase{"Shift+Tab goes the other way round, from the version line", false,
+                 "S-Tab S-Tab Tab", "Label14 Image71 Label14"},
         RingCase{"a new problem's first key starts from the fruit nearest the top left", true,
                  "Down", "Image1"},
         RingCase{"during a problem Tab leaves the fruit, skips the hidden icons and comes back",
-                 true, "Tab Tab Tab Tab Tab Tab Tab Tab Tab",
+                 true, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab",
                  "Image72 Image73 Image74 Image77 Image79 RadioButton1 RadioButton2 Speaker "
-                 "Image4"},
-        RingCase{"Shift+Tab from the fruit goes to the speaker", true, "S-Tab S-Tab S-Tab",
-                 "Speaker RadioButton2 RadioButton1"},
+                 "Label14 Image4"},
+        RingCase{"Shift+Tab from the fruit goes to the version line, then the speaker", true,
+                 "S-Tab S-Tab S-Tab S-Tab", "Label14 Speaker RadioButton2 RadioButton1"},
         RingCase{"the arrows go to the nearest free fruit that way and stop at the last", true,
                  "Right Right Right Down Left Left Up Up",
                  "Image2 Image6 Image6 Image5 Image3 "
@@ -338,7 +338,8 @@ struct DifficultyCase {
 
 void PrintTo(const DifficultyCase& c, std::ostream* out) { *out << c.name; }
 
-class ADigit : public KeyboardOnModelWindow, public ::testing::WithParamInterface<DifficultyCase> {};
+class ADigit : public KeyboardOnModelWindow,
+               public ::testing::WithParamInterface<DifficultyCase> {};
 
 TEST_P(ADigit, StartsAProblemOfItsDifficultyWithTheRingOnAFruit) {
     keyboard.press(GetParam().key);
@@ -389,7 +390,7 @@ TEST_F(KeyboardOnModelWindow, ETogglesTheEquationRowAndRTheRemainderWithTheRadio
 }
 
 TEST_F(KeyboardOnModelWindow, EnterOnAFruitPictureChoosesItAndTheRingGoesOnFromTheHiddenIcons) {
-    EXPECT_EQ(keys("S-Tab Enter"), "Image71 Image72");
+    EXPECT_EQ(keys("S-Tab S-Tab Enter"), "Label14 Image71 Label14");
     EXPECT_EQ(t.fruit(1).picture(), "parfait");
     EXPECT_FALSE(t.window["Image71"].visible());
 }
