@@ -252,7 +252,7 @@ void GrownUpsPage::addRow(const game::SettingRow& row, QGridLayout& grid) {
             line->addSpacing(16);
             m_languageNote =
                 note(QCoreApplication::translate("GrownUpsPage",
-                                                 "ことばは つぎに ひらいた ときから かわります。"),
+                                                 "言語は次に起動したときから変わります。"),
                      nullptr);
             m_languageNote->hide();
             line->addWidget(m_languageNote, 1);
