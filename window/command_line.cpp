@@ -78,7 +78,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& lan
         line.settings.emplace_back(key, value);
     }
     // Good values that no problem can meet together are a mistake on the command line alone.
-    if (auto together = refuseTogether({}, line.settings)) return refusal(*together);
+    if (auto together = refuseTogether({}, line.settings)) {
+        return {CommandLine::Outcome::Refused, {}, *together};
+    }
     return line;
 }
 

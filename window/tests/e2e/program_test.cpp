@@ -311,6 +311,8 @@ TEST_P(TheProgramRefuses, ABadOptionInOneLineNamingItsValueAndWhatItTakes) {
     ASSERT_FALSE(ended.err.empty());
     EXPECT_EQ(ended.err.find('\n'), ended.err.size() - 1) << "more than one line: " << ended.err;
     EXPECT_LT(ended.err.size(), 400u) << "no line a person reads";
+    EXPECT_EQ(ended.err.find("poterin: "), 0u) << ended.err;
+    EXPECT_EQ(ended.err.find("poterin: ", 1), std::string::npos) << ended.err;
     for (const std::string& named : GetParam().said) {
         EXPECT_NE(ended.err.find(named), std::string::npos)
             << "does not name '" << named << "': " << ended.err;
