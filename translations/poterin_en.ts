@@ -64,12 +64,12 @@
         <translation>Put on the plate</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+218"/>
         <source>こたえ: %1</source>
         <translation>Answer: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>おとを けす</source>
         <translation>Sound off</translation>
     </message>
@@ -82,6 +82,14 @@
         <location line="+6"/>
         <source>さら %1: %2 / %3</source>
         <translation>Plate %1: %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsPage</name>
+    <message>
+        <location filename="../window/grown_ups_page.cpp" line="+254"/>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>The language changes the next time the game starts.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +150,7 @@
         <translation>Hide sum</translation>
     </message>
     <message>
-        <location filename="../game/settings.cpp" line="+352"/>
+        <location filename="../game/settings.cpp" line="+351"/>
         <source>そのような設定はありません</source>
         <translation>no such setting</translation>
     </message>
@@ -172,7 +180,7 @@
         <translation>no problem can be made with these settings</translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+150"/>
+        <location filename="../game/settings.h" line="+152"/>
         <source>おうちの方・先生へ</source>
         <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
         <translation>For parents and teachers</translation>
@@ -259,7 +267,7 @@
     <message>
         <location line="+1"/>
         <source>この端末の言語</source>
-        <translation>This device's language</translation>
+        <translation>This device&apos;s language</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -288,10 +296,10 @@
         <translation>Copied</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>この設定は端末の管理者が決めています。</source>
         <extracomment>Beside a setting that the computer&apos;s administrator fixed for every user.</extracomment>
-        <translation>Set by this device's administrator.</translation>
+        <translation>Set by this device&apos;s administrator.</translation>
     </message>
     <message>
         <location line="+2"/>
