@@ -72,8 +72,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& lan
         const std::vector<game::SettingProblem> problems =
             game::applySettings(scratch, {{key, value}});
         for (const game::SettingProblem& problem : problems) {
-            if (problem.key == key)
+            if (problem.key == key) {
                 return refusal(option(key) + " " + problem.value + ": " + takes(key));
+            }
         }
         line.settings.emplace_back(key, value);
     }

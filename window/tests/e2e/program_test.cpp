@@ -203,6 +203,51 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// The language a settings file names, the administrator's under the user's unless it locks it.
+struct FilesCase {
+    const char* name;
+    const char* system;
+    const char* user;
+    bool english;
+};
+
+void PrintTo(const FilesCase& c, std::ostream* out) { *out << c.name; }
+
+class TheProgramWithSettingsFiles : public TheProgram,
+                                    public ::testing::WithParamInterface<FilesCase> {
+protected:
+    void SetUp() override {
+        for (const auto& [folder, text] :
+             {std::pair{"system", GetParam().system}, std::pair{"user", GetParam().user}}) {
+            ASSERT_TRUE(QDir(m_folder.path()).mkpath(QString(folder) + "/poterin"));
+            QFile file(m_folder.filePath(QString(folder) + "/poterin/poterin.conf"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        std::vector<std::string> variables = kJapaneseSystem;
+        variables.push_back("XDG_CONFIG_DIRS=" + m_folder.filePath("system").toStdString());
+        variables.push_back("XDG_CONFIG_HOME=" + m_folder.filePath("user").toStdString());
+        ASSERT_NO_FATAL_FAILURE(start({}, variables));
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_P(TheProgramWithSettingsFiles, SpeaksTheLanguageTheFilesChoose) {
+    EXPECT_EQ(m_x->title(m_window),
+              GetParam().english ? kEnglishTitle : std::string(game::kVersionText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TheProgramWithSettingsFiles,
+                         ::testing::Values(FilesCase{"TheUsersFile", "", "lang=en\n", true},
+                                           FilesCase{"TheUsersFileOverTheAdministrators",
+                                                     "lang=en\n", "lang=ja\n", false},
+                                           FilesCase{"TheAdministratorsLockOverTheUsersFile",
+                                                     "lang=en\nlock=1\n", "lang=ja\n", true}),
+                         [](const ::testing::TestParamInfo<FilesCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A language the game does not speak, asked for by name, is a mistake worth saying rather than a
 // window in another language than the one asked for.
 TEST(TheProgramsOptions, RefuseALanguageTheGameDoesNotSpeakAndSayWhich) {
