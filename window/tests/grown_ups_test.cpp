@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -329,6 +330,31 @@ TEST_F(GrownUpsTest, ThePageKeepsAtLeastOneDivisor) {
     EXPECT_EQ(ticked, 1);
     EXPECT_TRUE(game::drawable(game().settings()));
     window::userSettings().remove(QStringLiteral("divisors"));
+}
+
+// The window keeps speaking the language it started in: a language chosen on the page is kept
+// for the next start, and the page says so.
+TEST_F(GrownUpsTest, ALanguageChosenOnThePageIsKeptForTheNextStart) {
+    form.openGrownUpsPage();
+    auto* languages = form.grownUpsPage()->findChild<QComboBox*>();
+    ASSERT_NE(languages, nullptr);
+    const int english = languages->findData(QStringLiteral("en"));
+    ASSERT_GE(english, 0);
+    QLabel* note = nullptr;
+    for (QLabel* label : form.grownUpsPage()->findChildren<QLabel*>()) {
+        if (label->text() ==
+            QCoreApplication::translate("GrownUpsPage", "言語は次に起動したときから変わります。")) {
+            note = label;
+        }
+    }
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisibleTo(form.grownUpsPage()));
+    languages->setCurrentIndex(english);
+    EXPECT_TRUE(note->isVisibleTo(form.grownUpsPage()));
+    EXPECT_EQ(window::userSettings().value(QStringLiteral("lang")).toString(),
+              QStringLiteral("en"));
+    EXPECT_EQ(window::spokenLanguage(), QStringLiteral("ja"));
+    window::userSettings().remove(QStringLiteral("lang"));
 }
 
 // What a child's control could change that the lock keeps.
