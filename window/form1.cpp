@@ -460,8 +460,10 @@ void Form1::useSettings(SettingsLayers layers) {
 
 void Form1::openGrownUpsPage() {
     if (m_page != nullptr) return;
-    // The hold has done its work: the ring goes, and the key's release goes to the page.
+    // The hold has done its work: the ring goes, the key's release goes to the page, and the
+    // pointer's release, should it still come here, finds nothing held.
     m_door->cancel();
+    m_pressOnDoor = false;
     m_pointer->cancel();
     m_layers.settings = m_game->settings();
     m_page = new GrownUpsPage(
