@@ -250,10 +250,9 @@ void GrownUpsPage::addRow(const game::SettingRow& row, QGridLayout& grid) {
             }
             line->addWidget(languages);
             line->addSpacing(16);
-            m_languageNote =
-                note(QCoreApplication::translate("GrownUpsPage",
-                                                 "言語は次に起動したときから変わります。"),
-                     nullptr);
+            m_languageNote = note(QCoreApplication::translate(
+                                      "GrownUpsPage", "言語は次に起動したときから変わります。"),
+                                  nullptr);
             m_languageNote->hide();
             line->addWidget(m_languageNote, 1);
             line->addStretch(1);
