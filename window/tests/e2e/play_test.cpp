@@ -21,7 +21,6 @@
 #include <memory>
 #include <numbers>
 #include <optional>
-#include <string_view>
 
 #include "command_line.h"
 #include "form1.h"
@@ -662,10 +661,9 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
 // A grown-up holds the real pointer on the version line: the counting ring fills, the page opens,
 // and Escape closes it. The hold is timed by the test's clock, so that the ring stands still half
 // way for its picture.
-TEST_P(ThroughTheXServer, APressHeldOnTheVersionLineOpensTheGrownUpsPage) {
-    if (std::string_view(GetParam().name).find("NormalWithRemainder") != 0) {
-        GTEST_SKIP() << "shown with the README's game";
-    }
+class TheGrownUpsWayIn : public ThroughTheXServer {};
+
+TEST_P(TheGrownUpsWayIn, APressHeldOnTheVersionLineOpensTheGrownUpsPage) {
     m_form.setClock([this] { return m_now; });
     const game::Control& line = m_form.door().versionLine();
     ASSERT_NO_FATAL_FAILURE(
@@ -702,6 +700,12 @@ TEST_P(ThroughTheXServer, EveryProblemKeepsToTheDivisorsLeft) {
         EXPECT_TRUE(item("sImage" + std::to_string(g.Divisor) + "1").isVisible());
     }
 }
+
+// Shown with the README's game, in Japanese and in English.
+INSTANTIATE_TEST_SUITE_P(Readme, TheGrownUpsWayIn, ::testing::Values(kRounds[1], kRounds[3]),
+                         [](const ::testing::TestParamInfo<Round>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Games, ThroughTheXServer, ::testing::ValuesIn(kRounds),
                          [](const ::testing::TestParamInfo<Round>& info) {
