@@ -358,16 +358,16 @@ void Game::setSettings(const Settings& settings) {
 }
 
 void Game::applyRemainderRule() {
-    switch (m_settings.remainders) {
-        case RemainderRule::Always:
-            setCheckBox2(cbChecked);
-            break;
-        case RemainderRule::Never:
-            setCheckBox2(cbUnchecked);
-            break;
-        case RemainderRule::ChildChooses:
-            break;
-    }
+    if (m_settings.remainders == RemainderRule::ChildChooses) return;
+    // The mode a grown-up fixed is set as it stands, not as the child's change of it: the icon row
+    // a change by the radio buttons hides stays where it is.
+    showRemainderMode(m_settings.remainders == RemainderRule::Always ? cbChecked : cbUnchecked);
+}
+
+void Game::showRemainderMode(std::int32_t state) {
+    CheckBox2 = state;
+    find("RadioButton1").setChecked(state != cbChecked);
+    find("RadioButton2").setChecked(state == cbChecked);
 }
 
 void Game::applyChildControls() {
@@ -410,10 +410,8 @@ void Game::Image79Click() {
 
 void Game::setCheckBox2(std::int32_t state) {
     if (CheckBox2 == state) return;
-    CheckBox2 = state;
     // The radio buttons show the mode however it changed: a click, the R key, or a grown-up's rule.
-    find("RadioButton1").setChecked(state != cbChecked);
-    find("RadioButton2").setChecked(state == cbChecked);
+    showRemainderMode(state);
     CheckBox2Click();
 }
 

@@ -180,6 +180,8 @@ private:
     void showAnswer();
     // The remainder mode a grown-up fixed, if any; the controls the settings leave the child.
     void applyRemainderRule();
+    // CheckBox2 and the radio buttons' check marks, without the click a change by the child raises.
+    void showRemainderMode(std::int32_t state);
     void applyChildControls();
     void showIconSet(bool visible);
     void showEquationRow(bool visible);

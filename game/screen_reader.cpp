@@ -30,6 +30,7 @@ Reading readingOf(const FormRow& row) {
         if (row.layer == Layer::OverFruit)
             return row.name == "Label2" ? Reading::EquationRow : Reading::None;
         if (row.name == "Label11") return Reading::Heading;
+        if (row.name == kVersionLine) return Reading::GrownUpsDoor;
         // The radio buttons' captions are read as the buttons' names.
         if (row.name == "Label12" || row.name == "Label13") return Reading::None;
         return Reading::Text;

@@ -27,6 +27,8 @@ enum class Reading {
     Fruit,        // a fruit to share, named by its picture and number while it is free
     Plate,        // a plate, named by its number and how many of its places hold fruit
     EquationRow,  // Label2 stands for the whole problem-and-answer row, read as one text
+    GrownUpsDoor,  // the version line: a button named kGrownUpsOpenHint, whose action opens the
+                   // grown-up's page at once (a screen reader's press is no child's stray click)
 };
 
 // How a control of the form table is read.

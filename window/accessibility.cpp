@@ -240,7 +240,6 @@ Accessibility::Accessibility(Form1& form) : m_form(form) {
         entry.row = &row;
         entry.control = form.findControl(row.name);
         entry.item = form.item(row.name);
-        entry.door = entry.control == &form.door().versionLine();
         m_entries.push_back(entry);
         // The announcement stands right after the row it reads.
         if (reading == game::Reading::EquationRow) {
@@ -361,8 +360,6 @@ QString Accessibility::nameOf(const Entry& entry) const {
     if (entry.answer) {
         return QCoreApplication::translate("Accessibility", "こたえ: %1").arg(m_answer);
     }
-    // The version line reads as what it opens.
-    if (entry.door) return shown(game::grown_ups::kOpenHint);
     const game::Control& control = *entry.control;
     switch (entry.reading) {
         case game::Reading::Button:
@@ -392,6 +389,8 @@ QString Accessibility::nameOf(const Entry& entry) const {
         }
         case game::Reading::EquationRow:
             return equationText(true);
+        case game::Reading::GrownUpsDoor:
+            return shown(game::kGrownUpsOpenHint);
         case game::Reading::None:
             break;
     }
@@ -410,11 +409,11 @@ QString Accessibility::descriptionOf(const Entry& entry) const {
 
 QAccessible::Role Accessibility::roleOf(const Entry& entry) const {
     if (entry.answer) return QAccessible::Notification;
-    if (entry.door) return QAccessible::Button;
     switch (entry.reading) {
         case game::Reading::Button:
         case game::Reading::FruitIcon:
         case game::Reading::MuteSwitch:
+        case game::Reading::GrownUpsDoor:
             return QAccessible::Button;
         case game::Reading::Choice:
             return QAccessible::RadioButton;
@@ -469,7 +468,8 @@ QAccessible::State Accessibility::stateOf(const Entry& entry) const {
     if (entry.reading == game::Reading::Fruit) state.movable = true;
     using game::Reading;
     if (entry.reading == Reading::Button || entry.reading == Reading::FruitIcon ||
-        entry.reading == Reading::MuteSwitch || entry.reading == Reading::Fruit || entry.door) {
+        entry.reading == Reading::MuteSwitch || entry.reading == Reading::Fruit ||
+        entry.reading == Reading::GrownUpsDoor) {
         // The keyboard's ring stops on these.
         state.focusable = true;
         state.focused = entry.control == m_focus;
@@ -516,10 +516,10 @@ QRect Accessibility::rectOf(const Entry& entry) const {
 
 QStringList Accessibility::actionsOf(const Entry& entry) const {
     if (entry.answer) return {};
-    // A reader's press opens the page at once: its user cannot be asked to hold for three
-    // seconds, and no child's stray click reaches it this way.
-    if (entry.door) return {QAccessibleActionInterface::pressAction()};
     switch (entry.reading) {
+        // A reader's press opens the grown-up's page at once: its user cannot be asked to hold
+        // for three seconds, and no child's stray click reaches it this way.
+        case game::Reading::GrownUpsDoor:
         case game::Reading::Button:
         case game::Reading::FruitIcon:
         case game::Reading::Choice:
@@ -542,7 +542,7 @@ QStringList Accessibility::keysOf(const Entry& entry, const QString&) const {
 
 void Accessibility::act(const Entry& entry, const QString& action) {
     if (!actionsOf(entry).contains(action)) return;
-    if (entry.door) {
+    if (entry.reading == game::Reading::GrownUpsDoor) {
         m_form.openGrownUpsPage();
     } else if (entry.reading == game::Reading::Fruit) {
         game::placeOnOpenPlate(m_form.game(), entry.row->fruit);

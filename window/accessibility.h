@@ -45,7 +45,6 @@ public:
     struct Entry {
         game::Reading reading = game::Reading::None;
         bool answer = false;                 // the announcement of the answer
-        bool door = false;                   // the version line, the way to the grown-up's page
         const game::FormRow* row = nullptr;  // nullptr for the answer
         game::Control* control = nullptr;
         QGraphicsItem* item = nullptr;  // the scene item, for where it stands

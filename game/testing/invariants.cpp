@@ -328,10 +328,20 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
         return broken("the icon set shows only before the first problem and after an answer",
                       "the icons are shown during a problem");
     }
-    if (answered && !m_answerWritten && !iconsShown) {
+    const bool mayChooseFruit = g.settings().childMayChooseFruit();
+    if (answered && !m_answerWritten && !iconsShown && mayChooseFruit) {
         return broken("the icon set is shown with the answer",
                       "the answer was written and the "
                       "icons stayed hidden");
+    }
+    if (iconsShown && !mayChooseFruit) {
+        return broken("the icon set never shows where the child may not choose the fruit",
+                      "the icons are shown");
+    }
+    const RemainderRule rule = g.settings().remainders;
+    if ((rule == RemainderRule::Always && g.CheckBox2 != cbChecked) ||
+        (rule == RemainderRule::Never && g.CheckBox2 != cbUnchecked)) {
+        return broken("a grown-up's remainder rule holds", "CheckBox2 is ", g.CheckBox2);
     }
     m_answerWritten = answered;
     return std::nullopt;

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Label2", Reading::EquationRow}, ReadingCase{"Label4", Reading::None},
         ReadingCase{"Label10", Reading::None}, ReadingCase{"Label11", Reading::Heading},
         ReadingCase{"Label12", Reading::None},  // read as RadioButton1's name
-        ReadingCase{"Label14", Reading::Text},  // the version line
+        ReadingCase{"Label14", Reading::GrownUpsDoor},  // the version line
         ReadingCase{"Image72", Reading::Button}, ReadingCase{"Image74", Reading::Button},
         ReadingCase{"Image79", Reading::Button},
         ReadingCase{"Image76", Reading::None},  // a blank face

@@ -328,6 +328,15 @@ TEST_F(ChildControls, AFixedRemainderRuleShowsOnTheRadioButtonsAndNoClickOrKeyMo
     EXPECT_EQ(t.game.CheckBox2, cbUnchecked);
 }
 
+TEST_F(ChildControls, ARuleSetAtTheStartLeavesTheFruitPicturesToChooseFrom) {
+    // The icon row shows before the first problem; a change of the remainder mode by the child
+    // hides it, a grown-up's rule does not.
+    ASSERT_TRUE(t.window["Image65"].visible());
+    t.game.setSettings(with({{"remainders", "always"}}));
+    EXPECT_EQ(t.game.CheckBox2, cbChecked);
+    EXPECT_TRUE(t.window["Image65"].visible());
+}
+
 TEST_F(ChildControls, TheLockKeepsEveryChoiceWhereItIs) {
     t.game.setSettings(with({{"lock", "1"}}));
     keyboard.press(Key::R);
