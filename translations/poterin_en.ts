@@ -106,6 +106,18 @@
         <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; it stands with the equals sign&apos;s gaps either side, and the remainder moves to follow it.</extracomment>
         <translation>r</translation>
     </message>
+    <message>
+        <location filename="../game/sharing.h" line="+57"/>
+        <source>×</source>
+        <extracomment>The check under the answer: the divisor times the quotient, as in &quot;5 × 3 + 4 = 19&quot;.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>＋</source>
+        <extracomment>The check under the answer: plus the remainder, as in &quot;5 × 3 + 4 = 19&quot;.</extracomment>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sharing's arithmetic on the screen: the running totals on the full plates and where their
+// badges stand, the check under the answer, and the lighting that joins the answer to the plates.
+#include "sharing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "answer_row.h"
+#include "form.h"
+#include "game.h"
+#include "game_on_model_window.h"
+#include "plate_layout.h"
+
+namespace game::testing {
+namespace {
+
+const CheckSigns kJapanese{"×", "＋", "＝"};
+const CheckSigns kEnglish{"×", "+", "="};
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+TEST(Check, ReadsAsTheTeacherWritesIt) {
+    struct Case {
+        int divisor, quotient, remainder;
+        const char* japanese;
+        const char* english;
+    };
+    const std::vector<Case> cases = {
+        {5, 3, 4, "5 × 3 ＋ 4 ＝ 19", "5 × 3 + 4 = 19"},
+        {5, 3, 0, "5 × 3 ＝ 15", "5 × 3 = 15"},
+        {9, 6, 8, "9 × 6 ＋ 8 ＝ 62", "9 × 6 + 8 = 62"},
+        {3, 1, 2, "3 × 1 ＋ 2 ＝ 5", "3 × 1 + 2 = 5"},
+        {8, 8, 0, "8 × 8 ＝ 64", "8 × 8 = 64"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkText(c.divisor, c.quotient, c.remainder, kJapanese), c.japanese);
+        EXPECT_EQ(checkText(c.divisor, c.quotient, c.remainder, kEnglish), c.english);
+    }
+}
+
+TEST(Check, GivesBackTheNumberSharedForEveryProblemTheGameCanDraw) {
+    for (const PlateGroup& group : PlateLayout) {
+        const int d = group.divisor;
+        for (int q = 1; q <= group.plateCount; ++q) {
+            for (int r = 0; r < d && q * d + r <= Game::kMaxFruit; ++r) {
+                SCOPED_TRACE(std::to_string(q * d + r) + " ÷ " + std::to_string(d));
+                const std::vector<std::string> words = checkWords(d, q, r, kEnglish);
+                // Read back as a child would: the divisor, times, the quotient, plus the remainder.
+                ASSERT_GE(words.size(), 5u);
+                int total = std::stoi(words[0]) * std::stoi(words[2]);
+                if (words[3] == "+") total += std::stoi(words[4]);
+                EXPECT_EQ(words[words.size() - 2], "=");
+                EXPECT_EQ(std::stoi(words.back()), q * d + r);
+                EXPECT_EQ(total, q * d + r);
+                EXPECT_EQ(words.size(), r == 0 ? 5u : 7u);
+            }
+        }
+    }
+}
+
+TEST(Badges, StandOnEveryPlateClearOfEveryPlaceEveryOtherPlateAndEveryControl) {
+    std::vector<Rect> controls;
+    for (const FormRow& row : formControls()) {
+        const bool pressed = row.onClick != nullptr && row.fruit == 0;
+        if (pressed) controls.push_back({row.left, row.top, row.width, row.height});
+    }
+    for (const PlateGroup& group : PlateLayout) {
+        for (int plate = 1; plate <= group.plateCount; ++plate) {
+            SCOPED_TRACE("÷" + std::to_string(group.divisor) + " plate " + std::to_string(plate));
+            const std::optional<Rect> badge = badgePlace(group.divisor, plate);
+            ASSERT_TRUE(badge.has_value());
+            const Offset at = group.platePositions[plate - 1];
+            EXPECT_GE(badge->left, at.x);
+            EXPECT_GE(badge->top, at.y);
+            EXPECT_LE(badge->left + badge->width, at.x + group.width);
+            EXPECT_LE(badge->top + badge->height, at.y + group.height);
+            EXPECT_GE(badge->width, 34) << "too small to read from a desk";
+            for (int k = 1; k <= group.plateCount; ++k) {
+                const Offset other = group.platePositions[k - 1];
+                if (k != plate) {
+                    EXPECT_FALSE(overlaps(*badge, {other.x, other.y, group.width, group.height}))
+                        << "covers plate " << k;
+                }
+                for (int j = 0; j < group.divisor; ++j) {
+                    const int x = other.x + group.slotOffsets[j].x;
+                    const int y = other.y + group.slotOffsets[j].y;
+                    EXPECT_FALSE(overlaps(*badge, {x, y, kPlaceWidth, kPlaceHeight}))
+                        << "covers place " << j + 1 << " of plate " << k;
+                    // The fruit on the place, drawn round its square's middle.
+                    const double dx = badge->left + badge->width / 2.0 - (x + kFruitSize / 2.0);
+                    const double dy = badge->top + badge->height / 2.0 -
+                                      (y - Game::kPlaceOffset + kFruitSize / 2.0);
+                    EXPECT_GE(std::hypot(dx, dy), kFruitBodyRadius + badge->width / 2.0)
+                        << "covers the fruit on place " << j + 1 << " of plate " << k;
+                }
+            }
+            for (const Rect& control : controls) EXPECT_FALSE(overlaps(*badge, control));
+            EXPECT_FALSE(overlaps(*badge, Celebration::kAnswerRowClip));
+        }
+        EXPECT_EQ(badgePlace(group.divisor, group.plateCount + 1), std::nullopt);
+    }
+}
+
+TEST(Badges, CountTheFullPlatesAsTheyFill) {
+    GameOnModelWindow t;
+    t.startProblem(5, 19);
+    EXPECT_TRUE(plateBadges(t.game).empty());
+    t.fillPlates(1);
+    t.fillSlots("xx...");
+    std::vector<int> totals;
+    for (const Badge& badge : plateBadges(t.game)) totals.push_back(badge.total);
+    EXPECT_EQ(totals, std::vector<int>{5});
+    t.playToAnswer();
+    totals.clear();
+    for (const Badge& badge : plateBadges(t.game)) totals.push_back(badge.total);
+    EXPECT_EQ(totals, (std::vector<int>{5, 10, 15}));
+}
+
+TEST(Lighting, TheQuotientLightsThenTheRemainderWithinTheCelebration) {
+    struct Case {
+        int ms;
+        bool remainder;
+        bool quotientLit;
+        bool remainderLit;
+    };
+    const std::vector<Case> cases = {
+        {0, true, false, false},     {500, true, true, false},
+        {1300, true, false, true},   {500, false, true, false},
+        {1300, false, false, false}, {Celebration::kDurationMs, true, false, false},
+        {5000, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ms) + " ms" + (c.remainder ? ", a remainder" : ""));
+        const AnswerLighting lit = lightingAt(c.ms, c.remainder);
+        EXPECT_EQ(lit.quotient == 1.0, c.quotientLit);
+        EXPECT_EQ(lit.remainder == 1.0, c.remainderLit);
+    }
+    // Never both at once, so the child sees which number is which.
+    for (int ms = 0; ms < 2500; ms += 10) {
+        const AnswerLighting lit = lightingAt(ms, true);
+        EXPECT_TRUE(lit.quotient == 0 || lit.remainder == 0) << ms << " ms";
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
