@@ -49,12 +49,10 @@ QLabel* note(const QString& words, QWidget* parent) {
     return label;
 }
 
-// A language as its own speakers name it.
+// A language as its own speakers name it: 日本語, English. Qt names a language by its likeliest
+// country's form ("American English"), whose last word is the language alone.
 QString languageName(const QString& language) {
-    const QLocale locale(language);
-    return QLocale::languageToString(locale.language()) == locale.nativeLanguageName()
-               ? locale.nativeLanguageName()
-               : locale.nativeLanguageName().section(QLatin1Char(' '), -1);
+    return QLocale(language).nativeLanguageName().section(QLatin1Char(' '), -1);
 }
 
 }  // namespace
