@@ -203,15 +203,20 @@ void GrownUpsPage::addRow(const game::SettingRow& row, QGridLayout& grid) {
             from->setAccessibleName(label + QLatin1Char(' ') +
                                     word(game::grown_ups::kQuotientsFrom));
             to->setAccessibleName(label + QLatin1Char(' ') + word(game::grown_ups::kQuotientsTo));
+            // "1 から 9 まで" and "from 1 to 9" put their words on either side of the numbers:
+            // the two boxes stand joined by a dash, which reads alike in every language, and
+            // each is named by its word for a reader and a tooltip.
+            from->setToolTip(word(game::grown_ups::kQuotientsFrom));
+            to->setToolTip(word(game::grown_ups::kQuotientsTo));
             line->addWidget(from);
-            line->addWidget(text(word(game::grown_ups::kQuotientsFrom), nullptr));
+            line->addWidget(text(QStringLiteral("–"), nullptr));
             line->addWidget(to);
-            line->addWidget(text(word(game::grown_ups::kQuotientsTo), nullptr));
             line->addStretch(1);
             const auto changed = [this, key, from, to](QSpinBox* moved) {
                 // A range that would end before it begins takes the other end along.
-                if (from->value() > to->value())
+                if (from->value() > to->value()) {
                     (moved == from ? to : from)->setValue(moved->value());
+                }
                 change(key, std::to_string(from->value()) + "-" + std::to_string(to->value()));
             };
             connect(from, &QSpinBox::valueChanged, this, [changed, from] { changed(from); });
