@@ -497,22 +497,24 @@ std::string Session::startSettings(std::string_view link, std::string_view store
 }
 
 std::string Session::changeSetting(std::string_view key, std::string_view value) {
+    const std::vector<std::pair<std::string, std::string>> change = {
+        {std::string(key), std::string(value)}};
+    // Taken into the settings played and those kept, or refused whole and named, its value cut
+    // to a readable length as the rules quote it; a change that leaves no problem to draw is
+    // refused too, rather than putting the quotients back behind the grown-up's back.
     game::Settings settings = m_game.settings();
-    game::Settings kept = m_kept;
-    // Taken into both, or into neither: the grown-up sees the settings played as they are kept.
-    const std::optional<game::SettingFault> fault = game::applySetting(settings, key, value);
-    const std::optional<game::SettingFault> keptFault = game::applySetting(kept, key, value);
-    const std::optional<game::SettingFault> refused = fault ? fault : keptFault;
-    if (!refused && !game::drawable(settings)) {
-        m_problems.push_back(
-            {std::string(key), std::string(value), game::SettingFault::Contradictory});
-    } else if (refused) {
-        m_problems.push_back({std::string(key), std::string(value), *refused});
-    } else {
-        if (game::drawable(kept)) m_kept = kept;
-        m_game.setSettings(settings);
-        changed();
+    std::vector<game::SettingProblem> refused = game::applySettings(settings, change);
+    if (refused.empty() && !game::isSettingKey(key)) {
+        refused.push_back({std::string(key), std::string(value), game::SettingFault::Unknown});
     }
+    if (!refused.empty()) {
+        m_problems.insert(m_problems.end(), refused.begin(), refused.end());
+        return this->settings();
+    }
+    game::Settings kept = m_kept;
+    if (game::applySettings(kept, change).empty()) m_kept = kept;
+    m_game.setSettings(settings);
+    changed();
     return this->settings();
 }
 

@@ -600,6 +600,32 @@ TEST(ModuleApi, AChangeOnTheGrownUpsPageIsKeptAndABadOneIsNamed) {
     EXPECT_EQ(settings.at("problems")[0].at("key").get<std::string>(), "divisors");
     EXPECT_EQ(settings.at("problems")[0].at("fault").get<std::string>(), "OutOfRange");
 
+    // A range that ends before it begins, a key that is no setting and a value far too long are
+    // refused as a whole and named, the value cut to a readable length.
+    const std::string longValue(500, 'x');
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"quotients", "9-1"}, {"colour", "red"}, {"remainders", longValue}};
+    for (const auto& [key, value] : refused) {
+        SCOPED_TRACE(key);
+        const std::size_t before = read(poterin_settings()).at("problems").size();
+        settings = read(poterin_change_setting(key.c_str(), value.c_str()));
+        EXPECT_EQ(settings.at("stored").get<std::string>(), "divisors=5&remainders=never");
+        ASSERT_EQ(settings.at("problems").size(), before + 1);
+        const Json& named = settings.at("problems").back();
+        EXPECT_EQ(named.at("key").get<std::string>(), key);
+        EXPECT_LT(named.at("value").get<std::string>().size(), 100u) << "cut to a readable length";
+    }
+
+    // ÷9 has six plates: with ÷9 alone, quotients 7-9 would leave no problem to draw, and the
+    // range stays as it was rather than going back to its default behind the grown-up's back.
+    read(poterin_change_setting("quotients", "2-5"));
+    read(poterin_change_setting("divisors", "9"));
+    settings = read(poterin_change_setting("quotients", "7-9"));
+    EXPECT_EQ(settings.at("settings").at("quotients").get<std::string>(), "2-5");
+    EXPECT_EQ(settings.at("problems").back().at("key").get<std::string>(), "quotients");
+    read(poterin_change_setting("divisors", "5"));
+    read(poterin_change_setting("quotients", "1-9"));
+
     // The problems come from the settings played: a new problem keeps to them.
     page.click("Image73");  // ふつう
     const Json state = read(poterin_state());
