@@ -311,25 +311,26 @@ describe('a lock', () => {
         const browser = site.browser;
         await openGame(browser, '?seed=77&lock=1');
         const player = new Player(browser);
-        await player.click(kDifficulty.normal);
         const seen = async () => {
             const state = await player.state();
             const fruit = (await player.controls()).filter((c) => c.fruit > 0).map((c) => c.picture);
             return { remainderMode: state.remainderMode, showEquation: state.showEquation, fruit: [...new Set(fruit)] };
         };
-        const before = await seen();
-        for (const attempt of kTries) {
-            await attempt.do(player);
-            assert.deepEqual(await seen(), before, attempt.name);
-        }
+        /** @param {string} when */
+        const tryAll = async (when) => {
+            const before = await seen();
+            for (const attempt of kTries) {
+                await attempt.do(player);
+                assert.deepEqual(await seen(), before, `${attempt.name} ${when}`);
+            }
+        };
+        await tryAll('before the first problem');
+        await player.click(kDifficulty.normal);
+        await tryAll('during a problem');
         // And once the answer is written, when the fruit pictures would show.
         const state = await player.play('normal', false, (s) => s.answered);
         assert.equal(state.answered, true);
-        const answered = await seen();
-        for (const attempt of kTries) {
-            await attempt.do(player);
-            assert.deepEqual(await seen(), answered, `${attempt.name} after the answer`);
-        }
+        await tryAll('after the answer');
         assert.deepEqual(browser.errors, []);
         assert.equal(await brokenInvariants(browser), '');
     });
