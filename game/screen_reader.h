@@ -41,6 +41,9 @@ struct PlateFill {
     int number = 0;  // 1 … the plate count, as the game counts plates
     int filled = 0;  // places with a fruit standing on them
     int places = 0;  // the divisor
+    // Once the plate is full, the fruit of it and the plates before it together, as its badge
+    // shows (sharing.h); 0 before.
+    int total = 0;
     bool operator==(const PlateFill&) const = default;
 };
 
