@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "celebration.h"
+#include "hand_hint.h"
 #include "sharing.h"
 #include "text.h"
 
@@ -197,6 +198,7 @@ std::vector<PictureRow> buildPictures() {
     list.push_back({"speaker-off", 48, 48, true});
     list.push_back({pictureOf(SparkPicture::Star), 40, 40, true});
     list.push_back({pictureOf(SparkPicture::Dot), 24, 24, true});
+    list.push_back({kHandPicture, HandHint::kHandWidth, HandHint::kHandHeight, true});
     return list;
 }
 
