@@ -64,12 +64,12 @@
         <translation>Put on the plate</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+218"/>
         <source>こたえ: %1</source>
         <translation>Answer: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>おとを けす</source>
         <translation>Sound off</translation>
     </message>
@@ -82,6 +82,14 @@
         <location line="+6"/>
         <source>さら %1: %2 / %3</source>
         <translation>Plate %1: %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsPage</name>
+    <message>
+        <location filename="../window/grown_ups_page.cpp" line="+254"/>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>The language changes the next time the game starts.</translation>
     </message>
 </context>
 <context>

@@ -161,12 +161,19 @@ class FormAccessible final : public QAccessibleWidget {
 public:
     explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
-    int childCount() const override { return owner() != nullptr ? owner()->count() : 0; }
+    int childCount() const override {
+        if (owner() == nullptr) return 0;
+        return owner()->count() + (owner()->pageInterface() != nullptr ? 1 : 0);
+    }
     QAccessibleInterface* child(int index) const override {
-        return owner() != nullptr ? owner()->child(index) : nullptr;
+        if (owner() == nullptr) return nullptr;
+        if (index == owner()->count()) return owner()->pageInterface();
+        return owner()->child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return owner() != nullptr ? owner()->indexOf(child) : -1;
+        if (owner() == nullptr) return -1;
+        if (child != nullptr && child == owner()->pageInterface()) return owner()->count();
+        return owner()->indexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         return owner() != nullptr ? owner()->childAt(x, y) : nullptr;
@@ -336,6 +343,11 @@ QAccessibleInterface* Accessibility::windowInterface() const {
     return QAccessible::queryAccessibleInterface(&m_form);
 }
 
+QAccessibleInterface* Accessibility::pageInterface() const {
+    GrownUpsPage* page = m_form.grownUpsPage();
+    return page != nullptr ? QAccessible::queryAccessibleInterface(page) : nullptr;
+}
+
 QWindow* Accessibility::windowHandle() const { return m_form.window()->windowHandle(); }
 
 QString Accessibility::equationText(bool shownOnly) const {
@@ -456,7 +468,8 @@ QAccessible::State Accessibility::stateOf(const Entry& entry) const {
     if (entry.reading == game::Reading::Fruit) state.movable = true;
     using game::Reading;
     if (entry.reading == Reading::Button || entry.reading == Reading::FruitIcon ||
-        entry.reading == Reading::MuteSwitch || entry.reading == Reading::Fruit) {
+        entry.reading == Reading::MuteSwitch || entry.reading == Reading::Fruit ||
+        entry.reading == Reading::GrownUpsDoor) {
         // The keyboard's ring stops on these.
         state.focusable = true;
         state.focused = entry.control == m_focus;
@@ -504,6 +517,9 @@ QRect Accessibility::rectOf(const Entry& entry) const {
 QStringList Accessibility::actionsOf(const Entry& entry) const {
     if (entry.answer) return {};
     switch (entry.reading) {
+        // A reader's press opens the grown-up's page at once: its user cannot be asked to hold
+        // for three seconds, and no child's stray click reaches it this way.
+        case game::Reading::GrownUpsDoor:
         case game::Reading::Button:
         case game::Reading::FruitIcon:
         case game::Reading::Choice:
@@ -526,7 +542,9 @@ QStringList Accessibility::keysOf(const Entry& entry, const QString&) const {
 
 void Accessibility::act(const Entry& entry, const QString& action) {
     if (!actionsOf(entry).contains(action)) return;
-    if (entry.reading == game::Reading::Fruit) {
+    if (entry.reading == game::Reading::GrownUpsDoor) {
+        m_form.openGrownUpsPage();
+    } else if (entry.reading == game::Reading::Fruit) {
         game::placeOnOpenPlate(m_form.game(), entry.row->fruit);
     } else {
         m_form.pointer().click(entry.control);

@@ -44,7 +44,7 @@ public:
     // ---- for the accessible interfaces ----
     struct Entry {
         game::Reading reading = game::Reading::None;
-        bool answer = false;                     // the announcement of the answer
+        bool answer = false;                 // the announcement of the answer
         const game::FormRow* row = nullptr;  // nullptr for the answer
         game::Control* control = nullptr;
         QGraphicsItem* item = nullptr;  // the scene item, for where it stands
@@ -65,6 +65,8 @@ public:
     int indexOf(const QAccessibleInterface* child) const;
     QAccessibleInterface* childAt(int x, int y) const;
     QAccessibleInterface* windowInterface() const;
+    // The grown-up's page while it is open, after the controls; else nullptr.
+    QAccessibleInterface* pageInterface() const;
     QWindow* windowHandle() const;
 
     QString nameOf(const Entry& entry) const;

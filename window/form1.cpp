@@ -24,14 +24,13 @@ const QColor Form1::kBackground = colour(game::kBackground);
 
 namespace {
 
+// The child's choice kept between runs in the user's file, beside the grown-up's settings.
 const QString kMutedKey = QStringLiteral("sound/muted");
 
-// The child's choices kept between runs, in the user's configuration folder
-// ($XDG_CONFIG_HOME/poterin/poterin.conf).
-QSettings settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("poterin"),
-                     QStringLiteral("poterin"));
-}
+// The counting ring is redrawn this often while a hold lasts.
+constexpr int kHoldFrameMs = 16;
+
+std::optional<game::Key> gameKey(const QKeyEvent& event);
 
 }  // namespace
 
@@ -70,10 +69,15 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     const game::AnswerWords words = answerWords();
     m_game->setAnswerWords(words, answerRowWidths(words));
     m_game->FormCreate();
-    m_game->setMuted(settings().value(kMutedKey, false).toBool());
+    m_game->setMuted(userSettings().value(kMutedKey, false).toBool());
     m_game->setCueListener(this);
     m_pointer = std::make_unique<game::Pointer>(*m_game, *this);
     m_keyboard = std::make_unique<game::Keyboard>(*m_game, *this, *m_pointer);
+    m_door = std::make_unique<game::GrownUpsDoor>(*this);
+    m_started.start();
+    m_clock = [this] { return m_started.nsecsElapsed() / 1e6; };
+    m_holdTimer.setInterval(kHoldFrameMs);
+    connect(&m_holdTimer, &QTimer::timeout, this, &Form1::holdTick);
     // The lifted fruit and the ring lie over everything, the radio buttons too.
     m_lift = new LiftItem;
     m_lift->setZValue(kAboveEverything + 1);
@@ -81,6 +85,9 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_ring = new RingItem;
     m_ring->setZValue(kAboveEverything + 2);
     m_scene.addItem(m_ring);
+    m_holdRing = new HoldRingItem;
+    m_holdRing->setZValue(kAboveEverything + 3);
+    m_scene.addItem(m_holdRing);
     m_accessibility = std::make_unique<Accessibility>(*this);
 
     // Sized now for the screen it will most likely open on, and placed as it opens.
@@ -123,7 +130,9 @@ void Form1::placeOn(const QScreen* screen, bool place) {
 Form1::~Form1() {
     // The items go with the scene; the game must not outlive what it points to, nor the readers'
     // view of both.
+    delete m_page;
     m_accessibility.reset();
+    m_door.reset();
     m_keyboard.reset();
     m_pointer.reset();
     m_game.reset();
@@ -217,6 +226,7 @@ void Form1::point(const QMouseEvent& event) {
             // The back and forward buttons and the rest: a mouse that has them plays without.
             if (event.type() != QEvent::MouseMove) return;
     }
+    if (doorTakes(event.type(), button, x, y)) return;
     switch (event.type()) {
         case QEvent::MouseButtonPress:
             m_keyboard->pointerUsed();
@@ -244,11 +254,28 @@ bool Form1::event(QEvent* event) {
             // hand the keys to a focused radio button.
             if (keyPressed(static_cast<QKeyEvent&>(*event))) return true;
             break;
+        case QEvent::KeyRelease: {
+            // Enter or Space let go ends a hold on the version line; the system's repeats of a
+            // held key come as releases too, and end nothing.
+            const auto& key = static_cast<QKeyEvent&>(*event);
+            const std::optional<game::Key> released = gameKey(key);
+            if (!key.isAutoRepeat() && m_door != nullptr &&
+                (released == game::Key::Enter || released == game::Key::Space)) {
+                m_door->release();
+                holdTick();
+            }
+            break;
+        }
         case QEvent::WindowDeactivate:
         case QEvent::WindowBlocked:
         case QEvent::Hide:
             // The release may now go to another window: the grab ends here.
             if (m_pointer != nullptr) m_pointer->cancel();
+            if (m_door != nullptr) {
+                m_door->cancel();
+                m_pressOnDoor = false;
+                holdTick();
+            }
             break;
         default:
             break;
@@ -306,7 +333,7 @@ void Form1::cue(game::Cue cue) {
             break;
         }
         case game::Cue::MuteToggled: {
-            QSettings saved = settings();
+            QSettings saved = userSettings();
             saved.setValue(kMutedKey, m_game->muted);
             break;
         }
@@ -335,6 +362,20 @@ std::optional<game::Key> gameKey(const QKeyEvent& event) {
 bool Form1::keyPressed(const QKeyEvent& event) {
     const std::optional<game::Key> key = gameKey(event);
     if (!key) return false;
+    if (m_page != nullptr) {
+        // Tab went round the page and out of it: the game under the page hears no key.
+        m_page->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if ((*key == game::Key::Enter || *key == game::Key::Space) &&
+        m_keyboard->ring() == &m_door->versionLine()) {
+        // Held, not pressed: the hold begins with the first press, not the system's repeats.
+        if (!event.isAutoRepeat()) {
+            m_door->keyDown(m_clock());
+            holdTick();
+        }
+        return true;
+    }
     const bool shift =
         event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
     m_keyboard->press(*key, shift, event.isAutoRepeat());
@@ -369,8 +410,90 @@ void Form1::showKeyboard() {
     }
 }
 
+bool Form1::doorTakes(QEvent::Type type, game::PointerButton button, int x, int y) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // Another button pressed during the hold is nobody's either.
+            if (m_pressOnDoor) return true;
+            if (button != game::PointerButton::Left || !m_door->press(x, y, m_clock())) {
+                return false;
+            }
+            // Any press hides the keyboard's ring and puts a lifted fruit back; the game's pointer
+            // never hears of this one.
+            m_keyboard->pointerUsed();
+            showKeyboard();
+            m_pressOnDoor = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (!m_pressOnDoor) return false;
+            m_door->release();
+            if (button == game::PointerButton::Left) m_pressOnDoor = false;
+            break;
+        default:
+            if (!m_pressOnDoor) return false;
+            m_door->move(x, y);
+            break;
+    }
+    holdTick();
+    return true;
+}
+
+void Form1::holdTick() {
+    const double now = m_clock();
+    if (m_door->tick(now)) openGrownUpsPage();
+    const std::optional<double> progress = m_door->progress(now);
+    if (progress) {
+        m_holdRing->show(m_door->ring(), *progress);
+        if (!m_holdTimer.isActive()) m_holdTimer.start();
+    } else {
+        m_holdRing->setVisible(false);
+        m_holdTimer.stop();
+    }
+}
+
+void Form1::useSettings(SettingsLayers layers) {
+    m_layers = std::move(layers);
+    m_game->setSettings(m_layers.settings);
+    showKeyboard();
+}
+
+void Form1::openGrownUpsPage() {
+    if (m_page != nullptr) return;
+    // The hold has done its work: the ring goes, the key's release goes to the page, and the
+    // pointer's release, should it still come here, finds nothing held.
+    m_door->cancel();
+    m_pressOnDoor = false;
+    m_pointer->cancel();
+    m_layers.settings = m_game->settings();
+    m_page = new GrownUpsPage(
+        m_layers,
+        [this](const game::Settings& settings, std::string_view key) {
+            m_game->setSettings(settings);
+            m_layers.settings = settings;
+            QSettings user = userSettings();
+            saveSetting(user, settings, key);
+            showKeyboard();
+        },
+        [this] { closeGrownUpsPage(); }, this);
+    m_page->setGeometry(rect());
+    m_page->show();
+    m_page->raise();
+    m_page->setFocus(Qt::OtherFocusReason);
+    holdTick();
+}
+
+void Form1::closeGrownUpsPage() {
+    if (m_page == nullptr) return;
+    m_page->hide();
+    m_page->deleteLater();
+    m_page = nullptr;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void Form1::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
+    if (m_page != nullptr) m_page->setGeometry(rect());
     // 1:1 at the opening size; otherwise the whole scene scales evenly to fit, centred, with the
     // background around it.
     const QSize size = viewport()->size();

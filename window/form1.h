@@ -5,9 +5,13 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,10 +21,13 @@
 #include "cues.h"
 #include "form.h"
 #include "game.h"
+#include "grown_ups_door.h"
+#include "grown_ups_page.h"
 #include "items.h"
 #include "keyboard.h"
 #include "keyboard_items.h"
 #include "pointer.h"
+#include "settings_files.h"
 #include "sounds.h"
 
 namespace window {
@@ -74,6 +81,21 @@ public:
     Sounds& sounds() { return m_sounds; }
     CelebrationItem& celebration() { return *m_celebration; }
 
+    // ---- the grown-up's settings ----
+    // What the settings files and the command line gave; the game follows them from now on.
+    void useSettings(SettingsLayers layers);
+    const game::GrownUpsDoor& door() const { return *m_door; }
+    const HoldRingItem& holdRing() const { return *m_holdRing; }
+    // The milliseconds the door's hold is timed by; a test sets a clock of its own.
+    void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
+    // Time passed during a hold on the version line: the counting ring fills, and at its end the
+    // page opens. A timer calls it while the hold lasts.
+    void holdTick();
+    void openGrownUpsPage();
+    void closeGrownUpsPage();
+    // The page while it is open, else nullptr.
+    GrownUpsPage* grownUpsPage() const { return m_page; }
+
     // The scene's pixel under a point of the view, and back.
     QPoint viewPointOf(QPointF scenePoint) const;
 
@@ -97,6 +119,8 @@ private:
     void point(const QMouseEvent& event);
     // A key for the game's keyboard rules; false for a key that is not the game's.
     bool keyPressed(const QKeyEvent& event);
+    // Whether a mouse event belongs to a hold on the version line, which nobody else hears.
+    bool doorTakes(QEvent::Type type, game::PointerButton button, int x, int y);
     // Draws the ring and the lifted fruit where the keyboard rules say.
     void showKeyboard();
 
@@ -119,6 +143,14 @@ private:
     RingItem* m_ring = nullptr;
     LiftItem* m_lift = nullptr;
     ControlItem* m_liftedFrom = nullptr;  // the fruit drawn faint where it lay while lifted
+    std::unique_ptr<game::GrownUpsDoor> m_door;
+    HoldRingItem* m_holdRing = nullptr;
+    QTimer m_holdTimer;
+    QElapsedTimer m_started;
+    std::function<double()> m_clock;
+    bool m_pressOnDoor = false;  // the left press being held began on the version line
+    SettingsLayers m_layers;
+    QPointer<GrownUpsPage> m_page;
     bool m_iconGiven = false;
     bool m_shown = false;
 };

@@ -76,4 +76,43 @@ void LiftItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->restore();
 }
 
+// ---------------------------------------------------------------------------------------------
+
+HoldRingItem::HoldRingItem() {
+    setAcceptedMouseButtons(Qt::NoButton);
+    setVisible(false);
+}
+
+void HoldRingItem::show(const game::GrownUpsDoor::Ring& ring, double progress) {
+    prepareGeometryChange();
+    m_ring = ring;
+    m_progress = progress;
+    setVisible(true);
+    update();
+}
+
+QRectF HoldRingItem::boundingRect() const {
+    const double outer = m_ring.radius + m_ring.lineWidth;
+    return QRectF(m_ring.x - outer, m_ring.y - outer, 2 * outer, 2 * outer);
+}
+
+void HoldRingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    const QRectF circle(m_ring.x - m_ring.radius, m_ring.y - m_ring.radius, 2 * m_ring.radius,
+                        2 * m_ring.radius);
+    // The ring's own colours: the hold is the keyboard's ring's kin.
+    QColor track = qColour(game::kLook.ringInner);
+    track.setAlpha(90);
+    painter->setPen(QPen(track, m_ring.lineWidth));
+    painter->drawEllipse(circle);
+    QPen arc(qColour(game::kLook.ringColour), m_ring.lineWidth);
+    arc.setCapStyle(Qt::RoundCap);
+    painter->setPen(arc);
+    // Qt counts sixteenths of a degree, anticlockwise from three o'clock.
+    painter->drawArc(circle, 90 * 16, -static_cast<int>(m_progress * 360 * 16));
+    painter->restore();
+}
+
 }  // namespace window

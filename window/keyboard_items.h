@@ -7,6 +7,7 @@
 #include <QGraphicsItem>
 #include <QPixmap>
 
+#include "grown_ups_door.h"
 #include "look.h"
 
 namespace window {
@@ -38,6 +39,22 @@ public:
 private:
     QPixmap m_picture;
     game::RectF m_lying;
+};
+
+// The counting ring of a hold on the version line: an arc that fills clockwise from the top as
+// the hold goes on, over a faint full circle, where the door says.
+class HoldRingItem final : public QGraphicsItem {
+public:
+    HoldRingItem();
+    void show(const game::GrownUpsDoor::Ring& ring, double progress);
+    double progress() const { return m_progress; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    game::GrownUpsDoor::Ring m_ring;
+    double m_progress = 0;
 };
 
 }  // namespace window

@@ -92,7 +92,7 @@ TEST_F(AccessibilityTest, TheStartScreenReadsEveryControlAChildCanUseAndNothingE
         {R::Button, "むずかしい"},
         {R::Heading, "あまり"},
         {R::Button, "サンドイッチ"},
-        {R::Button, QString::fromUtf8(game::kGrownUpsOpenHint)},
+        {R::Button, window::shown(game::grown_ups::kOpenHint)},
         {R::Button, "式あり"},
         {R::Button, "式なし"},
         {R::Button, "おとを けす"},
@@ -112,6 +112,28 @@ TEST_F(AccessibilityTest, TheStartScreenReadsEveryControlAChildCanUseAndNothingE
         EXPECT_EQ(window()->child(i)->parent(), window()) << i;
         EXPECT_EQ(window()->indexOfChild(window()->child(i)), i);
     }
+}
+
+// A reader's user cannot be asked to hold for three seconds: the version line is a button that
+// opens the grown-up's page at once, and the page is then read inside the window.
+TEST_F(AccessibilityTest, TheVersionLineIsAButtonThatOpensTheGrownUpsPage) {
+    const QString hint = window::shown(game::grown_ups::kOpenHint);
+    QAccessibleInterface* line = find(hint);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::Button);
+    EXPECT_TRUE(line->state().focusable);
+    const int controls = window()->childCount();
+    EXPECT_EQ(form.grownUpsPage(), nullptr);
+    act(hint);
+    ASSERT_NE(form.grownUpsPage(), nullptr);
+    ASSERT_EQ(window()->childCount(), controls + 1);
+    QAccessibleInterface* page = window()->child(controls);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(name), window::shown(game::grown_ups::kTitle));
+    EXPECT_EQ(page->parent(), window());
+    EXPECT_EQ(window()->indexOfChild(page), controls);
+    form.closeGrownUpsPage();
+    EXPECT_EQ(window()->childCount(), controls);
 }
 
 // Speaks English before the window is built, as the program does with --lang en, and Japanese

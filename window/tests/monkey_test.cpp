@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "form1.h"
+#include "grown_ups_door.h"
 #include "testing/invariants.h"
 #include "testing/shrink.h"
 #include "testing/storm.h"
@@ -45,6 +46,9 @@ public:
         : m_clock(seed * 1'000'003u), m_random([this] { return m_clock++; }), m_form(m_random) {
         // The sound as on a first run, as the plain window has it, whatever M did in the last.
         m_form.game().setMuted(false);
+        // A storm's hold on the version line never lasts the three seconds that open the
+        // grown-up's page, however slowly the machine delivers it: the storms play the game.
+        m_form.setClock([] { return 0.0; });
         m_form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_form));
         m_checker.watch(m_form.keyboard(), m_form.pointer());
@@ -201,11 +205,59 @@ std::string difference(PlainPlay& plainPlay, window::Form1& form) {
     return out.str();
 }
 
+// The plain window with the desktop's door on its version line: a left press there, and what
+// follows it until its release, and Enter or Space while the ring is on the line, reach the door
+// and not the game, as in the Qt window.
+class PlainWithDoor {
+public:
+    explicit PlainWithDoor(PlainPlay& plain) : m_plain(plain), m_door(plain.window()) {}
+
+    std::optional<BrokenInvariant> play(const InputEvent& event) {
+        if (doorTakes(event)) return std::nullopt;
+        return m_plain.play(event);
+    }
+
+private:
+    bool doorTakes(const InputEvent& event) {
+        switch (event.kind) {
+            case InputKind::Press:
+            case InputKind::DoubleClick:
+                if (m_held) return true;
+                if (event.button != MouseButton::Left || !m_door.press(event.x, event.y, 0)) {
+                    return false;
+                }
+                m_plain.keyboard().pointerUsed();
+                // A double click has let go again by its end.
+                m_held = event.kind == InputKind::Press;
+                if (!m_held) m_door.release();
+                return true;
+            case InputKind::Release:
+                if (!m_held) return false;
+                m_door.release();
+                if (event.button == MouseButton::Left) m_held = false;
+                return true;
+            case InputKind::Move:
+                if (!m_held) return false;
+                m_door.move(event.x, event.y);
+                return true;
+            case InputKind::Key:
+                return (event.key == game::Key::Enter || event.key == game::Key::Space) &&
+                       m_plain.keyboard().ring() == &m_door.versionLine();
+        }
+        return false;
+    }
+
+    PlainPlay& m_plain;
+    game::GrownUpsDoor m_door;
+    bool m_held = false;  // the left press being held began on the version line
+};
+
 TEST(WindowMonkey, AStormPlayedThroughBothWindowsLeavesTheSameGameAfterEveryEvent) {
     const QtMessageHandler previous = qInstallMessageHandler(quietOutsideTheWindow);
     long answers = 0;
     for (std::uint64_t seed : {1u, 2u, 3u}) {
         PlainPlay plain(seed);
+        PlainWithDoor plainWithDoor(plain);
         WindowPlay qt(seed);
         // Scaled down, some scene pixels have no screen pixel of their own to be reached by.
         ASSERT_TRUE(qt.form().transform().isIdentity()) << "the window is not at 1:1";
@@ -214,7 +266,7 @@ TEST(WindowMonkey, AStormPlayedThroughBothWindowsLeavesTheSameGameAfterEveryEven
         bool answered = false;
         for (int i = 1; i <= kStormLength; ++i) {
             const InputEvent event = generator.next();
-            ASSERT_EQ(plain.play(event), std::nullopt);
+            ASSERT_EQ(plainWithDoor.play(event), std::nullopt);
             ASSERT_EQ(qt.play(event), std::nullopt);
             const std::string differs = difference(plain, qt.form());
             ASSERT_EQ(differs, "") << "seed " << seed << ", event " << i << ": " << describe(event);

@@ -13,6 +13,9 @@ int main(int argc, char* argv[]) {
     // The child's remembered choices go to a folder of the test's own, never the user's.
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
+    // And the administrator's file is looked for in one too.
+    QTemporaryDir administration;
+    qputenv("XDG_CONFIG_DIRS", administration.path().toUtf8());
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

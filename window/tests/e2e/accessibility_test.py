@@ -383,6 +383,27 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(len(self.free_fruit()), remainder)
         print("\nThe answer as AT-SPI reads it:", *self.controls(), sep="\n  ")
 
+    def test_the_version_line_opens_the_grown_ups_page_at_once(self):
+        # A reader's user is not asked to hold for three seconds.
+        self.press("おうちの方・先生へ（3秒押し続けると開きます）")
+        page = self.one("おうちの方・先生へ").node
+
+        def within(node):
+            for child in node:
+                if child is not None:
+                    yield child
+                    yield from within(child)
+
+        def read():
+            return [(c.getRoleName(), c.name) for c in within(page) if shown(c)]
+
+        # The page's own controls, named by their labels.
+        wait_until(lambda: ("check box", "出題する割る数 7") in read(), "the divisor 7's check box")
+        self.assertIn(("push button", "閉じる"), read())
+        close = next(c for c in within(page) if c.name == "閉じる")
+        self.assertTrue(close.queryAction().doAction(0))
+        wait_until(lambda: not self.named("おうちの方・先生へ"), "the page closed")
+
     def test_the_sound_switch_is_pressed_while_the_sound_is_off(self):
         self.press("おとを けす")
         wait_until(lambda: self.one("おとを けす").pressed, "the switch pressed")

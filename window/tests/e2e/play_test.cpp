@@ -21,8 +21,8 @@
 #include <memory>
 #include <numbers>
 #include <optional>
-#include <span>
 
+#include "command_line.h"
 #include "form1.h"
 #include "language.h"
 #include "x_server.h"
@@ -128,6 +128,10 @@ struct Round {
     const char* language = "ja";
     const char* equals = "＝";  // the answer row's words in that language
     const char* remainderWord = "あまり";
+    // The grown-up's options the game was started with, and the divisors they leave; none: the
+    // difficulty's own.
+    std::vector<std::string> options = {};
+    std::vector<int> divisors = {};
 };
 
 // ctest lists every game by its name.
@@ -139,7 +143,26 @@ const Round kRounds[] = {
     {"HardWithRemainder", "Image74", 2, true, 19700101},
     // The README's game once more, in English.
     {"NormalWithRemainderInEnglish", "Image73", 1, true, 20101205, "en", "=", "r"},
+    // Started with --divisors 7,9: the easy picture, whose own divisors are none of them, draws
+    // from the two.
+    {"EasyWithDivisorsSevenAndNine",
+     "Image72",
+     0,
+     true,
+     20240601,
+     "ja",
+     "＝",
+     "あまり",
+     {"--divisors", "7,9"},
+     {7, 9}},
 };
+
+// The divisors a round's problems may have.
+std::vector<int> divisorsOf(const Round& round, int difficulty) {
+    if (!round.divisors.empty()) return round.divisors;
+    const game::Difficulty& own = game::kDifficulties[difficulty];
+    return std::vector<int>(own.divisors.begin(), own.divisors.begin() + own.divisorCount);
+}
 
 // The window speaks the round's language from before it is built, and Japanese again after.
 class Speaking {
@@ -164,6 +187,15 @@ protected:
         ASSERT_TRUE(m_x->hasXTest()) << "the X server has no XTEST extension";
         // The hand starts in the screen's corner, off the window.
         m_x->movePointer(m_pointer);
+        // The options as the program reads them.
+        QStringList options;
+        for (const std::string& option : GetParam().options)
+            options << QString::fromStdString(option);
+        const window::CommandLine line = window::readCommandLine(options, window::languages());
+        ASSERT_EQ(line.outcome, window::CommandLine::Outcome::Play) << line.refusal;
+        window::SettingsLayers layers;
+        ASSERT_TRUE(window::applyOver(layers, line.settings).empty());
+        m_form.useSettings(layers);
         m_form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form));
         m_input = std::make_unique<DeliveredInput>(m_form.windowHandle());
@@ -454,6 +486,7 @@ protected:
     std::unique_ptr<DeliveredInput> m_input;
     QPoint m_pointer;
     QString m_screenshots;
+    double m_now = 0;  // the clock a hold on the version line is timed by, when the test sets it
 };
 
 TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
@@ -475,10 +508,9 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
     ASSERT_EQ(g.CheckBox2, round.withRemainder ? game::cbChecked : game::cbUnchecked);
 
     ASSERT_NO_FATAL_FAILURE(clickControl(round.difficultyPicture));
-    const game::Difficulty& difficulty = game::kDifficulties[round.difficulty];
-    const auto divisors = std::span(difficulty.divisors).first(difficulty.divisorCount);
+    const std::vector<int> divisors = divisorsOf(round, round.difficulty);
     ASSERT_NE(std::find(divisors.begin(), divisors.end(), g.Divisor), divisors.end())
-        << "÷" << g.Divisor << " is not a divisor of " << difficulty.name;
+        << "÷" << g.Divisor << " is not a divisor of " << round.name;
     const int fruitCount = g.kosuu;
     const int quotient = fruitCount / g.Divisor;
     const int remainder = fruitCount % g.Divisor;
@@ -578,10 +610,9 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
     ASSERT_EQ(keyboard.ring(), m_form.findControl(round.difficultyPicture));
     screenshot("keyboard-ring-on-picture");
     ASSERT_NO_FATAL_FAILURE(type("Return"));
-    const game::Difficulty& difficulty = game::kDifficulties[round.difficulty];
-    const auto divisors = std::span(difficulty.divisors).first(difficulty.divisorCount);
+    const std::vector<int> divisors = divisorsOf(round, round.difficulty);
     ASSERT_NE(std::find(divisors.begin(), divisors.end(), g.Divisor), divisors.end())
-        << "÷" << g.Divisor << " is not a divisor of " << difficulty.name;
+        << "÷" << g.Divisor << " is not a divisor of " << round.name;
     const int quotient = g.kosuu / g.Divisor;
     const int remainder = g.kosuu % g.Divisor;
     SCOPED_TRACE(std::to_string(g.kosuu) + " ÷ " + std::to_string(g.Divisor));
@@ -626,6 +657,55 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
     EXPECT_EQ(m_input->presses, 0) << "a mouse button was pressed";
     screenshot("keyboard-answer");
 }
+
+// A grown-up holds the real pointer on the version line: the counting ring fills, the page opens,
+// and Escape closes it. The hold is timed by the test's clock, so that the ring stands still half
+// way for its picture.
+class TheGrownUpsWayIn : public ThroughTheXServer {};
+
+TEST_P(TheGrownUpsWayIn, APressHeldOnTheVersionLineOpensTheGrownUpsPage) {
+    m_form.setClock([this] { return m_now; });
+    const game::Control& line = m_form.door().versionLine();
+    ASSERT_NO_FATAL_FAILURE(
+        moveTo(QPointF(line.left() + line.width() / 2.0, line.top() + line.height() / 2.0)));
+    ASSERT_NO_FATAL_FAILURE(press());
+    m_now = game::kGrownUpsHoldMs / 2.0;
+    m_form.holdTick();
+    ASSERT_TRUE(m_form.holdRing().isVisible());
+    screenshot("grown-ups-ring");
+    EXPECT_EQ(m_form.grownUpsPage(), nullptr);
+    // The window's own timer comes round and finds the hold complete.
+    m_now = game::kGrownUpsHoldMs;
+    ASSERT_TRUE(waitFor([&] { return m_form.grownUpsPage() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(release());
+    EXPECT_FALSE(m_form.holdRing().isVisible());
+    EXPECT_EQ(game().scatterCount, 0) << "the hold reached the game";
+    screenshot("grown-ups-page");
+    ASSERT_NO_FATAL_FAILURE(type("Escape"));
+    EXPECT_EQ(m_form.grownUpsPage(), nullptr);
+    // The game is the child's again.
+    ASSERT_NO_FATAL_FAILURE(moveTo(kAwayFromPlates));
+}
+
+// Problem after problem from every difficulty picture, clicked as a child clicks them.
+TEST_P(ThroughTheXServer, EveryProblemKeepsToTheDivisorsLeft) {
+    const game::Game& g = game();
+    const char* const faces[] = {"Image72", "Image73", "Image74"};
+    for (int problem = 0; problem < 9; ++problem) {
+        const int difficulty = problem % 3;
+        ASSERT_NO_FATAL_FAILURE(clickControl(faces[difficulty]));
+        const std::vector<int> divisors = divisorsOf(GetParam(), difficulty);
+        EXPECT_NE(std::find(divisors.begin(), divisors.end(), g.Divisor), divisors.end())
+            << "÷" << g.Divisor << " from " << faces[difficulty];
+        EXPECT_TRUE(item("sImage" + std::to_string(g.Divisor) + "1").isVisible());
+    }
+}
+
+// Shown with the README's game, in Japanese and in English.
+INSTANTIATE_TEST_SUITE_P(Readme, TheGrownUpsWayIn, ::testing::Values(kRounds[1], kRounds[3]),
+                         [](const ::testing::TestParamInfo<Round>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Games, ThroughTheXServer, ::testing::ValuesIn(kRounds),
                          [](const ::testing::TestParamInfo<Round>& info) {

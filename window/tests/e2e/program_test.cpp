@@ -4,16 +4,22 @@
 // the start screen's colours as the screen shows them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "form.h"
 #include "plate_layout.h"
+#include "settings.h"
 #include "x_server.h"
 
 namespace {
@@ -197,6 +203,51 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// The language a settings file names, the administrator's under the user's unless it locks it.
+struct FilesCase {
+    const char* name;
+    const char* system;
+    const char* user;
+    bool english;
+};
+
+void PrintTo(const FilesCase& c, std::ostream* out) { *out << c.name; }
+
+class TheProgramWithSettingsFiles : public TheProgram,
+                                    public ::testing::WithParamInterface<FilesCase> {
+protected:
+    void SetUp() override {
+        for (const auto& [folder, text] :
+             {std::pair{"system", GetParam().system}, std::pair{"user", GetParam().user}}) {
+            ASSERT_TRUE(QDir(m_folder.path()).mkpath(QString(folder) + "/poterin"));
+            QFile file(m_folder.filePath(QString(folder) + "/poterin/poterin.conf"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        std::vector<std::string> variables = kJapaneseSystem;
+        variables.push_back("XDG_CONFIG_DIRS=" + m_folder.filePath("system").toStdString());
+        variables.push_back("XDG_CONFIG_HOME=" + m_folder.filePath("user").toStdString());
+        ASSERT_NO_FATAL_FAILURE(start({}, variables));
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_P(TheProgramWithSettingsFiles, SpeaksTheLanguageTheFilesChoose) {
+    EXPECT_EQ(m_x->title(m_window),
+              GetParam().english ? kEnglishTitle : std::string(game::kVersionText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TheProgramWithSettingsFiles,
+                         ::testing::Values(FilesCase{"TheUsersFile", "", "lang=en\n", true},
+                                           FilesCase{"TheUsersFileOverTheAdministrators",
+                                                     "lang=en\n", "lang=ja\n", false},
+                                           FilesCase{"TheAdministratorsLockOverTheUsersFile",
+                                                     "lang=en\nlock=1\n", "lang=ja\n", true}),
+                         [](const ::testing::TestParamInfo<FilesCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A language the game does not speak, asked for by name, is a mistake worth saying rather than a
 // window in another language than the one asked for.
 TEST(TheProgramsOptions, RefuseALanguageTheGameDoesNotSpeakAndSayWhich) {
@@ -211,6 +262,166 @@ TEST(TheProgramsOptions, RefuseALanguageTheGameDoesNotSpeakAndSayWhich) {
     EXPECT_EQ(WEXITSTATUS(status), 2) << said;
     EXPECT_NE(said.find("--lang de"), std::string::npos) << said;
     EXPECT_NE(said.find("ja, en"), std::string::npos) << said;
+}
+
+// ---- without a window: the options, and a machine with no display ----
+
+// What the program said and how it ended, run with no display at all.
+struct Ended {
+    bool exited = false;  // by exit(), not killed by a signal (an abort, a core dump)
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    close(fd);
+    return text;
+}
+
+// Runs the program with `arguments` in an environment without DISPLAY, WAYLAND_DISPLAY and
+// QT_QPA_PLATFORM, its settings files in a folder of its own, the administrator's holding
+// `systemFile`.
+Ended runWithoutADisplay(const std::vector<std::string>& arguments,
+                         const std::string& systemFile = "") {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("system/poterin"));
+    QFile file(folder.filePath(QStringLiteral("system/poterin/poterin.conf")));
+    if (file.open(QIODevice::WriteOnly)) file.write(systemFile.c_str());
+    file.close();
+    std::vector<std::string> environment = {
+        "XDG_CONFIG_HOME=" + folder.filePath(QStringLiteral("user")).toStdString(),
+        "XDG_CONFIG_DIRS=" + folder.filePath(QStringLiteral("system")).toStdString(),
+        "LANGUAGE=",
+        "LC_ALL=",
+        "LC_MESSAGES=",
+        "LANG=C.UTF-8",
+        "PATH=/usr/bin:/bin"};
+    std::vector<std::string> words = {POTERIN_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]);
+        close(err[0]);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    Ended ended;
+    // The error side is short (a line); the help on the other side fits in the pipe.
+    ended.err = readAll(err[0]);
+    ended.out = readAll(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ended.exited = WIFEXITED(status);
+    ended.status = ended.exited ? WEXITSTATUS(status) : -1;
+    return ended;
+}
+
+std::string takes(std::string_view key) { return std::string(game::acceptedValues(key)); }
+
+struct BadOption {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> said;  // what the one line must name
+    std::string systemFile = "";
+};
+
+void PrintTo(const BadOption& bad, std::ostream* out) { *out << bad.name; }
+
+class TheProgramRefuses : public ::testing::TestWithParam<BadOption> {};
+
+// A grown-up's mistake on the command line is named in one line before any window opens, and
+// the program ends with status 2, as for a mistyped --lang.
+TEST_P(TheProgramRefuses, ABadOptionInOneLineNamingItsValueAndWhatItTakes) {
+    const Ended ended = runWithoutADisplay(GetParam().arguments, GetParam().systemFile);
+    ASSERT_TRUE(ended.exited) << "killed; it said: " << ended.err;
+    EXPECT_EQ(ended.status, 2) << ended.err;
+    EXPECT_TRUE(ended.out.empty()) << ended.out;
+    ASSERT_FALSE(ended.err.empty());
+    EXPECT_EQ(ended.err.find('\n'), ended.err.size() - 1) << "more than one line: " << ended.err;
+    EXPECT_LT(ended.err.size(), 400u) << "no line a person reads";
+    EXPECT_EQ(ended.err.find("poterin: "), 0u) << ended.err;
+    EXPECT_EQ(ended.err.find("poterin: ", 1), std::string::npos) << ended.err;
+    for (const std::string& named : GetParam().said) {
+        EXPECT_NE(ended.err.find(named), std::string::npos)
+            << "does not name '" << named << "': " << ended.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, TheProgramRefuses,
+    ::testing::Values(
+        BadOption{
+            "UnknownValue", {"--remainders", "maybe"}, {"--remainders maybe", takes("remainders")}},
+        BadOption{
+            "DivisorsOutOfRange", {"--divisors", "0,99"}, {"--divisors 0,99", takes("divisors")}},
+        BadOption{"QuotientsOutOfRange",
+                  {"--quotients", "0-12"},
+                  {"--quotients 0-12", takes("quotients")}},
+        BadOption{"Empty", {"--divisors", ""}, {"--divisors", takes("divisors")}},
+        BadOption{"NoValueAtAll", {"--quotients"}, {"--quotients", takes("quotients")}},
+        BadOption{"ARangeThatEndsBeforeItBegins",
+                  {"--quotients", "9-1"},
+                  {"--quotients 9-1", takes("quotients")}},
+        BadOption{"ASwitchThatIsNeitherOnNorOff",
+                  {"--fruit-choice", "maybe"},
+                  {"--fruit-choice maybe", takes("fruit-choice")}},
+        BadOption{"SettingsNoProblemCanMeet",
+                  {"--divisors", "9", "--quotients", "7-9"},
+                  {"--divisors 9", "--quotients 7-9", takes("quotients")}},
+        BadOption{"SettingsNoProblemCanMeetWithTheAdministratorsLock",
+                  {"--divisors", "9"},
+                  {"--divisors 9", takes("divisors")},
+                  "quotients=7-9\nlock=1\n"},
+        BadOption{"TenThousandCommas",
+                  {"--divisors", std::string(10000, ',')},
+                  {"--divisors ,", takes("divisors")}},
+        BadOption{"NoSuchOption", {"--colour", "blue"}, {"--colour", "--divisors"}},
+        BadOption{"ALanguageTheGameDoesNotSpeak", {"--lang", "de"}, {"--lang de", "ja, en"}}),
+    [](const ::testing::TestParamInfo<BadOption>& info) { return std::string(info.param.name); });
+
+TEST(TheProgramWithoutADisplay, ListsEveryOptionForHelp) {
+    const Ended ended = runWithoutADisplay({"--help"});
+    ASSERT_TRUE(ended.exited) << ended.err;
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    for (const std::string_view key : game::settingKeys()) {
+        EXPECT_NE(ended.out.find("--" + std::string(key)), std::string::npos) << key;
+        if (key != game::setting::kLock && key != game::setting::kLanguage) {
+            EXPECT_NE(ended.out.find(takes(key)), std::string::npos) << key;
+        }
+    }
+    EXPECT_NE(ended.out.find("--version"), std::string::npos);
+}
+
+TEST(TheProgramWithoutADisplay, PrintsItsVersion) {
+    const Ended ended = runWithoutADisplay({"--version"});
+    ASSERT_TRUE(ended.exited) << ended.err;
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(ended.out, "poterin " POTERIN_VERSION "\n");
+}
+
+TEST(TheProgramWithoutADisplay, SaysSoInOneLineAndEndsWithStatusOne) {
+    const Ended ended = runWithoutADisplay({"--divisors", "7,9"});
+    ASSERT_TRUE(ended.exited) << "killed; it said: " << ended.err;
+    EXPECT_EQ(ended.status, 1) << ended.err;
+    EXPECT_EQ(ended.err.find('\n'), ended.err.size() - 1) << ended.err;
+    EXPECT_NE(ended.err.find("display"), std::string::npos) << ended.err;
 }
 
 }  // namespace
