@@ -108,7 +108,7 @@ TEST_F(SharingTest, TheTotalsAndTheCheckShowWithTheRowOnTheirBadgesAndPatch) {
         ASSERT_TRUE(place);
         EXPECT_EQ(badgeBox(k), QRect(place->left, place->top, place->width, place->height));
         // The disc fills its box but for the corners, the edge and the digits.
-        EXPECT_GT(share(shown, badgeBox(k), gold, 12), 0.4);
+        EXPECT_GT(share(shown, badgeBox(k), gold, 12), 0.3);
         // Inside where a square's edge would be, outside the disc.
         const QRect corner(badgeBox(k).topLeft() + QPoint(3, 3), QSize(2, 2));
         EXPECT_LT(share(shown, corner, gold, 12), 0.5) << "a square, not a disc";

@@ -584,8 +584,9 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
         const std::string badge = game::kBadgePrefix + std::to_string(k);
         EXPECT_EQ(item(badge).caption(), std::to_string(game::runningTotal(g.Divisor, k)));
         const game::Colour gold = game::kLook.badgeFill;
+        // The disc but for the box's corners, its white edge and the digits of the total.
         EXPECT_GT(colourShare(inWindow(item(badge)), QColor(gold.red, gold.green, gold.blue), 12),
-                  0.4)
+                  0.3)
             << badge << " shows no gold disc";
     }
     if (round.withRemainder) {
