@@ -48,6 +48,11 @@ else
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
+    # The site's build and its tests fetch their npm packages with npm, which some nodejs
+    # packages carry and Debian's own ships apart.
+    if [[ " ${packages[*]} " == *" nodejs "* ]] && ! command -v npm >/dev/null; then
+        missing+=(npm)
+    fi
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         sudo=""

@@ -20,6 +20,9 @@ std::unique_ptr<web::Session> session;
 // The text the last call handed out, kept until the next call.
 std::string answer;
 
+// A time from the page's clock; a number that is none counts as the clock's start.
+double clockTime(double ms) { return std::isfinite(ms) ? ms : 0; }
+
 const char* hand(std::string text) {
     answer = std::move(text);
     return answer.c_str();
@@ -98,5 +101,57 @@ POTERIN_EXPORT const char* poterin_sparks(double ms) {
 }
 
 POTERIN_EXPORT const char* poterin_state(void) { return hand(session ? session->state() : "{}"); }
+
+POTERIN_EXPORT const char* poterin_start_settings(const char* link, const char* stored) {
+    if (!session) return hand("{}");
+    return hand(
+        session->startSettings(link != nullptr ? link : "", stored != nullptr ? stored : ""));
+}
+
+POTERIN_EXPORT const char* poterin_change_setting(const char* key, const char* value) {
+    if (!session || key == nullptr || value == nullptr)
+        return hand(session ? session->settings() : "{}");
+    return hand(session->changeSetting(key, value));
+}
+
+POTERIN_EXPORT const char* poterin_settings(void) {
+    return hand(session ? session->settings() : "{}");
+}
+
+POTERIN_EXPORT const char* poterin_problem_line(int index, const char* reason) {
+    if (!session || reason == nullptr) return hand("");
+    return hand(session->problemLine(index, reason));
+}
+
+POTERIN_EXPORT const char* poterin_grown_ups_page(void) {
+    return hand(session ? session->grownUpsPage() : "{}");
+}
+
+POTERIN_EXPORT int poterin_door_press(int x, int y, double ms) {
+    return session && session->doorPress(game::pointerCoordinate(x), game::pointerCoordinate(y),
+                                         clockTime(ms))
+               ? 1
+               : 0;
+}
+
+POTERIN_EXPORT void poterin_door_move(int x, int y) {
+    if (session) session->doorMove(game::pointerCoordinate(x), game::pointerCoordinate(y));
+}
+
+POTERIN_EXPORT void poterin_door_release(void) {
+    if (session) session->doorRelease();
+}
+
+POTERIN_EXPORT int poterin_door_key(int key, int repeated, double ms) {
+    return session && session->doorKey(key, repeated != 0, clockTime(ms)) ? 1 : 0;
+}
+
+POTERIN_EXPORT int poterin_door_tick(double ms) {
+    return session && session->doorTick(clockTime(ms)) ? 1 : 0;
+}
+
+POTERIN_EXPORT const char* poterin_door(double ms) {
+    return hand(session ? session->door(clockTime(ms)) : "{}");
+}
 
 }  // extern "C"

@@ -126,6 +126,65 @@ const char* poterin_sparks(double ms);
 // row as written, shown or not.
 const char* poterin_state(void);
 
+// ---- the grown-up's settings (game/settings.h) ----
+
+// The settings the browser keeps (`stored`, a query such as "divisors=3,4&lock=1", "" for none)
+// with the page's own address's query (`link`, location.search) over them: a link's values win
+// while its page is open, and other parameters of it (seed) are passed over. Applied to the game:
+// the child's controls follow at once, the draws from the next problem. A bad value is replaced
+// by its default. Answers
+//   {settings:{divisors:"3,4", quotients:"1-9", remainders:"choose", ...}, problems:[{key, value,
+//    fault:"Unknown"|"Empty"|"TooLong"|"Malformed"|"OutOfRange"|"Contradictory", reason}],
+//    query, stored}
+// settings: every key's value as the settings hold it; problems: each value not taken, its
+// reason in the game's own language (translated by the page under the context "game"); query:
+// the class link's query of the settings played ("" for the defaults); stored: the query the page
+// keeps for the next visit. Before the first start: "{}".
+const char* poterin_start_settings(const char* link, const char* stored);
+
+// A change on the grown-up's page, one key's value as poterin_start_settings reads it, into the
+// settings played and those kept alike; a bad value changes neither and joins the problems.
+// Answers as poterin_start_settings does.
+const char* poterin_change_setting(const char* key, const char* value);
+
+// The settings as they stand, in poterin_start_settings' form.
+const char* poterin_settings(void);
+
+// The line the page shows for the problem at `index` of poterin_settings().problems, with its
+// reason as the page translated it, UTF-8: "quotients=9-1: …"; "" for no such problem.
+const char* poterin_problem_line(int index, const char* reason);
+
+// The grown-up's page as the page builds it, row by row below the title and the privacy line:
+//   {context, door, holdMs, divisors:[3, …], quotients:[1, …], words:{title, privacy, openHint,
+//    close, from, to, languageSystem, appliesNext, link, copy, copied, ignored},
+//    rows:[{key, control:"divisors"|"range"|"choice"|"toggle"|"language", label, accepted,
+//           choices:[{value, label}]}]}
+// Words and labels in the game's own language, for the page to translate under `context`. door:
+// the index in poterin_form() of the version line, the control that opens the page. A toggle's
+// value is "1" checked and "0" not; a range's "from-to"; the divisors' a list with commas.
+const char* poterin_grown_ups_page(void);
+
+// The door to the grown-up's page, `ms` on the page's own clock (performance.now()): a press of
+// the pointer or Enter or Space held on the version line poterin_grown_ups_page().holdMs long.
+// A left press of the pointer at a stage point: 1 when it fell on the version line, and then the
+// press, its moves and its release are the door's and go to nobody else (not poterin_pointer).
+int poterin_door_press(int x, int y, double ms);
+// The pointer moved while the door holds it: off the version line, the hold ends.
+void poterin_door_move(int x, int y);
+// The pointer or the key let go, or the page lost its input: the hold ends, opened or not.
+void poterin_door_release(void);
+// A key by its number in poterin_keys(), before poterin_key(): 1 when it is Enter or Space and
+// the keyboard's ring is on the version line, where it holds the door (a repeat goes on holding)
+// and goes to nobody else; 0 for any other key, which the page hands to poterin_key().
+int poterin_door_key(int key, int repeated, double ms);
+// Time passed: 1 once, when the hold has lasted long enough and the page should open. The page
+// ticks while poterin_door() has a progress.
+int poterin_door_tick(double ms);
+// {progress?, ring:{x, y, radius, line, colour:"#rrggbb"}}: how far the hold has come at `ms`,
+// 0 … 1, absent while nothing is held; and the counting ring's circle in stage pixels, its line
+// `line` wide, which fills clockwise from the top as the hold goes on.
+const char* poterin_door(double ms);
+
 #ifdef __cplusplus
 }
 #endif

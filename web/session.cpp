@@ -112,6 +112,40 @@ std::string colourText(game::Colour colour) {
     return text;
 }
 
+std::string_view faultName(game::SettingFault fault) {
+    switch (fault) {
+        case game::SettingFault::Unknown:
+            return "Unknown";
+        case game::SettingFault::Empty:
+            return "Empty";
+        case game::SettingFault::TooLong:
+            return "TooLong";
+        case game::SettingFault::Malformed:
+            return "Malformed";
+        case game::SettingFault::OutOfRange:
+            return "OutOfRange";
+        case game::SettingFault::Contradictory:
+            break;
+    }
+    return "Contradictory";
+}
+
+std::string_view controlName(game::SettingControl control) {
+    switch (control) {
+        case game::SettingControl::Divisors:
+            return "divisors";
+        case game::SettingControl::Range:
+            return "range";
+        case game::SettingControl::Choice:
+            return "choice";
+        case game::SettingControl::Toggle:
+            return "toggle";
+        case game::SettingControl::Language:
+            break;
+    }
+    return "language";
+}
+
 std::string_view cueName(game::Cue cue) {
     switch (cue) {
         case game::Cue::FruitSnapped:
@@ -159,6 +193,7 @@ Session::Session(std::uint64_t seed)
     m_game.FormCreate();
     m_game.setCueListener(this);
     m_keyboard.emplace(m_game, m_window, m_pointer);
+    m_door.emplace(m_window);
     for (const auto& control : m_window.controls()) m_shown.push_back(shown(*control));
     m_labelWidths.assign(m_shown.size(), 0.0);
 }
@@ -283,11 +318,20 @@ std::string Session::focus() {
     const game::Control* lifted =
         lift.fruit != 0 ? &m_window["Image" + std::to_string(lift.fruit)] : nullptr;
     // The in-memory window's labels have no width: a caption is as wide as the page measured it.
-    const std::optional<game::RingPlace> ring =
+    std::optional<game::RingPlace> ring =
         game::ringPlace(*m_keyboard, m_window, [&](const game::Control& caption) {
             const int index = indexOf(&caption);
             return index >= 0 ? m_labelWidths[static_cast<std::size_t>(index)] : 0.0;
         });
+    // Nor has a label the ring is on itself (the version line, the grown-up's door): it goes
+    // round the text as wide as the page measured it and as tall as its letters.
+    if (const int on = indexOf(m_keyboard->ring()); ring && on >= 0 && ring->area.width == 0) {
+        const game::FormRow& row = game::formControls()[static_cast<std::size_t>(on)];
+        if (row.kind == game::ControlKind::Label) {
+            ring->area.width = m_labelWidths[static_cast<std::size_t>(on)];
+            ring->area.height = game::textStyle(row.font).pixelSize;
+        }
+    }
     Json json;
     json.raw("{");
     json.key("ring").number(ring ? indexOf(m_keyboard->ring()) : -1);
@@ -437,6 +481,163 @@ std::string Session::state() {
     json.key("muted").truth(g.muted);
     json.key("celebrating").truth(m_celebration.has_value());
     json.raw("}");
+    return json.take();
+}
+
+std::string Session::startSettings(std::string_view link, std::string_view stored) {
+    game::Settings settings;
+    m_problems = game::applySettings(settings, game::queryPairs(stored));
+    m_kept = settings;
+    std::vector<game::SettingProblem> fromLink =
+        game::applySettings(settings, game::queryPairs(link));
+    m_problems.insert(m_problems.end(), fromLink.begin(), fromLink.end());
+    m_game.setSettings(settings);
+    changed();
+    return this->settings();
+}
+
+std::string Session::changeSetting(std::string_view key, std::string_view value) {
+    const std::vector<std::pair<std::string, std::string>> change = {
+        {std::string(key), std::string(value)}};
+    // Taken into the settings played and those kept, or refused whole and named, its value cut
+    // to a readable length as the rules quote it; a change that leaves no problem to draw is
+    // refused too, rather than putting the quotients back behind the grown-up's back.
+    game::Settings settings = m_game.settings();
+    std::vector<game::SettingProblem> refused = game::applySettings(settings, change);
+    if (refused.empty() && !game::isSettingKey(key)) {
+        refused.push_back({std::string(key), std::string(value), game::SettingFault::Unknown});
+    }
+    if (!refused.empty()) {
+        m_problems.insert(m_problems.end(), refused.begin(), refused.end());
+        return this->settings();
+    }
+    game::Settings kept = m_kept;
+    if (game::applySettings(kept, change).empty()) m_kept = kept;
+    m_game.setSettings(settings);
+    changed();
+    return this->settings();
+}
+
+std::string Session::settings() const {
+    const game::Settings& played = m_game.settings();
+    Json json;
+    json.raw("{");
+    json.key("settings").raw("{");
+    for (std::string_view key : game::settingKeys()) {
+        json.key(key).string(game::settingValue(played, key));
+    }
+    json.raw("}");
+    json.key("problems").raw("[");
+    for (const game::SettingProblem& problem : m_problems) {
+        json.item().raw("{");
+        json.key("key").string(problem.key);
+        json.key("value").string(problem.value);
+        json.key("fault").string(faultName(problem.fault));
+        json.key("reason").string(game::faultText(problem.fault));
+        json.raw("}");
+    }
+    json.raw("]");
+    json.key("query").string(game::settingsQuery(played));
+    json.key("stored").string(game::settingsQuery(m_kept));
+    json.raw("}");
+    return json.take();
+}
+
+std::string Session::problemLine(int index, std::string_view reason) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_problems.size()) return {};
+    return game::problemLine(m_problems[static_cast<std::size_t>(index)], reason);
+}
+
+std::string Session::grownUpsPage() const {
+    const auto& controls = m_window.controls();
+    int door = -1;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].get() == &m_door->versionLine()) door = static_cast<int>(i);
+    }
+    namespace words = game::grown_ups;
+    Json json;
+    json.raw("{");
+    json.key("context").string(game::kTextContext);
+    json.key("door").number(door);
+    json.key("holdMs").number(game::kGrownUpsHoldMs);
+    json.key("divisors").raw("[");
+    for (int divisor = game::kLeastDivisor; divisor <= game::kGreatestDivisor; ++divisor) {
+        json.item().number(divisor);
+    }
+    json.raw("]");
+    json.key("quotients").raw("[");
+    for (int quotient = game::kLeastQuotient; quotient <= game::kGreatestQuotient; ++quotient) {
+        json.item().number(quotient);
+    }
+    json.raw("]");
+    json.key("words").raw("{");
+    const std::pair<std::string_view, const char*> named[] = {
+        {"title", words::kTitle},
+        {"privacy", words::kPrivacy},
+        {"openHint", words::kOpenHint},
+        {"close", words::kClose},
+        {"from", words::kQuotientsFrom},
+        {"to", words::kQuotientsTo},
+        {"languageSystem", words::kLanguageSystem},
+        {"appliesNext", words::kAppliesNext},
+        {"link", words::kLink},
+        {"copy", words::kCopy},
+        {"copied", words::kCopied},
+        {"ignored", words::kIgnored},
+    };
+    for (const auto& [name, text] : named) json.key(name).string(text);
+    json.raw("}");
+    json.key("rows").raw("[");
+    for (const game::SettingRow& row : game::grownUpsPage()) {
+        json.item().raw("{");
+        json.key("key").string(row.key);
+        json.key("control").string(controlName(row.control));
+        json.key("label").string(row.label);
+        json.key("accepted").string(game::acceptedValues(row.key));
+        json.key("choices").raw("[");
+        for (const game::SettingChoice& choice : row.choices) {
+            json.item().raw("{");
+            json.key("value").string(choice.value);
+            json.key("label").string(choice.label);
+            json.raw("}");
+        }
+        json.raw("]}");
+    }
+    json.raw("]}");
+    return json.take();
+}
+
+bool Session::doorPress(int x, int y, double ms) { return m_door->press(x, y, ms); }
+
+void Session::doorMove(int x, int y) { m_door->move(x, y); }
+
+void Session::doorRelease() { m_door->release(); }
+
+bool Session::doorKey(int key, bool repeated, double ms) {
+    const std::optional<game::Key> known = game::keyOfNumber(key);
+    if (!known || (*known != game::Key::Enter && *known != game::Key::Space)) return false;
+    if (m_keyboard->ring() != &m_door->versionLine()) return false;
+    // A repeat is the same hold going on: its start stays where the key went down.
+    if (!repeated) m_door->keyDown(ms);
+    return true;
+}
+
+bool Session::doorTick(double ms) { return m_door->tick(ms); }
+
+std::string Session::door(double ms) const {
+    const game::GrownUpsDoor::Ring ring = m_door->ring();
+    Json json;
+    json.raw("{");
+    if (const std::optional<double> progress = m_door->progress(ms)) {
+        json.key("progress").number(*progress);
+    }
+    json.key("ring").raw("{");
+    json.key("x").number(ring.x);
+    json.key("y").number(ring.y);
+    json.key("radius").number(ring.radius);
+    json.key("line").number(ring.lineWidth);
+    json.key("colour").string(colourText(game::kLook.ringColour));
+    json.raw("}}");
     return json.take();
 }
 

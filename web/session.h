@@ -9,15 +9,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "celebration.h"
 #include "cues.h"
 #include "game.h"
+#include "grown_ups_door.h"
 #include "keyboard.h"
 #include "model_window.h"
 #include "pointer.h"
 #include "random.h"
+#include "settings.h"
 
 namespace web {
 
@@ -55,6 +58,38 @@ public:
     std::string sparks(double ms) const;
     std::string state();
 
+    // ---- the grown-up's settings ----
+    // The settings as kept in the browser (`stored`, a query such as "divisors=3,4") with a link's
+    // query over them, which wins while its page is open; applied to the game. A bad value is
+    // replaced by its default and kept to tell the grown-up. Answers as settings() does.
+    std::string startSettings(std::string_view link, std::string_view stored);
+    // A change on the grown-up's page: to the settings played and to those kept alike.
+    std::string changeSetting(std::string_view key, std::string_view value);
+    // {settings:{key:value, ...}, problems:[{key, value, fault, reason}], query, stored}: the
+    // settings played, what was not taken and why (faultText, for the page to translate), the
+    // class link's query of the settings played and the query to keep in the browser.
+    std::string settings() const;
+    // The line the page shows for problem `index` of settings(), with its reason as the page
+    // translated it; "" for an index that is none.
+    std::string problemLine(int index, std::string_view reason) const;
+    // The grown-up's page: its rows, its words and the numbers its controls offer, the same for
+    // every game; `door` is the index in form() of the control that opens it.
+    std::string grownUpsPage() const;
+
+    // ---- the door to the grown-up's page (game/grown_ups_door.h), `ms` on the page's clock ----
+    // Whether a left press fell on the version line: then it is the door's, and nobody else's.
+    bool doorPress(int x, int y, double ms);
+    void doorMove(int x, int y);
+    void doorRelease();
+    // Enter or Space while the keyboard's ring is on the version line: the door's, and true;
+    // any other key goes on to key().
+    bool doorKey(int key, bool repeated, double ms);
+    // True once, when the hold has lasted long enough to open the page.
+    bool doorTick(double ms);
+    // {progress?, ring:{x, y, radius, line, colour}}: how far the hold has come, absent while
+    // nothing is held, and where its counting ring is drawn.
+    std::string door(double ms) const;
+
     // The size of the stage, its colour and the pictures: the same for every game.
     static std::string stage();
 
@@ -91,6 +126,9 @@ private:
     game::Pointer m_pointer;
     // Made once the form is created: it finds its controls then.
     std::optional<game::Keyboard> m_keyboard;
+    std::optional<game::GrownUpsDoor> m_door;
+    game::Settings m_kept;  // what the browser keeps: the link's values only once changed here
+    std::vector<game::SettingProblem> m_problems;
     std::vector<Shown> m_shown;
     std::vector<double> m_labelWidths;  // by control index, as the page measured them
     std::vector<game::Cue> m_heard;

@@ -18,6 +18,8 @@ find_program(SITE_FLAC flac)
 # node writes the page's preloads. Not through the toolchain's emulator setting: emscripten 3.1.6
 # gives node an option that today's node refuses.
 find_program(SITE_NODE node)
+# npm fetches the page's one library, the QR code's maker, as package-lock.json pins it.
+find_program(SITE_NPM npm)
 # Debian's own Python, which has the Debian fontTools and Brotli, whatever else is on the PATH.
 find_program(SITE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(NOT SITE_PYTHON)
@@ -25,12 +27,12 @@ if(NOT SITE_PYTHON)
 endif()
 set(site_font_dir /usr/share/fonts/opentype/ipafont-gothic)
 set(site_font_copyright /usr/share/doc/fonts-ipafont-gothic/copyright)
-foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_PYTHON site_font_dir site_font_copyright)
+foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_NPM SITE_PYTHON site_font_dir site_font_copyright)
     if(NOT EXISTS "${${needed}}")
-        message(FATAL_ERROR "The web site needs rsvg-convert, node, python3 with fontTools and the IPA "
-                            "Gothic font: ${needed} is missing. On Debian: sudo apt-get install "
-                            "librsvg2-bin optipng webp flac python3-fonttools python3-brotli "
-                            "fonts-ipafont-gothic")
+        message(FATAL_ERROR "The web site needs rsvg-convert, node and npm, python3 with fontTools "
+                            "and the IPA Gothic font: ${needed} is missing. On Debian: sudo apt-get "
+                            "install librsvg2-bin optipng webp flac nodejs npm python3-fonttools "
+                            "python3-brotli fonts-ipafont-gothic")
     endif()
 endforeach()
 
@@ -200,6 +202,23 @@ foreach(file style.css fonts/README.txt fonts/shown.txt ${site_scripts})
         DEPENDS ${file} VERBATIM)
     list(APPEND site_files ${site_dir}/${relative})
 endforeach()
+
+# The QR code's maker for the grown-up's class link: uqr's ES module as npm installs it from
+# package-lock.json, without the tests' packages, in a folder of the build's own; with its
+# licence beside it. The page loads it only when the grown-up's page opens.
+set(site_npm ${CMAKE_CURRENT_BINARY_DIR}/npm)
+add_custom_command(OUTPUT ${site_dir}/lib/uqr.mjs ${site_dir}/lib/uqr-LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site_npm} ${site_dir}/lib
+    COMMAND ${CMAKE_COMMAND} -E copy ${site_sources}/package.json ${site_sources}/package-lock.json
+            ${site_npm}/
+    COMMAND ${SITE_NPM} ci --omit=dev --ignore-scripts --no-audit --no-fund --loglevel=error
+            --prefix ${site_npm}
+    COMMAND ${CMAKE_COMMAND} -E copy ${site_npm}/node_modules/uqr/dist/index.mjs
+            ${site_dir}/lib/uqr.mjs
+    COMMAND ${CMAKE_COMMAND} -E copy ${site_npm}/node_modules/uqr/LICENSE
+            ${site_dir}/lib/uqr-LICENSE.txt
+    DEPENDS ${site_sources}/package.json ${site_sources}/package-lock.json VERBATIM)
+list(APPEND site_files ${site_dir}/lib/uqr.mjs ${site_dir}/lib/uqr-LICENSE.txt)
 
 # The manifest, the icons it names and the service worker (offline.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/offline.cmake)

@@ -233,6 +233,32 @@ export class Actuator {
         return element;
     }
 
+    /**
+     * Draws the label at `index` of the form as a button named `name` for screen readers, its
+     * text as it was: a real button in the page's accessibility tree, which the pointer still
+     * passes through to the module's rules, as it does every label.
+     * @param {number} index @param {string} name @returns {HTMLButtonElement | null}
+     */
+    asButton(index, name) {
+        const entry = this.#controls[index];
+        if (entry === undefined) return null;
+        const was = entry.element;
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = was.className;
+        Object.assign(button.dataset, was.dataset);
+        button.style.cssText = was.style.cssText;
+        button.hidden = was.hidden;
+        button.textContent = was.textContent;
+        button.setAttribute('aria-label', name);
+        // Reached by the game's own keyboard ring, not the browser's Tab.
+        button.tabIndex = -1;
+        was.replaceWith(button);
+        entry.element = button;
+        this.#byName.set(entry.control.name, button);
+        return button;
+    }
+
     /** The element drawn for a control, for the tests. @param {string} name */
     element(name) { return this.#byName.get(name) ?? null; }
 
@@ -315,8 +341,8 @@ export class Actuator {
             element.textContent = this.#translate(control.caption);
             this.#measured(index, this.textWidth(element.textContent, control.style));
         }
-        if (element instanceof HTMLInputElement) {
-            if (change.checked !== undefined) element.checked = control.checked;
+        if (element instanceof HTMLInputElement && change.checked !== undefined) element.checked = control.checked;
+        if (element instanceof HTMLInputElement || element instanceof HTMLButtonElement) {
             if (change.focused !== undefined) {
                 if (control.focused) element.focus({ preventScroll: true });
                 else if (document.activeElement === element) element.blur();

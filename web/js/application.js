@@ -5,6 +5,8 @@
 
 import { Actuator, cssFont } from './actuator.js';
 import { Celebration } from './celebration.js';
+import { Door } from './door.js';
+import { GrownUpsPage } from './grown_ups.js';
 import { InputManager } from './input_manager.js';
 import { chooseLanguage, loadFaces, loadLanguages, loadWords, translated } from './language.js';
 import { Poterin } from './poterin.js';
@@ -34,21 +36,33 @@ async function start() {
         return;
     }
     // Everything the first frame needs, asked for at once. The module only now, so that a browser
-    // without WebAssembly gets the message instead; the words once the language is chosen.
+    // without WebAssembly gets the message instead; the words once the settings have chosen the
+    // language.
     const module = import(new URL('../poterin.mjs', import.meta.url).href)
         .then(async ({ default: createPoterin }) => new Poterin(await createPoterin()));
-    const languages = await loadLanguages();
-    const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language], languages);
+    const soundList = fetch('sounds/sounds.json').then((response) => /** @type {Promise<string[]>} */ (response.json()));
+    const font = document.fonts.load('16px "Poterin Gothic"');
+    const [poterin, languages] = await Promise.all([module, loadLanguages()]);
+
+    // `?seed=` replays a game the tests played; a child gets a new one every visit.
+    const asked = new URLSearchParams(location.search).get('seed');
+    const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) : crypto.getRandomValues(new Uint32Array(1))[0];
+    poterin.start(seed);
+    // The grown-up's settings kept in this browser, with the link's over them while this page is
+    // open; the language among them.
+    const storage = new LocalStorageManager();
+    const settings = poterin.startSettings(location.search, storage.settings());
+    const chosen = settings.settings['lang'] ?? '';
+    const language = chooseLanguage(chosen === '' ? '' : `?lang=${encodeURIComponent(chosen)}`,
+                                    navigator.languages ?? [navigator.language], languages);
     document.documentElement.lang = language;
-    const [poterin, sounds, words, faces] = await Promise.all([
-        module,
-        fetch('sounds/sounds.json').then((response) => /** @type {Promise<string[]>} */ (response.json())),
+    const [sounds, words, faces] = await Promise.all([
+        soundList,
         loadWords(language, languages),
         loadFaces(language, languages),
-        document.fonts.load('16px "Poterin Gothic"'),
+        font,
     ]);
 
-    const storage = new LocalStorageManager();
     const stage = new Stage(byId('stage'));
     const actuator = new Actuator(stage.element, (text) => translated(words, 'game', text),
                                   (picture) => faces.has(picture) ? `pictures/${language}` : 'pictures',
@@ -81,10 +95,6 @@ async function start() {
         actuator.showFocus(poterin.focus());
     };
 
-    // `?seed=` replays a game the tests played; a child gets a new one every visit.
-    const asked = new URLSearchParams(location.search).get('seed');
-    const seed = asked !== null && /^\d+$/.test(asked) ? Number(asked) : crypto.getRandomValues(new Uint32Array(1))[0];
-    poterin.start(seed);
     const stageFacts = poterin.stage();
     const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageFacts.celebrationMs,
                                         stageFacts.celebrationClip);
@@ -112,23 +122,50 @@ async function start() {
         });
     }
 
-    new InputManager(byId('room'), stage, {
+    const room = byId('room');
+    // The grown-up's page, over the game, and its door on the version line.
+    const grownUps = new GrownUpsPage(poterin, {
+        translate: (context, text) => translated(words, context, text),
+        languages,
+        wordsAfter: language === languages[0],
+        store: (query) => storage.setSettings(query),
+        changed: settle,
+        // Spoken anew from the start, in the language now kept: a link's own language gives way.
+        speak: () => {
+            const address = new URL(location.href);
+            address.searchParams.delete('lang');
+            location.replace(address.href);
+        },
+        closed: () => room.focus({ preventScroll: true }),
+    });
+    const door = new Door(poterin, stage.element, () => grownUps.show());
+    const layout = poterin.grownUpsPage();
+    const versionLine = actuator.asButton(layout.door, translated(words, layout.context, layout.words['openHint'] ?? ''));
+    if (versionLine !== null) door.listen(versionLine);
+
+    new InputManager(room, stage, {
         pointer: (op, x, y, button) => {
+            if (door.pointer(op, x, y, button)) return;
             poterin.pointer(op, x, y, button);
             settle();
         },
         key: (key, held, repeated) => {
+            if (door.holds(key)) return true;
+            // The grown-up's page has the keys while it is open, as any dialog does.
+            if (grownUps.open) return false;
+            if (door.key(key, held, repeated)) return true;
             const taken = poterin.key(key, held, repeated);
             settle();
             return taken;
         },
+        keyUp: (key) => door.keyUp(key),
+        lost: () => door.lose(),
         gesture: () => soundManager.wake(),
     });
 
     // The tests' way in: they read where things are, and play with real input events only.
-    Object.assign(window, { poterin: { module: poterin, actuator, stage, sounds: soundManager, celebration, language } });
+    Object.assign(window, { poterin: { module: poterin, actuator, stage, sounds: soundManager, celebration, language, grownUps } });
     // The keys play at once, without a click into the page first.
-    const room = byId('room');
     room.tabIndex = -1;
     room.focus({ preventScroll: true });
     document.body.dataset['ready'] = 'true';

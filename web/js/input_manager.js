@@ -11,6 +11,8 @@ import { PointerButton, PointerOp } from './poterin.js';
  * @typedef {{
  *   pointer: (op: number, x: number, y: number, button: number) => void,
  *   key?: (key: string, held: Held, repeated: boolean) => boolean,
+ *   keyUp?: (key: string) => boolean,
+ *   lost?: () => void,
  *   gesture?: () => void,
  * }} InputHandlers
  */
@@ -84,6 +86,7 @@ export class InputManager {
         window.addEventListener('blur', () => this.#lose());
         document.addEventListener('visibilitychange', () => { if (document.hidden) this.#lose(); });
         window.addEventListener('keydown', (event) => this.#key(event));
+        window.addEventListener('keyup', (event) => this.#keyUp(event));
     }
 
     #surface;
@@ -163,6 +166,7 @@ export class InputManager {
     }
 
     #lose() {
+        this.#handlers.lost?.();
         if (this.#active === null) return;
         this.#active = null;
         this.#held = 0;
@@ -181,5 +185,13 @@ export class InputManager {
         // would leave the stage, a Space scroll.
         const held = { shift: event.shiftKey, control: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
         if (this.#handlers.key?.(key, held, event.repeat)) event.preventDefault();
+    }
+
+    /** @param {KeyboardEvent} event */
+    #keyUp(event) {
+        if (event.isComposing) return;
+        const key = moduleKey(event);
+        // A key held to open something lets go here; the browser's own action of it is kept back.
+        if (key !== null && this.#handlers.keyUp?.(key)) event.preventDefault();
     }
 }

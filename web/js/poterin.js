@@ -44,6 +44,19 @@
  * where the lifted fruit is drawn and its shadow (api.h, poterin_focus).
  * @typedef {{ring: number, ringLines: RingLine[], ringBounds?: StageRect, lifted: number, lift?: StageRect,
  *            shadow?: StageRect & {x: number, y: number, radius: number, alpha: number}}} Focus
+ * A value of the grown-up's settings that was not taken, and why, in the game's own words.
+ * @typedef {{key: string, value: string, fault: string, reason: string}} SettingProblem
+ * The settings played by key, what was not taken, the class link's query and the query kept.
+ * @typedef {{settings: Record<string, string>, problems: SettingProblem[], query: string, stored: string}} Settings
+ * @typedef {{value: string, label: string}} SettingChoice
+ * @typedef {{key: string, control: 'divisors' | 'range' | 'choice' | 'toggle' | 'language', label: string,
+ *            accepted: string, choices: SettingChoice[]}} SettingRow
+ * The grown-up's page: its words and rows in the game's own language, the numbers its controls
+ * offer, and the index in the form of the control that opens it.
+ * @typedef {{context: string, door: number, holdMs: number, divisors: number[], quotients: number[],
+ *            words: Record<string, string>, rows: SettingRow[]}} GrownUpsPage
+ * How far a hold on the door has come (0 … 1, absent while nothing is held) and its counting ring.
+ * @typedef {{progress?: number, ring: {x: number, y: number, radius: number, line: number, colour: string}}} Door
  */
 
 /** The pointer operations the module's dispatcher takes. */
@@ -93,10 +106,78 @@ export class Poterin {
             wrap('poterin_label_width', null, ['number', 'number']));
         this.#setAnswerWords = /** @type {(equals: string, remainder: string, ...widths: number[]) => void} */ (
             wrap('poterin_set_answer_words', null, ['string', 'string', 'number', 'number', 'number']));
+        this.#startSettings = /** @type {(link: string, stored: string) => string} */ (
+            wrap('poterin_start_settings', 'string', ['string', 'string']));
+        this.#changeSetting = /** @type {(key: string, value: string) => string} */ (
+            wrap('poterin_change_setting', 'string', ['string', 'string']));
+        this.#settings = /** @type {() => string} */ (wrap('poterin_settings', 'string'));
+        this.#problemLine = /** @type {(index: number, reason: string) => string} */ (
+            wrap('poterin_problem_line', 'string', ['number', 'string']));
+        this.#grownUpsPage = /** @type {() => string} */ (wrap('poterin_grown_ups_page', 'string'));
+        this.#doorPress = /** @type {(x: number, y: number, ms: number) => number} */ (
+            wrap('poterin_door_press', 'number', ['number', 'number', 'number']));
+        this.#doorMove = /** @type {(x: number, y: number) => void} */ (wrap('poterin_door_move', null, ['number', 'number']));
+        this.#doorRelease = /** @type {() => void} */ (wrap('poterin_door_release', null));
+        this.#doorKey = /** @type {(key: number, repeated: number, ms: number) => number} */ (
+            wrap('poterin_door_key', 'number', ['number', 'number', 'number']));
+        this.#doorTick = /** @type {(ms: number) => number} */ (wrap('poterin_door_tick', 'number', ['number']));
+        this.#door = /** @type {(ms: number) => string} */ (wrap('poterin_door', 'string', ['number']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
     #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords;
+    #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
+    #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
+
+    /**
+     * The settings kept in the browser with the link's query over them, applied to the game.
+     * @param {string} link as location.search @param {string} stored the query kept @returns {Settings}
+     */
+    startSettings(link, stored) { return JSON.parse(this.#startSettings(link, stored)); }
+
+    /** A change on the grown-up's page. @param {string} key @param {string} value @returns {Settings} */
+    changeSetting(key, value) { return JSON.parse(this.#changeSetting(key, value)); }
+
+    /** @returns {Settings} */
+    settings() { return JSON.parse(this.#settings()); }
+
+    /**
+     * The grown-up's line for a value not taken, with its reason as the page translated it.
+     * @param {number} index in settings().problems @param {string} reason @returns {string}
+     */
+    problemLine(index, reason) { return this.#problemLine(index, reason); }
+
+    /** @returns {GrownUpsPage} */
+    grownUpsPage() { return JSON.parse(this.#grownUpsPage()); }
+
+    /**
+     * A left press at a stage point: whether the door to the grown-up's page took it.
+     * @param {number} x @param {number} y @param {number} ms the page's clock
+     */
+    doorPress(x, y, ms) { return this.#doorPress(x, y, ms) !== 0; }
+
+    /** @param {number} x @param {number} y */
+    doorMove(x, y) { this.#doorMove(x, y); }
+
+    doorRelease() { this.#doorRelease(); }
+
+    /**
+     * A key before it goes to the game: whether the door took it (Enter or Space while the ring
+     * is on the version line). A key held with Ctrl, Alt or the system key is the browser's.
+     * @param {string} name @param {Held} held @param {boolean} repeated @param {number} ms @returns {boolean}
+     */
+    doorKey(name, held, repeated, ms) {
+        const number = this.#keys[name];
+        if (number === undefined) return false;
+        if (this.#isShortcut(held.control ? 1 : 0, held.alt ? 1 : 0, held.meta ? 1 : 0) !== 0) return false;
+        return this.#doorKey(number, repeated ? 1 : 0, ms) !== 0;
+    }
+
+    /** Whether the hold has just lasted long enough to open the page. @param {number} ms */
+    doorTick(ms) { return this.#doorTick(ms) !== 0; }
+
+    /** @param {number} ms @returns {Door} */
+    door(ms) { return JSON.parse(this.#door(ms)); }
 
     /**
      * One key, by the module's name for it (poterin_keys: "Tab", "Enter", "1", "M"), with what was

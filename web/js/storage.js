@@ -4,6 +4,8 @@
 // a file:// page) plays on with the defaults.
 
 const kMutedKey = 'poterin.sound.muted';
+/** The grown-up's settings, as a link's query ("divisors=3,4&lock=1"), which the module reads. */
+const kSettingsKey = 'poterin.settings';
 
 export class LocalStorageManager {
     /** @returns {boolean} */
@@ -21,6 +23,25 @@ export class LocalStorageManager {
             window.localStorage.setItem(kMutedKey, String(muted));
         } catch {
             // Not kept: the next visit starts with the sound on.
+        }
+    }
+
+    /** The grown-up's settings kept from the last change on their page; "" for none. @returns {string} */
+    settings() {
+        try {
+            return window.localStorage.getItem(kSettingsKey) ?? '';
+        } catch {
+            return '';
+        }
+    }
+
+    /** @param {string} query as the module keeps it, "" for the defaults */
+    setSettings(query) {
+        try {
+            if (query === '') window.localStorage.removeItem(kSettingsKey);
+            else window.localStorage.setItem(kSettingsKey, query);
+        } catch {
+            // Not kept: the next visit plays with the defaults or its link's settings.
         }
     }
 }

@@ -525,5 +525,224 @@ TEST(ModuleApi, TheTestsCheckerLooksAfterEveryChange) {
     }
 }
 
+// The settings as the page starts with them: the kept ones with a link's over them. What is
+// kept for the next visit holds no value that came from the link alone.
+TEST(ModuleApi, ALinksSettingsWinWhileItsPageIsOpenAndAreNotKept) {
+    struct Case {
+        const char* name;
+        const char* link;
+        const char* kept;
+        const char* query;   // the class link of the settings played
+        const char* stored;  // what the page keeps
+        std::vector<std::string> ignored;
+    };
+    const std::vector<Case> cases = {
+        {"nothing kept and no link", "", "", "", "", {}},
+        {"a link's settings, its seed passed over",
+         "?seed=5&divisors=3,4&lock=1",
+         "",
+         "divisors=3,4&lock=1",
+         "",
+         {}},
+        {"kept settings alone", "", "remainders=never", "remainders=never", "remainders=never", {}},
+        {"a link over kept settings",
+         "?remainders=always",
+         "divisors=5&remainders=never",
+         "divisors=5&remainders=always",
+         "divisors=5&remainders=never",
+         {}},
+        {"a bad link value, the kept one played",
+         "?quotients=9-1",
+         "quotients=2-5",
+         "quotients=2-5",
+         "quotients=2-5",
+         {"quotients"}},
+        {"a bad kept value, the default played", "", "remainders=maybe", "", "", {"remainders"}},
+        {"a bad value of each", "?divisors=0,99", "lock=perhaps", "", "", {"lock", "divisors"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Page page(3);
+        const Json settings = read(poterin_start_settings(c.link, c.kept));
+        EXPECT_EQ(settings.at("query").get<std::string>(), c.query);
+        EXPECT_EQ(settings.at("stored").get<std::string>(), c.stored);
+        std::vector<std::string> ignored;
+        for (const Json& problem : settings.at("problems")) {
+            ignored.push_back(problem.at("key").get<std::string>());
+            EXPECT_FALSE(problem.at("reason").get<std::string>().empty());
+        }
+        EXPECT_EQ(ignored, c.ignored);
+        // The line the grown-up reads names the value and the reason the page gives it.
+        if (!c.ignored.empty()) {
+            const std::string line = poterin_problem_line(0, "REASON");
+            EXPECT_TRUE(line.starts_with(c.ignored[0])) << line;
+            EXPECT_NE(line.find("REASON"), std::string::npos) << line;
+        }
+        EXPECT_EQ(std::string(poterin_problem_line(static_cast<int>(c.ignored.size()), "x")), "");
+        EXPECT_EQ(std::string(poterin_check()), "");
+    }
+}
+
+// A change on the grown-up's page is played and kept; a bad one is neither, and is named.
+TEST(ModuleApi, AChangeOnTheGrownUpsPageIsKeptAndABadOneIsNamed) {
+    Page page(3);
+    read(poterin_start_settings("?lock=1", "divisors=5"));
+    Json settings = read(poterin_change_setting("remainders", "never"));
+    EXPECT_EQ(settings.at("stored").get<std::string>(), "divisors=5&remainders=never");
+    EXPECT_EQ(settings.at("query").get<std::string>(), "divisors=5&remainders=never&lock=1");
+    EXPECT_EQ(settings.at("settings").at("remainders").get<std::string>(), "never");
+    EXPECT_TRUE(settings.at("problems").empty());
+
+    settings = read(poterin_change_setting("divisors", "2"));
+    EXPECT_EQ(settings.at("settings").at("divisors").get<std::string>(), "5");
+    EXPECT_EQ(settings.at("stored").get<std::string>(), "divisors=5&remainders=never");
+    ASSERT_EQ(settings.at("problems").size(), 1u);
+    EXPECT_EQ(settings.at("problems")[0].at("key").get<std::string>(), "divisors");
+    EXPECT_EQ(settings.at("problems")[0].at("fault").get<std::string>(), "OutOfRange");
+
+    // A range that ends before it begins, a key that is no setting and a value far too long are
+    // refused as a whole and named, the value cut to a readable length.
+    const std::string longValue(500, 'x');
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"quotients", "9-1"}, {"colour", "red"}, {"remainders", longValue}};
+    for (const auto& [key, value] : refused) {
+        SCOPED_TRACE(key);
+        const std::size_t before = read(poterin_settings()).at("problems").size();
+        settings = read(poterin_change_setting(key.c_str(), value.c_str()));
+        EXPECT_EQ(settings.at("stored").get<std::string>(), "divisors=5&remainders=never");
+        ASSERT_EQ(settings.at("problems").size(), before + 1);
+        const Json& named = settings.at("problems").back();
+        EXPECT_EQ(named.at("key").get<std::string>(), key);
+        EXPECT_LT(named.at("value").get<std::string>().size(), 100u) << "cut to a readable length";
+    }
+
+    // ÷9 has six plates: with ÷9 alone, quotients 7-9 would leave no problem to draw, and the
+    // range stays as it was rather than going back to its default behind the grown-up's back.
+    read(poterin_change_setting("quotients", "2-5"));
+    read(poterin_change_setting("divisors", "9"));
+    settings = read(poterin_change_setting("quotients", "7-9"));
+    EXPECT_EQ(settings.at("settings").at("quotients").get<std::string>(), "2-5");
+    EXPECT_EQ(settings.at("problems").back().at("key").get<std::string>(), "quotients");
+    read(poterin_change_setting("divisors", "5"));
+    read(poterin_change_setting("quotients", "1-9"));
+
+    // The problems come from the settings played: a new problem keeps to them.
+    page.click("Image73");  // ふつう
+    const Json state = read(poterin_state());
+    EXPECT_EQ(state.at("divisor").get<int>(), 5);
+    EXPECT_EQ(state.at("remainder").get<int>(), 0);
+}
+
+// The in-memory window's labels have no size of their own: the ring round the version line goes
+// round its text as the page measured it, not round a point at its corner.
+TEST(ModuleApi, TheRingOnTheVersionLineGoesRoundItsTextAsThePageMeasuredIt) {
+    Page page(5);
+    const int line = page.indexOf(game::kVersionLine);
+    poterin_label_width(line, 230);
+    page.drawChanges();
+    for (int tabs = 0; tabs < 60 && read(poterin_focus()).at("ring").get<int>() != line; ++tabs)
+        page.key(keyNumber("Tab"));
+    const Json focus = read(poterin_focus());
+    ASSERT_EQ(focus.at("ring").get<int>(), line);
+    const Json& label = page.controlAt(line);
+    const Json text = {{"left", label.at("left").get<double>()},
+                       {"top", label.at("top").get<double>()},
+                       {"width", 230.0},
+                       {"height", label.at("style").at("px").get<double>()}};
+    EXPECT_TRUE(encloses(focus.at("ringBounds"), text)) << focus.at("ringBounds");
+}
+
+// The door to the grown-up's page on the version line: a hold of the pointer or of Enter or Space
+// opens it once three seconds have passed, and nothing shorter or elsewhere does.
+TEST(ModuleApi, OnlyAHoldOnTheVersionLineOpensTheGrownUpsPage) {
+    struct Hold {
+        const char* name;
+        std::function<bool(Page&, const Json& line)> begin;  // at 1000 ms; whether the door took it
+        std::function<void(Page&, const Json& line)> meanwhile;  // at 2000 ms
+        bool taken;  // the door heard the press or the key, and nobody else may
+        bool opens;
+    };
+    const auto middle = [](const Json& line, int& x, int& y) {
+        x = line.at("left").get<int>() + 20;
+        y = line.at("top").get<int>() + 6;
+    };
+    const auto pressLine = [&](Page&, const Json& line) {
+        int x, y;
+        middle(line, x, y);
+        return poterin_door_press(x, y, 1000) != 0;
+    };
+    const auto ringToLine = [](Page& page, int door) {
+        for (int tabs = 0; tabs < 60 && read(poterin_focus()).at("ring").get<int>() != door; ++tabs)
+            page.key(keyNumber("Tab"));
+        return read(poterin_focus()).at("ring").get<int>() == door;
+    };
+    const std::vector<Hold> holds = {
+        {"the pointer held on it", pressLine, [](Page&, const Json&) {}, true, true},
+        {"the pointer let go before the time", pressLine,
+         [](Page&, const Json&) { poterin_door_release(); }, true, false},
+        {"the pointer moved off it", pressLine,
+         [&](Page&, const Json& line) {
+             int x, y;
+             middle(line, x, y);
+             poterin_door_move(x, y - 100);
+         },
+         true, false},
+        {"the pointer pressed on a difficulty picture",
+         [](Page& page, const Json&) {
+             const Json& picture = page.control("Image72");
+             return poterin_door_press(picture.at("left").get<int>() + 10,
+                                       picture.at("top").get<int>() + 10, 1000) != 0;
+         },
+         [](Page&, const Json&) {}, false, false},
+        {"Enter held with the ring on it",
+         [&](Page& page, const Json&) {
+             if (!ringToLine(page, page.indexOf(game::kVersionLine))) return false;
+             return poterin_door_key(keyNumber("Enter"), 0, 1000) != 0;
+         },
+         // The system's repeats of the held key do not start the hold again.
+         [](Page&, const Json&) { poterin_door_key(keyNumber("Enter"), 1, 2000); }, true, true},
+        {"Space held with the ring on it",
+         [&](Page& page, const Json&) {
+             if (!ringToLine(page, page.indexOf(game::kVersionLine))) return false;
+             return poterin_door_key(keyNumber("Space"), 0, 1000) != 0;
+         },
+         [](Page&, const Json&) {}, true, true},
+        {"Enter held with the ring on a picture",
+         [](Page& page, const Json&) {
+             page.key(keyNumber("Tab"));
+             return poterin_door_key(keyNumber("Enter"), 0, 1000) != 0;
+         },
+         [](Page&, const Json&) {}, false, false},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.name);
+        Page page(11);
+        const Json pageRows = read(poterin_grown_ups_page());
+        const int door = pageRows.at("door").get<int>();
+        ASSERT_GE(door, 0);
+        EXPECT_EQ(page.controlAt(door).at("name").get<std::string>(), game::kVersionLine);
+        // The page measures the version line's text as it measures every label's.
+        poterin_label_width(door, 300);
+        page.drawChanges();
+        const Json& line = page.controlAt(door);
+        const int holdMs = pageRows.at("holdMs").get<int>();
+        const bool taken = hold.begin(page, line);
+        EXPECT_EQ(taken, hold.taken);
+        if (taken) {
+            EXPECT_NEAR(read(poterin_door(1000 + holdMs / 2)).at("progress").get<double>(), 0.5,
+                        0.01);
+        }
+        hold.meanwhile(page, line);
+        EXPECT_EQ(poterin_door_tick(1000 + holdMs - 1), 0);
+        EXPECT_EQ(poterin_door_tick(1000 + holdMs) != 0, hold.opens);
+        // Once: a page that opened is not opened again by the same hold.
+        EXPECT_EQ(poterin_door_tick(1000 + 2 * holdMs), 0);
+        poterin_door_release();
+        EXPECT_FALSE(read(poterin_door(1000 + 3 * holdMs)).contains("progress"));
+        const Json ring = read(poterin_door(0)).at("ring");
+        EXPECT_GT(ring.at("radius").get<int>(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace web::testing
