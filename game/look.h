@@ -75,9 +75,19 @@ struct Look {
     Colour glow{255, 240, 150};
     double glowWidth = 8;
     double glowOpacity = 0.85;
+    // Drawn as strokes each narrower over the last, which soften its edge; together their middle
+    // has glowOpacity. Round a digit it keeps this clear of the digit's strokes.
+    int glowStrokes = 3;
+    double glowDigitGap = 3;
+    // The hand that shows how to play stands this much lower while it holds the fruit.
+    double handPressedLower = 4;
 };
 
 inline constexpr Look kLook;
+
+// What the answer's glow goes round for a control of `area`: a fruit's body, a circle of
+// kFruitBodyRadius round its middle; a plate, its whole oval.
+RectF glowOval(const RectF& area);
 
 // One line of the ring: a rounded rectangle's outline, drawn centred on `rect`.
 struct RingLine {

@@ -84,15 +84,12 @@ namespace {
 
 // The oval a counted thing glows round: a plate's rim, a fruit's body.
 QRectF ovalOf(const QRectF& counted) {
-    if (counted.width() <= game::kFruitSize && counted.height() <= game::kFruitSize) {
-        const double r = game::kFruitBodyRadius;
-        return QRectF(counted.center() - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    }
-    return counted;
+    const game::RectF oval =
+        game::glowOval({counted.left(), counted.top(), counted.width(), counted.height()});
+    return {oval.left, oval.top, oval.width, oval.height};
 }
 
-// The glow's ring round a digit keeps clear of its strokes.
-constexpr double kDigitGap = 3;
+constexpr double kDigitGap = game::kLook.glowDigitGap;
 
 }  // namespace
 
@@ -113,7 +110,7 @@ void CelebrationItem::paintGlow(QPainter* painter, const Lit& lit, double streng
     const game::Look& look = game::kLook;
     // Three strokes, each narrower over the last, soften the edge; together their middle has the
     // look's opacity at full strength.
-    constexpr int kStrokes = 3;
+    constexpr int kStrokes = game::kLook.glowStrokes;
     const double alpha = 1 - std::pow(1 - look.glowOpacity * strength, 1.0 / kStrokes);
     QColor glow = colour(look.glow);
     glow.setAlphaF(static_cast<float>(alpha));

@@ -10,13 +10,14 @@
 #include <optional>
 
 #include "hand_hint.h"
+#include "look.h"
 
 namespace window {
 
 class HandItem final : public QGraphicsItem {
 public:
     // How much lower the hand is drawn while it holds the fruit down.
-    static constexpr double kPressedLower = 4;
+    static constexpr double kPressedLower = game::kLook.handPressedLower;
 
     HandItem();
 
