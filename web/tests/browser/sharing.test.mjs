@@ -133,7 +133,8 @@ describe('the counts and the check', () => {
                     const stage = poterin.stage.element.getBoundingClientRect();
                     const scale = poterin.stage.scale;
                     seen[control.name] = {
-                        control, shown: !element.hidden && style.display !== 'none', text: element.textContent,
+                        // Shown as the child sees it: laid out, whatever the element's flag says.
+                        control, shown: element.getClientRects().length > 0, text: element.textContent,
                         left: (box.left - stage.left) / scale, top: (box.top - stage.top) / scale,
                         width: box.width / scale, height: box.height / scale,
                         background: style.backgroundColor, radius: style.borderTopLeftRadius,
