@@ -85,9 +85,10 @@ function(poterin_asset_tool var name)
 endfunction()
 
 # Every drawing in the asset folders is a picture of the table, and every picture without a
-# generated source has its drawing: NAME.svg in fruit/, faces/ or celebration/.
+# generated source has its drawing: NAME.svg in fruit/, faces/, celebration/ or hints/.
 file(GLOB asset_drawings CONFIGURE_DEPENDS ${POTERIN_ASSETS}/fruit/*.svg
-     ${POTERIN_ASSETS}/faces/*.svg ${POTERIN_ASSETS}/celebration/*.svg)
+     ${POTERIN_ASSETS}/faces/*.svg ${POTERIN_ASSETS}/celebration/*.svg
+     ${POTERIN_ASSETS}/hints/*.svg)
 foreach(svg ${asset_drawings})
     get_filename_component(name ${svg} NAME_WE)
     if(NOT name IN_LIST POTERIN_PICTURES)
@@ -105,7 +106,7 @@ foreach(name ${POTERIN_PICTURES})
     endif()
     if(NOT generated AND NOT DEFINED asset_drawing_${name})
         message(FATAL_ERROR "The picture ${name} of the picture table has no drawing "
-                            "${name}.svg in assets/fruit, faces or celebration")
+                            "${name}.svg in assets/fruit, faces, celebration or hints")
     endif()
 endforeach()
 

@@ -16,11 +16,19 @@ inline constexpr TextInContext kEqualsWord = GAME_TEXT_IN("answer row", "＝");
 //: Between the quotient and the remainder, as in "19 ÷ 5 = 3 r 4"; it stands with the equals
 //: sign's gaps either side, and the remainder moves to follow it.
 inline constexpr TextInContext kRemainderWord = GAME_TEXT_IN("answer row", "あまり");
+//: The check under the answer: the divisor times the quotient, as in "5 × 3 + 4 = 19".
+inline constexpr TextInContext kTimesSign = GAME_TEXT_IN("answer row", "×");
+//: The check under the answer: plus the remainder, as in "5 × 3 + 4 = 19".
+inline constexpr TextInContext kPlusSign = GAME_TEXT_IN("answer row", "＋");
 
 // The words the answer row writes between and after the numbers, in the child's language.
 struct AnswerWords {
     std::string equals;
     std::string remainder;
+    // The check's signs under the answer (sharing.h): the divisor times the quotient, plus the
+    // remainder; its equals sign is the row's.
+    std::string times = kTimesSign.text;
+    std::string plus = kPlusSign.text;
     bool operator==(const AnswerWords&) const = default;
 };
 

@@ -45,8 +45,8 @@ public:
     static constexpr int kDurationMs = 1800;
     static constexpr int kSparksPerPlate = 16;
     // The answer row stays readable through the burst: every front end draws the stars with this
-    // part of the window cut away, the row with its widest words and a margin below it.
-    static constexpr Rect kAnswerRowClip{0, 0, 430, 58};
+    // part of the window cut away, the row with its widest words and the check below it.
+    static constexpr Rect kAnswerRowClip{0, 0, 430, 90};
 
     Celebration() = default;
     Celebration(std::span<const Rect> plates, std::uint64_t seed);

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "celebration.h"
+#include "hand_hint.h"
+#include "sharing.h"
 #include "text.h"
 
 namespace game {
@@ -126,7 +128,25 @@ std::vector<FormRow> buildForm() {
         controls.push_back(std::move(row));
     }
 
+    // The check under the answer row, over the fruit as the row is, on a patch that keeps it
+    // readable wherever fruit lie.
+    FormRow check = label(kCheckLine, 31, 48, FontRole::Check, "", false);
+    check.layer = Layer::OverFruit;
+    check.backing = Backing::Soft;
+    controls.push_back(std::move(check));
+
     for (int divisor : {8, 7, 6, 5, 4, 3}) addPlates(controls, *plateGroup(divisor));
+
+    // The running totals, one badge per plate: the set-up puts each on its plate's rim.
+    for (int plate = 1; plate <= kMaxPlates; ++plate) {
+        FormRow badge =
+            label(kBadgePrefix + std::to_string(plate), 0, 0, FontRole::Count, "", false);
+        badge.width = kBadgeDiameter;
+        badge.height = kBadgeDiameter;
+        badge.layer = Layer::OverFruit;
+        badge.backing = Backing::Badge;
+        controls.push_back(std::move(badge));
+    }
 
     for (FormRow& row : std::vector<FormRow>{
              picture("Image72", 1105, 8, 73, 73, "easy", &Game::Image72Click),
@@ -178,6 +198,7 @@ std::vector<PictureRow> buildPictures() {
     list.push_back({"speaker-off", 48, 48, true});
     list.push_back({pictureOf(SparkPicture::Star), 40, 40, true});
     list.push_back({pictureOf(SparkPicture::Dot), 24, 24, true});
+    list.push_back({kHandPicture, HandHint::kHandWidth, HandHint::kHandHeight, true});
     return list;
 }
 
@@ -202,6 +223,8 @@ const TextStyle& textStyle(FontRole role) {
     static const TextStyle answer{29, tahoma, true, {255, 255, 255}};
     static const TextStyle caption{16, gothic, false, {255, 255, 255}};
     static const TextStyle version{11, gothic, false, {255, 255, 0}};
+    static const TextStyle check{22, tahoma, true, {255, 255, 255}};
+    static const TextStyle count{20, tahoma, true, kBackground};
     switch (role) {
         case FontRole::Answer:
             return answer;
@@ -209,6 +232,10 @@ const TextStyle& textStyle(FontRole role) {
             return caption;
         case FontRole::Version:
             return version;
+        case FontRole::Check:
+            return check;
+        case FontRole::Count:
+            return count;
         case FontRole::Window:
             break;
     }

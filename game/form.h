@@ -27,6 +27,15 @@ enum class FontRole {
     Answer,   // Tahoma 29 px, white: the problem-and-answer row
     Caption,  // Gothic 16 px, white: the remainder choice
     Version,  // Gothic 11 px, yellow: the version line
+    Check,    // Tahoma 22 px, white: the check under the answer, 5 × 3 ＋ 4 ＝ 19
+    Count,    // Tahoma 20 px, navy: the running total in a full plate's badge
+};
+
+// What a front end draws behind a label's text (the look in look.h).
+enum class Backing {
+    None,
+    Soft,   // a rounded, half-clear patch round the text: it reads over fruit
+    Badge,  // a filled disc the size of the control, the text in its middle
 };
 
 struct Colour {
@@ -80,10 +89,15 @@ struct FormRow {
     std::string toolTip;   // what the pointer resting on the control is told
     int fruit = 0;         // 1 … 64 for a fruit picture, which the child drags; 0 for the rest
     bool iconRow = false;  // one of the icon row below the plates, shown and hidden as one
+    Backing backing = Backing::None;  // labels only
 };
 
 // "ぽてりん Ver0.00β　2010.05.22" and the credit: the window caption and the version line.
 extern const char* const kVersionText;
+// The check under the answer, a line below the answer row, and the badges of the plates' running
+// totals, "Badge1" … "Badge9" by plate.
+inline constexpr char kCheckLine[] = "Label15";
+inline constexpr char kBadgePrefix[] = "Badge";
 // The label that shows it, at the window's lower right corner.
 inline constexpr char kVersionLine[] = "Label14";
 

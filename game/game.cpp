@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form.h"
+#include "sharing.h"
 
 namespace game {
 
@@ -57,6 +58,8 @@ void Game::FormCreate() {
         if (row.iconRow) m_iconSet.push_back(&find(row.name));
     }
     for (int n = 2; n <= 10; ++n) m_labels[n] = &find(numbered("label", n));
+    m_check = &find(kCheckLine);
+    for (int k = 1; k <= kMaxPlates; ++k) m_badges[k] = &find(numbered(kBadgePrefix, k));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -150,7 +153,17 @@ void Game::BitBtn9Click() {
             FilledCount = 0;
             say(Cue::PlateFilled);
         }
+        writeBadges();
         if (quotient == CurrentPlate && FilledCount == Divisor) showAnswer();
+    }
+}
+
+void Game::writeBadges() {
+    const int full = CurrentPlate - 1 + (FilledCount == Divisor ? 1 : 0);
+    for (int k = 1; k <= full && k <= kMaxPlates; ++k) {
+        if (!m_badges[k]->caption().empty()) continue;
+        m_badges[k]->setCaption(std::to_string(runningTotal(Divisor, k)));
+        m_badges[k]->setVisible(ShowEquation == 1);
     }
 }
 
@@ -190,6 +203,9 @@ void Game::showAnswer() {
         m_labels[10]->setCaption(std::to_string(remainder));
         m_labels[10]->setVisible(true);
     }
+    // The check under the row gives back the number shared: 5 × 3 ＋ 4 ＝ 19.
+    m_check->setCaption(checkText(Divisor, CurrentPlate, remainder, m_answerWords));
+    m_check->setVisible(ShowEquation == 1);
     // Written but hidden: the equation picture can show the whole equation later.
     if (ShowEquation == 0) {
         for (int n = 7; n <= 10; ++n) m_labels[n]->setVisible(false);
@@ -225,6 +241,16 @@ void Game::SetUpDivisor(int divisor) {
     }
     for (int k = 2; k <= group->plateCount; ++k) PlateImages[k]->setVisible(false);
     PlateImages[1]->setVisible(true);
+
+    // Each badge waits on its plate's rim until the plate is full.
+    for (int k = 1; k <= kMaxPlates; ++k) {
+        m_badges[k]->setVisible(false);
+        m_badges[k]->setCaption("");
+        if (const std::optional<Rect> place = badgePlace(divisor, k)) {
+            m_badges[k]->setLeft(place->left);
+            m_badges[k]->setTop(place->top);
+        }
+    }
 
     // The slots follow wherever the plates stand.
     for (int k = 1; k <= group->plateCount; ++k) {
@@ -270,8 +296,10 @@ void Game::Button2Click() {
     // chose so.
     ShowEquation = m_settings.rowFromStart ? 1 : 0;
 
-    showEquationRow(false);
     for (int n = 3; n <= 10; ++n) m_labels[n]->setCaption("");
+    m_check->setCaption("");
+    for (int k = 1; k <= kMaxPlates; ++k) m_badges[k]->setCaption("");
+    showEquationRow(false);
     showIconSet(false);
 
     const int fruitCount = kosuu;
@@ -390,6 +418,11 @@ void Game::showIconSet(bool visible) {
 
 void Game::showEquationRow(bool visible) {
     for (int n = 3; n <= 10; ++n) m_labels[n]->setVisible(visible);
+    // The check and the running totals come and go with the row, once written.
+    m_check->setVisible(visible && !m_check->caption().empty());
+    for (int k = 1; k <= kMaxPlates; ++k) {
+        m_badges[k]->setVisible(visible && !m_badges[k]->caption().empty());
+    }
 }
 
 void Game::chooseFruitPicture(int iconNumber) {

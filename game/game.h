@@ -185,6 +185,8 @@ private:
     void applyChildControls();
     void showIconSet(bool visible);
     void showEquationRow(bool visible);
+    // The running totals of the plates full so far, shown with the equation row.
+    void writeBadges();
     void keepInsideWindow(Control& picture);
     void keepOffPlaces(Control& picture);
     void say(Cue cue) {
@@ -197,8 +199,10 @@ private:
     Settings m_settings;
     AnswerWords m_answerWords = kAnswerWords;
     AnswerRowPlaces m_answerPlaces = answerRowPlaces(kAnswerWords, {});
-    std::vector<Control*> m_iconSet;      // the form table's icon row
-    std::array<Control*, 11> m_labels{};  // Label2 … Label10 at their own numbers
+    std::vector<Control*> m_iconSet;                  // the form table's icon row
+    std::array<Control*, 11> m_labels{};              // Label2 … Label10 at their own numbers
+    Control* m_check = nullptr;                       // the check under the answer
+    std::array<Control*, kMaxPlates + 1> m_badges{};  // by plate, from 1
 };
 
 }  // namespace game

@@ -23,8 +23,18 @@ struct HandFrame {
     bool operator==(const HandFrame&) const = default;
 };
 
+// The picture table's name of the hand's picture.
+inline constexpr char kHandPicture[] = "hand";
+
 class HandHint {
 public:
+    // The hand's picture and where its fingertip is in it: the front end draws the picture so that
+    // the fingertip is at the frame's handX, handY.
+    static constexpr int kHandWidth = 64;
+    static constexpr int kHandHeight = 80;
+    static constexpr int kTipX = 18;
+    static constexpr int kTipY = 3;
+
     static constexpr int kIdleMs = 15000;  // without a move before the hand shows again
     static constexpr int kShowMs = 2600;   // the whole showing, to the end of its fading
     static constexpr int kFadeMs = 300;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen_reader.h"
+#include "sharing.h"
 
 namespace game {
 
@@ -72,6 +73,12 @@ std::optional<RingPlace> ringPlace(const Keyboard& keyboard, Window& window,
         place.tight = true;
     }
     return place;
+}
+
+RectF glowOval(const RectF& area) {
+    if (area.width > kFruitSize || area.height > kFruitSize) return area;
+    const double r = kFruitBodyRadius;
+    return {area.left + area.width / 2 - r, area.top + area.height / 2 - r, 2 * r, 2 * r};
 }
 
 }  // namespace game

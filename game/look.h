@@ -60,9 +60,34 @@ struct Look {
 
     // Where a lifted fruit lay it shows faintly, so that the child sees where Escape puts it.
     double fadedOpacity = 0.35;
+
+    // Behind the check under the answer: the window's blue, mostly opaque, round the text.
+    Colour softBacking = kBackground;
+    double softBackingOpacity = 0.8;
+    double softBackingPad = 5;
+    double softBackingRadius = 9;
+    // A full plate's badge: a gold disc with a white edge, the navy total in its middle.
+    Colour badgeFill{255, 214, 64};
+    Colour badgeEdge{255, 255, 255};
+    double badgeEdgeWidth = 2;
+    // The glow at the answer round the quotient's digit and the full plates, then round the
+    // remainder's digit and the fruit left over, at full strength.
+    Colour glow{255, 240, 150};
+    double glowWidth = 8;
+    double glowOpacity = 0.85;
+    // Drawn as strokes each narrower over the last, which soften its edge; together their middle
+    // has glowOpacity. Round a digit it keeps this clear of the digit's strokes.
+    int glowStrokes = 3;
+    double glowDigitGap = 3;
+    // The hand that shows how to play stands this much lower while it holds the fruit.
+    double handPressedLower = 4;
 };
 
 inline constexpr Look kLook;
+
+// What the answer's glow goes round for a control of `area`: a fruit's body, a circle of
+// kFruitBodyRadius round its middle; a plate, its whole oval.
+RectF glowOval(const RectF& area);
 
 // One line of the ring: a rounded rectangle's outline, drawn centred on `rect`.
 struct RingLine {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader.h"
 
+#include "sharing.h"
+
 namespace game {
 
 namespace {
@@ -55,6 +57,7 @@ std::optional<PlateFill> plateFill(const Game& game, const Control& picture) {
         if (!picture.visible()) return std::nullopt;
         PlateFill fill{k, 0, game.Divisor};
         for (int j = 1; j <= game.Divisor; ++j) fill.filled += taken(game, game.PlateSlots[k][j]);
+        if (fill.filled == fill.places) fill.total = runningTotal(game.Divisor, k);
         return fill;
     }
     return std::nullopt;

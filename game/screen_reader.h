@@ -17,16 +17,16 @@
 namespace game {
 
 enum class Reading {
-    None,         // read as part of another control, or nothing to read (a blank face)
-    Button,       // a face or an equation picture, named by its picture
-    FruitIcon,    // a fruit picture of the icon row, named by its fruit
-    MuteSwitch,   // the speaker: a switch that is on while the sound is off
-    Choice,       // a radio button, named by the caption of its label (captionOf)
-    Heading,      // the remainder choice's heading, named by its caption
-    Text,         // a line of text, read as it stands
-    Fruit,        // a fruit to share, named by its picture and number while it is free
-    Plate,        // a plate, named by its number and how many of its places hold fruit
-    EquationRow,  // Label2 stands for the whole problem-and-answer row, read as one text
+    None,          // read as part of another control, or nothing to read (a blank face)
+    Button,        // a face or an equation picture, named by its picture
+    FruitIcon,     // a fruit picture of the icon row, named by its fruit
+    MuteSwitch,    // the speaker: a switch that is on while the sound is off
+    Choice,        // a radio button, named by the caption of its label (captionOf)
+    Heading,       // the remainder choice's heading, named by its caption
+    Text,          // a line of text, read as it stands
+    Fruit,         // a fruit to share, named by its picture and number while it is free
+    Plate,         // a plate, named by its number and how many of its places hold fruit
+    EquationRow,   // Label2 stands for the whole problem-and-answer row, read as one text
     GrownUpsDoor,  // the version line: a button named kGrownUpsOpenHint, whose action opens the
                    // grown-up's page at once (a screen reader's press is no child's stray click)
 };
@@ -41,6 +41,9 @@ struct PlateFill {
     int number = 0;  // 1 … the plate count, as the game counts plates
     int filled = 0;  // places with a fruit standing on them
     int places = 0;  // the divisor
+    // Once the plate is full, the fruit of it and the plates before it together, as its badge
+    // shows (sharing.h); 0 before.
+    int total = 0;
     bool operator==(const PlateFill&) const = default;
 };
 

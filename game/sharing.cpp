@@ -138,7 +138,7 @@ std::vector<Badge> plateBadges(const Game& game) {
 }
 
 std::vector<std::string> checkWords(int divisor, int quotient, int remainder,
-                                    const CheckSigns& signs) {
+                                    const AnswerWords& signs) {
     std::vector<std::string> words = {std::to_string(divisor), signs.times,
                                       std::to_string(quotient)};
     if (remainder != 0) {
@@ -150,7 +150,7 @@ std::vector<std::string> checkWords(int divisor, int quotient, int remainder,
     return words;
 }
 
-std::string checkText(int divisor, int quotient, int remainder, const CheckSigns& signs) {
+std::string checkText(int divisor, int quotient, int remainder, const AnswerWords& signs) {
     std::string text;
     for (const std::string& word : checkWords(divisor, quotient, remainder, signs)) {
         if (!text.empty()) text += ' ';

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_row.h"
 #include "celebration.h"
 #include "text.h"
 
@@ -45,26 +46,13 @@ std::vector<Badge> plateBadges(const Game& game);
 
 // ---- the check under the answer ----
 
-// The signs of the check in the child's language, and of the school's way of writing it.
-struct CheckSigns {
-    std::string times;
-    std::string plus;
-    std::string equals;
-    bool operator==(const CheckSigns&) const = default;
-};
-
-//: The check under the answer: the divisor times the quotient, as in "5 × 3 + 4 = 19".
-inline constexpr TextInContext kTimesSign = GAME_TEXT_IN("answer row", "×");
-//: The check under the answer: plus the remainder, as in "5 × 3 + 4 = 19".
-inline constexpr TextInContext kPlusSign = GAME_TEXT_IN("answer row", "＋");
-
-// The check's words: "5", "×", "3", "＋", "4", "＝", "19", or without a remainder "5", "×", "3",
-// "＝", "15". The equals sign is the answer row's (answer_row.h).
+// The check's words in the signs of the answer row's words (answer_row.h): "5", "×", "3", "＋",
+// "4", "＝", "19", or without a remainder "5", "×", "3", "＝", "15".
 std::vector<std::string> checkWords(int divisor, int quotient, int remainder,
-                                    const CheckSigns& signs);
+                                    const AnswerWords& signs);
 
 // The same words as one line, a space between each two: "5 × 3 ＋ 4 ＝ 19".
-std::string checkText(int divisor, int quotient, int remainder, const CheckSigns& signs);
+std::string checkText(int divisor, int quotient, int remainder, const AnswerWords& signs);
 
 // ---- the answer joined to the plates ----
 

@@ -64,12 +64,17 @@
         <translation>Put on the plate</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+217"/>
         <source>こたえ: %1</source>
         <translation>Answer: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>%1。たしかめ: %2</source>
+        <translation>%1. Check: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>おとを けす</source>
         <translation>Sound off</translation>
     </message>
@@ -77,6 +82,11 @@
         <location line="+10"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>さら %1: %2 / %3（%4）</source>
+        <translation>Plate %1: %2 / %3 (%4)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -87,7 +97,8 @@
 <context>
     <name>GrownUpsPage</name>
     <message>
-        <location filename="../window/grown_ups_page.cpp" line="+254"/>
+        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
         <source>言語は次に起動したときから変わります。</source>
         <translation>The language changes the next time the game starts.</translation>
     </message>
@@ -107,7 +118,7 @@
         <translation>r</translation>
     </message>
     <message>
-        <location filename="../game/sharing.h" line="+57"/>
+        <location line="+2"/>
         <source>×</source>
         <extracomment>The check under the answer: the divisor times the quotient, as in &quot;5 × 3 + 4 = 19&quot;.</extracomment>
         <translation>×</translation>
@@ -122,7 +133,7 @@
 <context>
     <name>game</name>
     <message>
-        <location filename="../game/form.cpp" line="+12"/>
+        <location filename="../game/form.cpp" line="+14"/>
         <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
         <translation>Poterin Ver0.00β 2010.05.22 Poterin Studio</translation>
     </message>
@@ -132,7 +143,7 @@
         <translation>Sound off and on (M)</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+96"/>
         <source>あまり</source>
         <extracomment>The remainder choice&apos;s heading; 8 letters reach the window&apos;s edge.</extracomment>
         <translation>Leftover</translation>

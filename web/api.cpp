@@ -83,9 +83,13 @@ POTERIN_EXPORT void poterin_label_width(int index, double width) {
 }
 
 POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder,
-                                             int digitWidth, int equalsWidth, int remainderWidth) {
-    if (!session || equals == nullptr || remainder == nullptr) return;
-    session->setAnswerWords(equals, remainder, {digitWidth, equalsWidth, remainderWidth});
+                                             const char* times, const char* plus, int digitWidth,
+                                             int equalsWidth, int remainderWidth) {
+    if (!session || equals == nullptr || remainder == nullptr || times == nullptr ||
+        plus == nullptr)
+        return;
+    session->setAnswerWords({equals, remainder, times, plus},
+                            {digitWidth, equalsWidth, remainderWidth});
 }
 
 POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }
@@ -98,6 +102,22 @@ POTERIN_EXPORT int poterin_muted(void) { return session && session->muted() ? 1 
 
 POTERIN_EXPORT const char* poterin_sparks(double ms) {
     return hand(session ? session->sparks(ms) : "[]");
+}
+
+POTERIN_EXPORT const char* poterin_glow(double ms) {
+    return hand(session ? session->glow(ms) : "{}");
+}
+
+POTERIN_EXPORT void poterin_hand_problem(double ms, int firstOfDevice) {
+    if (session) session->handProblem(clockTime(ms), firstOfDevice != 0);
+}
+
+POTERIN_EXPORT void poterin_hand_acted(double ms) {
+    if (session) session->handActed(clockTime(ms));
+}
+
+POTERIN_EXPORT const char* poterin_hand(double ms, int reducedMotion) {
+    return hand(session ? session->hand(clockTime(ms), reducedMotion != 0) : "{}");
 }
 
 POTERIN_EXPORT const char* poterin_state(void) { return hand(session ? session->state() : "{}"); }

@@ -21,24 +21,33 @@ extern "C" {
 void poterin_start(double seed);
 
 // {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
-//  celebrationClip:{left, top, width, height}, answerWords:{context, equals, remainder, digit},
+//  celebrationClip:{left, top, width, height},
+//  answerWords:{context, equals, remainder, times, plus, digit},
+//  look:{softBacking:"#rrggbb", softBackingOpacity, softBackingPad, softBackingRadius,
+//        badgeFill:"#rrggbb", badgeEdge:"#rrggbb", badgeEdgeWidth},
 //  pictures:[{name, width, height, alpha}]}:
 // the stage and every picture a control may name; the same for every game. fadedOpacity: how a
 // fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
-// drawn; answerWords: the answer row's words as the game writes them and the context of their
-// translations, and the digit whose width stands for every digit's, for poterin_set_answer_words().
+// drawn; answerWords: the answer row's words and the check's signs as the game writes them and
+// the context of their translations, and the digit whose width stands for every digit's, for
+// poterin_set_answer_words(). look: what the labels' backings look like (poterin_form's backing):
+// "soft" a patch of softBacking at softBackingOpacity round the text, softBackingPad wider on
+// every side, its corners softBackingRadius; "badge" a disc of badgeFill filling the control's
+// box, its edge badgeEdgeWidth of badgeEdge inside the box, the text in its middle.
 const char* poterin_stage(void);
 
 // Every control in table order, lowest in the stacking first:
 //   [{name, kind:"picture"|"label"|"radio", layer:"play"|"overFruit"|"window", left, top, width,
 //     height, visible, enabled, stacking, picture, stretched, caption, checked, focused, toolTip,
-//     fruit, style:{px, faces:[...], color:"#rrggbb", proportional}}, ...]
+//     fruit, backing:"none"|"soft"|"badge", style:{px, faces:[...], color:"#rrggbb",
+//     proportional}}, ...]
 // A control's index in this list is how poterin_changes() names it. `stacking`: higher lies over
 // lower, and it may grow large (a whole number below 2^53). `picture`: a name of
-// poterin_stage().pictures, "" for none; drawn at its own size unless `stretched`. `fruit`: 1 … 64
-// for a fruit the child drags, else 0. A label's width and height are 0: it is as large as its
-// text in its style. `faces`: the first one the system has; `proportional` false for a face whose
-// letters are all one width. Reading the form counts as reading the changes.
+// poterin_stage().pictures, "" for none; drawn at its own size unless `stretched`. `backing`: what
+// a label has behind its text (poterin_stage().look); a badge's width and height are its disc's.
+// `fruit`: 1 … 64 for a fruit the child drags, else 0. A label's width and height are 0: it is as
+// large as its text in its style. `faces`: the first one the system has; `proportional` false for a
+// face whose letters are all one width. Reading the form counts as reading the changes.
 const char* poterin_form(void);
 
 // What changed since the last poterin_form() or poterin_changes(), flat, by control index:
@@ -92,11 +101,13 @@ const char* poterin_focus(void);
 void poterin_label_width(int index, double width);
 
 // The answer row's words in the page's language, for the next answers: what stands between the
-// problem and the quotient ("＝") and between the quotient and the remainder ("あまり"), UTF-8,
-// the translations of poterin_stage().answerWords; and how wide the page's answer-row font draws
-// a digit and each word, in stage pixels, by which the game places a translated word.
-void poterin_set_answer_words(const char* equals, const char* remainder, int digitWidth,
-                              int equalsWidth, int remainderWidth);
+// problem and the quotient ("＝") and between the quotient and the remainder ("あまり"), and the
+// check's signs under the answer ("×", "＋"), UTF-8, the translations of
+// poterin_stage().answerWords; and how wide the page's answer-row font draws a digit and each of
+// the row's words, in stage pixels, by which the game places a translated word.
+void poterin_set_answer_words(const char* equals, const char* remainder, const char* times,
+                              const char* plus, int digitWidth, int equalsWidth,
+                              int remainderWidth);
 
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]
@@ -117,6 +128,31 @@ int poterin_muted(void);
 // It begins with the cue Answered or AnsweredWithRemainder (time 0 is when the page reads that
 // cue) and ends by itself poterin_stage().celebrationMs later, or at once with ProblemScattered.
 const char* poterin_sparks(double ms);
+
+// The glow at the answer, `ms` after its cue as for poterin_sparks():
+//   {colour:"#rrggbb", parts:[{strokes:[{line, alpha}], rings:[{left, top, width, height,
+//    radius}], ovals:[{left, top, width, height}]}, ...]}
+// parts: first the quotient's digit with the full plates, then the remainder's digit with the
+// fruit left over, each only while it glows; none when nothing does. Each ring (round a digit, a
+// rounded rectangle with corners `radius`) and each oval (round a plate or a fruit's body) is
+// drawn once with every stroke in order, `line` wide at `alpha` (0 … 1) of `colour`, centred on
+// its outline. Drawn under the stars, not cut by the answer row; it moves nothing.
+const char* poterin_glow(double ms);
+
+// ---- the hand that shows how to play, `ms` on the page's clock (performance.now()) ----
+
+// A problem is on the screen: the page read the cue ProblemScattered. `firstOfDevice` 1 when this
+// browser has never shown a problem before (the page keeps that with the mute).
+void poterin_hand_problem(double ms, int firstOfDevice);
+// The child pressed, moved the pointer with a button held, turned the wheel or pressed a key: a
+// hand on the screen goes at once, and the next shows only after a while without any.
+void poterin_hand_acted(double ms);
+// {active, shown?:{opacity, fruit:{left, top, width, height, picture}, hand:{left, top, width,
+//  height, picture}}}: active while the page should ask again each frame (a hand shows, or will
+// without a move); shown while one does: the picture of the fruit it carries and the hand's
+// picture, each drawn stretched over its rectangle at `opacity` (0 … 1), over everything and
+// taking no pointer. `reducedMotion` 1: the hand does not move but shows still, before and after.
+const char* poterin_hand(double ms, int reducedMotion);
 
 // For tests and the page's own checks:
 //   {divisor, fruit, quotient, remainder, filled, currentPlate, placed, answered,

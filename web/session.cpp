@@ -10,6 +10,7 @@
 #include "look.h"
 #include "plate_layout.h"
 #include "screen_reader.h"
+#include "sharing.h"
 
 namespace web {
 
@@ -110,6 +111,18 @@ std::string colourText(game::Colour colour) {
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff,
                   colour.blue & 0xff);
     return text;
+}
+
+std::string_view backingName(game::Backing backing) {
+    switch (backing) {
+        case game::Backing::Soft:
+            return "soft";
+        case game::Backing::Badge:
+            return "badge";
+        case game::Backing::None:
+            break;
+    }
+    return "none";
 }
 
 std::string_view faultName(game::SettingFault fault) {
@@ -232,6 +245,7 @@ std::string Session::form() {
         json.key("focused").truth(now.focused);
         json.key("toolTip").string(row.toolTip);
         json.key("fruit").number(row.fruit);
+        json.key("backing").string(backingName(row.backing));
         json.key("style").raw("{");
         json.key("px").number(style.pixelSize);
         json.key("faces").raw("[");
@@ -387,9 +401,8 @@ void Session::setLabelWidth(int index, double width) {
     if (inside != row.left) m_window.controls()[i]->setLeft(inside);
 }
 
-void Session::setAnswerWords(std::string equals, std::string remainder,
-                             game::AnswerRowWidths widths) {
-    m_game.setAnswerWords({std::move(equals), std::move(remainder)}, widths);
+void Session::setAnswerWords(game::AnswerWords words, game::AnswerRowWidths widths) {
+    m_game.setAnswerWords(std::move(words), widths);
 }
 
 void Session::cue(game::Cue cue) {
@@ -399,6 +412,8 @@ void Session::cue(game::Cue cue) {
         case game::Cue::AnsweredWithRemainder: {
             const std::vector<game::Rect> plates = game::filledPlates(m_game);
             m_celebration.emplace(plates, celebrationSeed(m_seed, m_answers++));
+            m_celebrationRemainder = cue == game::Cue::AnsweredWithRemainder;
+            m_hint.answered();
             break;
         }
         case game::Cue::ProblemScattered:
@@ -449,6 +464,120 @@ std::string Session::sparks(double ms) const {
         }
     }
     json.raw("]");
+    return json.take();
+}
+
+std::string Session::glow(double ms) {
+    const game::AnswerLighting lighting =
+        m_celebration && std::isfinite(ms)
+            ? game::lightingAt(static_cast<int>(std::floor(ms)), m_celebrationRemainder)
+            : game::AnswerLighting{};
+    const game::Look& look = game::kLook;
+    const auto& controls = m_window.controls();
+    const std::vector<game::FormRow>& rows = game::formControls();
+    // A digit of the answer row as the page draws it: where the rules put it, as wide as the
+    // page measured it; nothing while the row is hidden (式なし).
+    const auto digit = [&](std::string_view name) -> std::optional<game::RectF> {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const game::ModelControl& label = *controls[i];
+            if (rows[i].name != name) continue;
+            if (!label.visible() || label.caption().empty()) return std::nullopt;
+            const double gap = look.glowDigitGap;
+            return game::RectF{label.left() - gap, label.top() - gap, m_labelWidths[i] + 2 * gap,
+                               game::lineHeight(rows[i].font) + 2 * gap};
+        }
+        return std::nullopt;
+    };
+    const auto area = [](const game::Control& control) {
+        return game::RectF{double(control.left()), double(control.top()), double(control.width()),
+                           double(control.height())};
+    };
+    Json json;
+    json.raw("{");
+    json.key("colour").string(colourText(look.glow));
+    json.key("parts").raw("[");
+    const auto part = [&](double strength, std::optional<game::RectF> ring,
+                          const std::vector<game::RectF>& counted) {
+        if (strength <= 0) return;
+        json.item().raw("{");
+        // The strokes, each narrower over the last, soften the edge; together their middle has
+        // the look's opacity at full strength.
+        const int strokes = look.glowStrokes;
+        const double alpha = 1 - std::pow(1 - look.glowOpacity * strength, 1.0 / strokes);
+        json.key("strokes").raw("[");
+        for (int k = 0; k < strokes; ++k) {
+            json.item().raw("{");
+            json.key("line").number(look.glowWidth * (strokes - k) / strokes);
+            json.key("alpha").number(std::round(alpha * 1000) / 1000);
+            json.raw("}");
+        }
+        json.raw("]");
+        json.key("rings").raw("[");
+        if (ring) {
+            json.item();
+            rectText(json, *ring);
+            json.key("radius").number(look.softBackingRadius);
+            json.raw("}");
+        }
+        json.raw("]");
+        json.key("ovals").raw("[");
+        for (const game::RectF& thing : counted) {
+            json.item();
+            rectText(json, game::glowOval(thing));
+            json.raw("}");
+        }
+        json.raw("]}");
+    };
+    if (lighting.quotient > 0) {
+        std::vector<game::RectF> plates;
+        for (const game::Rect& plate : game::filledPlates(m_game)) {
+            plates.push_back(
+                {double(plate.left), double(plate.top), double(plate.width), double(plate.height)});
+        }
+        part(lighting.quotient, digit("Label8"), plates);
+    }
+    if (lighting.remainder > 0) {
+        // A fruit left over may be dragged while it glows: taken where it is now.
+        std::vector<game::RectF> free;
+        for (int n = 1; n <= m_game.kosuu && n <= game::kFruitCount; ++n) {
+            if (game::isFree(m_game, n))
+                free.push_back(area(m_window["Image" + std::to_string(n)]));
+        }
+        part(lighting.remainder, digit("Label10"), free);
+    }
+    json.raw("]}");
+    return json.take();
+}
+
+void Session::handProblem(double ms, bool firstOfDevice) {
+    m_hint.problemStarted(ms, firstOfDevice);
+}
+
+void Session::handActed(double ms) { m_hint.childActed(ms); }
+
+std::string Session::hand(double ms, bool reducedMotion) {
+    Json json;
+    json.raw("{");
+    json.key("active").truth(m_hint.active());
+    if (const std::optional<game::HandFrame> frame = m_hint.frame(ms, m_game, reducedMotion)) {
+        using Hint = game::HandHint;
+        const game::ModelControl& fruit = m_window["Image" + std::to_string(frame->fruit)];
+        json.key("shown").raw("{");
+        json.key("opacity").number(std::round(frame->opacity * 1000) / 1000);
+        json.key("fruit");
+        rectText(json, {frame->fruitLeft, frame->fruitTop, double(game::kFruitSize),
+                        double(game::kFruitSize)});
+        json.key("picture").string(fruit.picture());
+        json.raw("}");
+        // The fingertip on the frame's point, a little lower while it holds the fruit.
+        const double lower = frame->pressing ? game::kLook.handPressedLower : 0;
+        json.key("hand");
+        rectText(json, {frame->handX - Hint::kTipX, frame->handY - Hint::kTipY + lower,
+                        double(Hint::kHandWidth), double(Hint::kHandHeight)});
+        json.key("picture").string(game::kHandPicture);
+        json.raw("}}");
+    }
+    json.raw("}");
     return json.take();
 }
 
@@ -660,7 +789,20 @@ std::string Session::stage() {
     json.key("context").string(game::kEqualsWord.context);
     json.key("equals").string(game::kEqualsWord.text);
     json.key("remainder").string(game::kRemainderWord.text);
+    json.key("times").string(game::kTimesSign.text);
+    json.key("plus").string(game::kPlusSign.text);
     json.key("digit").string(game::kDigitSample);
+    json.raw("}");
+    // How the labels' backings look, in the page's own units.
+    const game::Look& look = game::kLook;
+    json.key("look").raw("{");
+    json.key("softBacking").string(colourText(look.softBacking));
+    json.key("softBackingOpacity").number(look.softBackingOpacity);
+    json.key("softBackingPad").number(look.softBackingPad);
+    json.key("softBackingRadius").number(look.softBackingRadius);
+    json.key("badgeFill").string(colourText(look.badgeFill));
+    json.key("badgeEdge").string(colourText(look.badgeEdge));
+    json.key("badgeEdgeWidth").number(look.badgeEdgeWidth);
     json.raw("}");
     json.key("pictures").raw("[");
     for (const game::PictureRow& picture : game::pictures()) {

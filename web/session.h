@@ -16,6 +16,7 @@
 #include "cues.h"
 #include "game.h"
 #include "grown_ups_door.h"
+#include "hand_hint.h"
 #include "keyboard.h"
 #include "model_window.h"
 #include "pointer.h"
@@ -49,13 +50,28 @@ public:
     // takes a radio button's caption in at that width, and a label too wide for its place moves
     // left to keep inside the stage (game::leftInside).
     void setLabelWidth(int index, double width);
-    void setAnswerWords(std::string equals, std::string remainder, game::AnswerRowWidths widths);
+    // The answer row's words and the check's signs in the page's language, and how wide the
+    // page's answer-row font draws the row's.
+    void setAnswerWords(game::AnswerWords words, game::AnswerRowWidths widths);
     // The cues since the last read.
     std::string cues();
     void setMuted(bool muted);
     bool muted() const { return m_game.muted; }
     // The celebration `ms` after its cue.
     std::string sparks(double ms) const;
+    // The glow at the answer `ms` after its cue: what it goes round and how strongly, or no
+    // parts once it is out (api.h, poterin_glow).
+    std::string glow(double ms);
+
+    // ---- the hand that shows how to play, `ms` on the page's clock ----
+    // A problem is on the screen: the page read its cue. `firstOfDevice` when this browser has
+    // never shown one.
+    void handProblem(double ms, bool firstOfDevice);
+    // A press, a move with a button held, the wheel or a key: the hand goes, and comes back only
+    // after a while without one.
+    void handActed(double ms);
+    // {active, shown?:{opacity, fruit:{left, top, width, height, picture}, hand:{...}}}
+    std::string hand(double ms, bool reducedMotion);
     std::string state();
 
     // ---- the grown-up's settings ----
@@ -133,6 +149,8 @@ private:
     std::vector<double> m_labelWidths;  // by control index, as the page measured them
     std::vector<game::Cue> m_heard;
     std::optional<game::Celebration> m_celebration;
+    bool m_celebrationRemainder = false;  // the fruit left over glow after the plates
+    game::HandHint m_hint;
     int m_answers = 0;
     std::function<void()> m_afterEachChange;
 };

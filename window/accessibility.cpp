@@ -358,7 +358,13 @@ QString Accessibility::equationText(bool shownOnly) const {
 
 QString Accessibility::nameOf(const Entry& entry) const {
     if (entry.answer) {
-        return QCoreApplication::translate("Accessibility", "こたえ: %1").arg(m_answer);
+        const QString answer =
+            QCoreApplication::translate("Accessibility", "こたえ: %1").arg(m_answer);
+        // The check under the answer gives the number shared back; it is heard as it shows.
+        const game::Control* check = m_form.findControl(game::kCheckLine);
+        if (check == nullptr || !check->visible() || check->caption().empty()) return answer;
+        return QCoreApplication::translate("Accessibility", "%1。たしかめ: %2")
+            .arg(answer, QString::fromStdString(check->caption()));
     }
     const game::Control& control = *entry.control;
     switch (entry.reading) {
@@ -382,6 +388,14 @@ QString Accessibility::nameOf(const Entry& entry) const {
         case game::Reading::Plate: {
             const std::optional<game::PlateFill> fill = game::plateFill(m_form.game(), control);
             if (!fill) return {};
+            // A full plate says how many fruit the full plates hold, as its badge shows.
+            if (fill->total > 0) {
+                return QCoreApplication::translate("Accessibility", "さら %1: %2 / %3（%4）")
+                    .arg(fill->number)
+                    .arg(fill->filled)
+                    .arg(fill->places)
+                    .arg(fill->total);
+            }
             return QCoreApplication::translate("Accessibility", "さら %1: %2 / %3")
                 .arg(fill->number)
                 .arg(fill->filled)

@@ -2,7 +2,10 @@
 #include "celebration_item.h"
 
 #include <QPainter>
+#include <cmath>
 
+#include "look.h"
+#include "pictures.h"
 #include "plate_layout.h"
 
 namespace window {
@@ -12,6 +15,8 @@ CelebrationItem::CelebrationItem(std::function<QPixmap(game::SparkPicture)> pict
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     QGraphicsItem::setVisible(false);
+    m_clock.start();
+    m_now = [this] { return m_clock.nsecsElapsed() / 1e6; };
     // About one frame of a 60 Hz screen; each frame shows where the stars are by the clock, so a
     // late frame never slows the burst down.
     m_frames.setTimerType(Qt::PreciseTimer);
@@ -23,13 +28,16 @@ QRectF CelebrationItem::boundingRect() const {
     return QRectF(0, 0, game::kClientWidth, game::kClientHeight);
 }
 
-void CelebrationItem::start(const game::Celebration& celebration) {
+void CelebrationItem::start(const game::Celebration& celebration, bool remainder,
+                            std::function<AnswerParts()> parts) {
     if (m_star.isNull()) {
         m_star = m_pictureOf(game::SparkPicture::Star);
         m_sparkle = m_pictureOf(game::SparkPicture::Dot);
     }
     m_celebration = celebration;
-    m_clock.start();
+    m_remainder = remainder;
+    m_partsNow = std::move(parts);
+    m_startedAt = m_now();
     QGraphicsItem::setVisible(true);
     m_frames.start();
     advance();
@@ -38,20 +46,25 @@ void CelebrationItem::start(const game::Celebration& celebration) {
 void CelebrationItem::stop() {
     m_frames.stop();
     m_sparks.clear();
+    m_lighting = {};
+    m_parts = {};
     if (!m_drawn.isEmpty()) update(m_drawn);
     m_drawn = QRectF();
     QGraphicsItem::setVisible(false);
 }
 
 void CelebrationItem::advance() {
-    const qint64 ms = m_clock.elapsed();
+    const double ms = m_now() - m_startedAt;
     if (ms >= game::Celebration::kDurationMs) {
         stop();
         return;
     }
     m_celebration.sparksAt(static_cast<int>(ms), m_sparks);
-    // Only where the stars were and are now is drawn again, not the whole window.
-    const QRectF now = extentOf(m_sparks);
+    m_lighting = game::lightingAt(static_cast<int>(ms), m_remainder);
+    m_parts = m_partsNow && (m_lighting.quotient > 0 || m_lighting.remainder > 0) ? m_partsNow()
+                                                                                  : AnswerParts{};
+    // Only where the stars and the glow were and are now is drawn again, not the whole window.
+    const QRectF now = extentOf(m_sparks) | glowExtent();
     update(m_drawn.united(now));
     m_drawn = now;
 }
@@ -67,7 +80,60 @@ QRectF CelebrationItem::extentOf(const std::vector<game::Spark>& sparks) const {
     return extent;
 }
 
+namespace {
+
+// The oval a counted thing glows round: a plate's rim, a fruit's body.
+QRectF ovalOf(const QRectF& counted) {
+    const game::RectF oval =
+        game::glowOval({counted.left(), counted.top(), counted.width(), counted.height()});
+    return {oval.left, oval.top, oval.width, oval.height};
+}
+
+constexpr double kDigitGap = game::kLook.glowDigitGap;
+
+}  // namespace
+
+QRectF CelebrationItem::glowExtent() const {
+    QRectF extent;
+    const double reach = game::kLook.glowWidth / 2 + kDigitGap + 2;
+    for (const Lit* lit : {&m_parts.quotient, &m_parts.remainder}) {
+        if (!lit->digit.isEmpty()) extent |= lit->digit.adjusted(-reach, -reach, reach, reach);
+        for (const QRectF& counted : lit->counted) {
+            extent |= ovalOf(counted).adjusted(-reach, -reach, reach, reach);
+        }
+    }
+    return extent;
+}
+
+void CelebrationItem::paintGlow(QPainter* painter, const Lit& lit, double strength) const {
+    if (strength <= 0) return;
+    const game::Look& look = game::kLook;
+    // Three strokes, each narrower over the last, soften the edge; together their middle has the
+    // look's opacity at full strength.
+    constexpr int kStrokes = game::kLook.glowStrokes;
+    const double alpha = 1 - std::pow(1 - look.glowOpacity * strength, 1.0 / kStrokes);
+    QColor glow = colour(look.glow);
+    glow.setAlphaF(static_cast<float>(alpha));
+    painter->setBrush(Qt::NoBrush);
+    for (int k = 0; k < kStrokes; ++k) {
+        painter->setPen(QPen(glow, look.glowWidth * (kStrokes - k) / kStrokes));
+        if (!lit.digit.isEmpty()) {
+            const QRectF ring = lit.digit.adjusted(-kDigitGap, -kDigitGap, kDigitGap, kDigitGap);
+            painter->drawRoundedRect(ring, look.softBackingRadius, look.softBackingRadius);
+        }
+        for (const QRectF& counted : lit.counted) painter->drawEllipse(ovalOf(counted));
+    }
+}
+
 void CelebrationItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    // The glow first, under the stars and not cut: the digits it rings are in the answer row.
+    if (m_lighting.quotient > 0 || m_lighting.remainder > 0) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        paintGlow(painter, m_parts.quotient, m_lighting.quotient);
+        paintGlow(painter, m_parts.remainder, m_lighting.remainder);
+        painter->restore();
+    }
     if (m_sparks.empty()) return;
     painter->save();
     constexpr game::Rect kRow = game::Celebration::kAnswerRowClip;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The celebration on the screen: one item over the fruit and under the equation row that draws the
-// stars where the game's choreography puts them, frame after frame, then hides. It takes no mouse,
-// so the fruit left over still drag through it, and it moves no control of the game.
+// stars where the game's choreography puts them, frame after frame, then hides; and by the same
+// clock the glow that joins the answer to the plates (game/sharing.h). It takes no mouse, so the
+// fruit left over still drag through it, and it moves no control of the game.
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,17 +14,37 @@
 #include <vector>
 
 #include "celebration.h"
+#include "sharing.h"
 
 namespace window {
 
 class CelebrationItem final : public QGraphicsItem {
 public:
+    // What lights with one number of the answer, where it stands now: its digit (empty while the
+    // row hides it) and what it counts, a plate or a fruit, each glowing round its oval.
+    struct Lit {
+        QRectF digit;
+        std::vector<QRectF> counted;
+    };
+    // The quotient's part, then the remainder's.
+    struct AnswerParts {
+        Lit quotient;
+        Lit remainder;
+    };
+
     // `pictureOf` gives a star's picture at the window's pixel ratio.
     explicit CelebrationItem(std::function<QPixmap(game::SparkPicture)> pictureOf);
 
-    void start(const game::Celebration& celebration);
+    // `remainder`: fruit are left over, and light after the plates. `parts` says where each part
+    // stands at each frame: a fruit left over may be dragged while it glows.
+    void start(const game::Celebration& celebration, bool remainder = false,
+               std::function<AnswerParts()> parts = {});
     void stop();
     bool playing() const { return isVisible(); }
+    // The milliseconds the celebration is timed by; a test sets a clock of its own.
+    void setClock(std::function<double()> clock) { m_now = std::move(clock); }
+    // How strongly each part glows now.
+    game::AnswerLighting lighting() const { return m_lighting; }
 
     QRectF boundingRect() const override;
     // Nothing to hit: a press goes to whatever lies beneath.
@@ -33,14 +54,22 @@ public:
 private:
     void advance();
     QRectF extentOf(const std::vector<game::Spark>& sparks) const;
+    QRectF glowExtent() const;
+    void paintGlow(QPainter* painter, const Lit& lit, double strength) const;
 
     std::function<QPixmap(game::SparkPicture)> m_pictureOf;
     QPixmap m_star;
     QPixmap m_sparkle;
     game::Celebration m_celebration;
     std::vector<game::Spark> m_sparks;
-    QRectF m_drawn;  // the scene area the stars covered in the last frame
+    QRectF m_drawn;  // the scene area the stars and the glow covered in the last frame
     QElapsedTimer m_clock;
+    std::function<double()> m_now;
+    double m_startedAt = 0;
+    bool m_remainder = false;
+    std::function<AnswerParts()> m_partsNow;
+    AnswerParts m_parts;
+    game::AnswerLighting m_lighting;
     QTimer m_frames;
 };
 

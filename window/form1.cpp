@@ -17,6 +17,7 @@
 
 #include "language.h"
 #include "pictures.h"
+#include "screen_reader.h"
 
 namespace window {
 
@@ -26,9 +27,14 @@ namespace {
 
 // The child's choice kept between runs in the user's file, beside the grown-up's settings.
 const QString kMutedKey = QStringLiteral("sound/muted");
+// Whether this device has shown a problem: the hand shows how to play on its first. It is no
+// child's data, and is kept with the mute.
+const QString kProblemShownKey = QStringLiteral("hand/problemShown");
 
-// The counting ring is redrawn this often while a hold lasts.
+// The counting ring is redrawn this often while a hold lasts, and the hand while it shows.
 constexpr int kHoldFrameMs = 16;
+// While no hand shows, the clock is looked at this often for the next showing.
+constexpr int kHandWaitMs = 200;
 
 std::optional<game::Key> gameKey(const QKeyEvent& event);
 
@@ -64,12 +70,20 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     // Over every fruit and under the equation row.
     m_celebration->setZValue(kOverFruit - 1);
     m_scene.addItem(m_celebration);
+    // The hand over everything: it shows only while the child does nothing.
+    m_handItem = new HandItem;
+    m_handItem->setZValue(kAboveEverything + 4);
+    m_scene.addItem(m_handItem);
 
     m_game = std::make_unique<game::Game>(*this, random);
     const game::AnswerWords words = answerWords();
     m_game->setAnswerWords(words, answerRowWidths(words));
     m_game->FormCreate();
-    m_game->setMuted(userSettings().value(kMutedKey, false).toBool());
+    {
+        const QSettings kept = userSettings();
+        m_game->setMuted(kept.value(kMutedKey, false).toBool());
+        m_problemShown = kept.value(kProblemShownKey, false).toBool();
+    }
     m_game->setCueListener(this);
     m_pointer = std::make_unique<game::Pointer>(*m_game, *this);
     m_keyboard = std::make_unique<game::Keyboard>(*m_game, *this, *m_pointer);
@@ -78,6 +92,7 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_clock = [this] { return m_started.nsecsElapsed() / 1e6; };
     m_holdTimer.setInterval(kHoldFrameMs);
     connect(&m_holdTimer, &QTimer::timeout, this, &Form1::holdTick);
+    connect(&m_handTimer, &QTimer::timeout, this, &Form1::handTick);
     // The lifted fruit and the ring lie over everything, the radio buttons too.
     m_lift = new LiftItem;
     m_lift->setZValue(kAboveEverything + 1);
@@ -162,7 +177,8 @@ void Form1::buildControl(const game::FormRow& row) {
             break;
         }
         case game::ControlKind::Label: {
-            auto* label = new LabelItem(m_stacking, fontFor(row.font), colourFor(row.font));
+            auto* label = new LabelItem(m_stacking, fontFor(row.font), colourFor(row.font),
+                                        row.backing, QSize(row.width, row.height));
             label->setCaption(shown(row.caption).toStdString());
             if (row.name == "Label7" || row.name == "Label9") label->centreText();
             control = label;
@@ -287,14 +303,21 @@ QPoint Form1::viewPointOf(QPointF scenePoint) const { return mapFromScene(sceneP
 
 bool Form1::viewportEvent(QEvent* event) {
     switch (event->type()) {
+        case QEvent::Wheel:
+            handActed();
+            break;
+        // Every click and drag is the game's pointer rules' to decide, the radio buttons' too:
+        // the scene and its items take none. A press ends the hand, and still does what it does.
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            handActed();
+            point(static_cast<QMouseEvent&>(*event));
+            return true;
         case QEvent::MouseButtonRelease:
-            // Every click and drag is the game's pointer rules' to decide, the radio buttons'
-            // too: the scene and its items take none.
             point(static_cast<QMouseEvent&>(*event));
             return true;
         case QEvent::MouseMove:
+            if (static_cast<QMouseEvent&>(*event).buttons() != Qt::NoButton) handActed();
             point(static_cast<QMouseEvent&>(*event));
             // The scene still hears the moves, for the cursor over what lies under the pointer.
             break;
@@ -321,15 +344,27 @@ bool Form1::viewportEvent(QEvent* event) {
 void Form1::cue(game::Cue cue) {
     if (m_accessibility != nullptr) m_accessibility->cue(cue);
     switch (cue) {
-        case game::Cue::ProblemScattered:
+        case game::Cue::ProblemScattered: {
             // A new problem ends the celebration of the last one at once.
             m_celebration->stop();
+            const bool firstOfDevice = !m_problemShown;
+            if (firstOfDevice) {
+                m_problemShown = true;
+                QSettings saved = userSettings();
+                saved.setValue(kProblemShownKey, true);
+            }
+            m_hint.problemStarted(m_clock(), firstOfDevice);
+            handTick();
             break;
+        }
         case game::Cue::Answered:
         case game::Cue::AnsweredWithRemainder: {
+            m_hint.answered();
+            handTick();
             const std::vector<game::Rect> plates = game::filledPlates(*m_game);
             m_celebration->start(
-                game::Celebration(plates, QRandomGenerator::global()->generate64()));
+                game::Celebration(plates, QRandomGenerator::global()->generate64()),
+                cue == game::Cue::AnsweredWithRemainder, [this] { return answerParts(); });
             break;
         }
         case game::Cue::MuteToggled: {
@@ -360,6 +395,7 @@ std::optional<game::Key> gameKey(const QKeyEvent& event) {
 }  // namespace
 
 bool Form1::keyPressed(const QKeyEvent& event) {
+    handActed();
     const std::optional<game::Key> key = gameKey(event);
     if (!key) return false;
     if (m_page != nullptr) {
@@ -450,6 +486,53 @@ void Form1::holdTick() {
         m_holdRing->setVisible(false);
         m_holdTimer.stop();
     }
+}
+
+void Form1::handActed() {
+    m_hint.childActed(m_clock());
+    // Only a hand on the screen needs taking away now; the timer finds the rest.
+    if (m_handItem->isVisible()) handTick();
+}
+
+void Form1::handTick() {
+    // There is no reduced-motion setting on the desktop yet.
+    const std::optional<game::HandFrame> frame = m_hint.frame(m_clock(), *m_game, false);
+    if (frame) {
+        const auto* fruit =
+            static_cast<const PictureItem*>(item("Image" + std::to_string(frame->fruit)));
+        static const QPixmap none;
+        m_handItem->show(frame, fruit != nullptr ? fruit->picture() : none,
+                         window::picture(QLatin1String(game::kHandPicture), devicePixelRatioF()));
+    } else {
+        m_handItem->show(std::nullopt, {}, {});
+    }
+    if (!m_hint.active()) {
+        m_handTimer.stop();
+        return;
+    }
+    const int interval = frame ? kHoldFrameMs : kHandWaitMs;
+    if (!m_handTimer.isActive() || m_handTimer.interval() != interval) m_handTimer.start(interval);
+}
+
+CelebrationItem::AnswerParts Form1::answerParts() {
+    const auto digit = [this](const char* name) {
+        const ControlItem* label = item(name);
+        return label->isVisible() && !label->caption().empty() ? label->sceneBoundingRect()
+                                                               : QRectF();
+    };
+    CelebrationItem::AnswerParts parts;
+    parts.quotient.digit = digit("Label8");
+    for (const game::Rect& plate : game::filledPlates(*m_game)) {
+        parts.quotient.counted.emplace_back(plate.left, plate.top, plate.width, plate.height);
+    }
+    parts.remainder.digit = digit("Label10");
+    for (int n = 1; n <= m_game->kosuu && n <= game::kFruitCount; ++n) {
+        if (game::isFree(*m_game, n)) {
+            parts.remainder.counted.push_back(
+                item("Image" + std::to_string(n))->sceneBoundingRect());
+        }
+    }
+    return parts;
 }
 
 void Form1::useSettings(SettingsLayers layers) {

@@ -23,6 +23,8 @@
 #include "game.h"
 #include "grown_ups_door.h"
 #include "grown_ups_page.h"
+#include "hand_hint.h"
+#include "hand_item.h"
 #include "items.h"
 #include "keyboard.h"
 #include "keyboard_items.h"
@@ -86,7 +88,7 @@ public:
     void useSettings(SettingsLayers layers);
     const game::GrownUpsDoor& door() const { return *m_door; }
     const HoldRingItem& holdRing() const { return *m_holdRing; }
-    // The milliseconds the door's hold is timed by; a test sets a clock of its own.
+    // The milliseconds the door's hold and the hand are timed by; a test sets a clock of its own.
     void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
     // Time passed during a hold on the version line: the counting ring fills, and at its end the
     // page opens. A timer calls it while the hold lasts.
@@ -95,6 +97,12 @@ public:
     void closeGrownUpsPage();
     // The page while it is open, else nullptr.
     GrownUpsPage* grownUpsPage() const { return m_page; }
+
+    // ---- how to play ----
+    const HandItem& hand() const { return *m_handItem; }
+    // The hand where the rules' hint says it is by the clock; a timer calls it while a problem
+    // is on the screen.
+    void handTick();
 
     // The scene's pixel under a point of the view, and back.
     QPoint viewPointOf(QPointF scenePoint) const;
@@ -123,6 +131,10 @@ private:
     bool doorTakes(QEvent::Type type, game::PointerButton button, int x, int y);
     // Draws the ring and the lifted fruit where the keyboard rules say.
     void showKeyboard();
+    // The child pressed, held a button down moving, turned the wheel or pressed a key.
+    void handActed();
+    // Where the answer's numbers and what they count stand now, for the glow at the answer.
+    CelebrationItem::AnswerParts answerParts();
 
     friend class RadioKeys;
 
@@ -151,6 +163,10 @@ private:
     bool m_pressOnDoor = false;  // the left press being held began on the version line
     SettingsLayers m_layers;
     QPointer<GrownUpsPage> m_page;
+    game::HandHint m_hint;
+    HandItem* m_handItem = nullptr;
+    QTimer m_handTimer;
+    bool m_problemShown = false;  // the device has shown a problem, in this run or before
     bool m_iconGiven = false;
     bool m_shown = false;
 };

@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <cmath>
 
+#include "look.h"
 #include "pictures.h"
 
 namespace window {
@@ -141,8 +142,12 @@ void RadioControl::setFocused(bool focused) {
 
 // ---------------------------------------------------------------------------------------------
 
-LabelItem::LabelItem(Stacking& stacking, const QFont& font, const QColor& colour)
-    : ControlItem(stacking, 0, 0), m_font(font), m_colour(colour) {
+LabelItem::LabelItem(Stacking& stacking, const QFont& font, const QColor& colour,
+                     game::Backing backing, QSize box)
+    : ControlItem(stacking, box.width(), box.height()),
+      m_font(font),
+      m_colour(colour),
+      m_backing(backing) {
     setAcceptedMouseButtons(Qt::NoButton);
     setCaption({});
 }
@@ -151,6 +156,11 @@ std::string LabelItem::caption() const { return m_text.toStdString(); }
 
 void LabelItem::setCaption(const std::string& caption) {
     m_text = QString::fromStdString(caption);
+    // A badge keeps its disc's size whatever it counts.
+    if (m_backing == game::Backing::Badge) {
+        update();
+        return;
+    }
     // An empty label draws nothing and takes no mouse, so it is not measured: the answer row's
     // font is then first loaded with the first problem, not while the window opens.
     if (m_text.isEmpty()) {
@@ -162,12 +172,53 @@ void LabelItem::setCaption(const std::string& caption) {
     update();
 }
 
+QRectF LabelItem::boundingRect() const {
+    const QRectF text = ControlItem::boundingRect();
+    if (m_backing != game::Backing::Soft || m_text.isEmpty()) return text;
+    const qreal pad = game::kLook.softBackingPad;
+    return text.adjusted(-pad, -pad, pad, pad);
+}
+
 void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (m_text.isEmpty()) return;
+    const game::Look& look = game::kLook;
+    switch (m_backing) {
+        case game::Backing::None:
+            break;
+        case game::Backing::Soft: {
+            // Under the text and over any fruit: the check reads wherever fruit lie.
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(window::colour(look.softBacking));
+            painter->setOpacity(painter->opacity() * look.softBackingOpacity);
+            painter->drawRoundedRect(boundingRect(), look.softBackingRadius,
+                                     look.softBackingRadius);
+            painter->restore();
+            break;
+        }
+        case game::Backing::Badge: {
+            // The edge lies inside the box, so the disc fills the control and no more.
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            const qreal edge = look.badgeEdgeWidth;
+            painter->setPen(QPen(window::colour(look.badgeEdge), edge));
+            painter->setBrush(window::colour(look.badgeFill));
+            painter->drawEllipse(
+                ControlItem::boundingRect().adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2));
+            painter->restore();
+            painter->setFont(m_font);
+            painter->setPen(m_colour);
+            painter->drawText(ControlItem::boundingRect(), Qt::AlignCenter | Qt::TextSingleLine,
+                              m_text);
+            return;
+        }
+    }
     painter->setFont(m_font);
     painter->setPen(m_colour);
     const Qt::Alignment across = m_centred ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter->drawText(boundingRect(), across | Qt::AlignTop | Qt::TextSingleLine, m_text);
+    painter->drawText(ControlItem::boundingRect(), across | Qt::AlignTop | Qt::TextSingleLine,
+                      m_text);
 }
 
 }  // namespace window

@@ -9,6 +9,7 @@
 #include <QGraphicsItem>
 #include <QPixmap>
 
+#include "form.h"
 #include "window_interface.h"
 
 namespace window {
@@ -123,10 +124,13 @@ private:
     QGraphicsItem& m_proxy;
 };
 
-// A label: left-aligned text with no background, sized to its text.
+// A label: left-aligned text sized to its text, with what the form table puts behind it (see
+// game::Backing): nothing, a soft patch that keeps it readable over fruit, or a badge's disc, whose
+// box is the control's own and the text centred in it.
 class LabelItem final : public ControlItem {
 public:
-    LabelItem(Stacking& stacking, const QFont& font, const QColor& colour);
+    LabelItem(Stacking& stacking, const QFont& font, const QColor& colour,
+              game::Backing backing = game::Backing::None, QSize box = {});
 
     std::string caption() const override;
     void setCaption(const std::string& caption) override;
@@ -136,7 +140,10 @@ public:
     // the game places by their width, are drawn so.
     void centreText() { m_centred = true; }
     const QColor& colour() const { return m_colour; }
+    game::Backing backing() const { return m_backing; }
 
+    // The soft patch reaches past the text by its padding.
+    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
@@ -144,6 +151,7 @@ private:
     bool m_centred = false;
     QColor m_colour;
     QString m_text;
+    game::Backing m_backing;
 };
 
 }  // namespace window

@@ -87,7 +87,8 @@ game::AnswerWords answerWords() {
     const auto translated = [](const game::TextInContext& word) {
         return QCoreApplication::translate(word.context, word.text).toStdString();
     };
-    return {translated(game::kEqualsWord), translated(game::kRemainderWord)};
+    return {translated(game::kEqualsWord), translated(game::kRemainderWord),
+            translated(game::kTimesSign), translated(game::kPlusSign)};
 }
 
 game::AnswerRowWidths answerRowWidths(const game::AnswerWords& words) {

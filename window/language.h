@@ -33,7 +33,8 @@ QString spokenLanguage();
 // language spoken.
 QString shown(const std::string& gameText);
 
-// The answer row's words in the language spoken, for the game to write.
+// The answer row's words in the language spoken, the check's signs with them, for the game to
+// write.
 game::AnswerWords answerWords();
 
 // How wide the window's answer-row font draws those words and a digit.

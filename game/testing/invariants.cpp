@@ -44,6 +44,9 @@ InvariantChecker::InvariantChecker(const Game& game, Window& window) : m_game(ga
         m_iconNames.push_back(row.name);
     }
     m_radios = {lookUp(window, "RadioButton1"), lookUp(window, "RadioButton2")};
+    m_check = lookUp(window, kCheckLine);
+    for (int k = 1; k <= kMaxPlates; ++k)
+        m_badges[k] = lookUp(window, kBadgePrefix + std::to_string(k));
 }
 
 void InvariantChecker::watch(const Keyboard& keyboard, const Pointer& pointer) {
@@ -313,6 +316,35 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
             return broken("the equation row shows exactly when ShowEquation is 1", "Label", n,
                           " is ", m_labels[n]->visible() ? "shown" : "hidden",
                           " with ShowEquation = ", g.ShowEquation);
+        }
+    }
+
+    // The check and the plates' totals show with the row, once written; a total only on a full
+    // plate, the check only with the answer.
+    const Control* check = m_check;
+    {
+        if (check->visible() != (g.ShowEquation == 1 && !check->caption().empty())) {
+            return broken("the check shows with the row once written", "the check is ",
+                          check->visible() ? "shown" : "hidden",
+                          " with ShowEquation = ", g.ShowEquation);
+        }
+        if (!check->caption().empty() && !answered) {
+            return broken("the check is written only with the answer", "it reads \"",
+                          check->caption(), "\" before the answer");
+        }
+    }
+    const int fullPlates =
+        divisor == 0 ? 0 : g.CurrentPlate - 1 + (g.FilledCount == divisor ? 1 : 0);
+    for (int k = 1; k <= kMaxPlates; ++k) {
+        const Control* badge = m_badges[k];
+        const std::string expected = k <= fullPlates ? std::to_string(k * divisor) : "";
+        if (badge->caption() != expected) {
+            return broken("a plate's badge counts the fruit of the full plates", "Badge", k,
+                          " reads \"", badge->caption(), "\" with ", fullPlates, " plates full");
+        }
+        if (badge->visible() != (g.ShowEquation == 1 && !expected.empty())) {
+            return broken("a plate's badge shows with the row once its plate is full", "Badge", k,
+                          " is ", badge->visible() ? "shown" : "hidden");
         }
     }
 

@@ -62,6 +62,8 @@ private:
     const Keyboard* m_keyboard = nullptr;
     const Pointer* m_pointer = nullptr;
     std::array<Control*, 2> m_radios{};
+    const Control* m_check = nullptr;                       // the check under the answer
+    std::array<const Control*, kMaxPlates + 1> m_badges{};  // the plates' totals, from 1
 };
 
 }  // namespace game::testing

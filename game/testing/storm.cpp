@@ -30,7 +30,9 @@ StormGenerator::StormGenerator(Choices& choices, const Game& game, Window& windo
         Control* control = window.findControl(row.name);
         const bool fruit = control != nullptr &&
                            std::find(m_fruit.begin() + 1, m_fruit.end(), control) != m_fruit.end();
-        if (fruit || row.name.starts_with("sImage")) continue;
+        // The plates' totals and the check take no clicks and stand over plates and the row,
+        // which the storm aims at already.
+        if (fruit || row.name.starts_with("sImage") || row.backing != Backing::None) continue;
         const bool difficulty =
             row.name == "Image72" || row.name == "Image73" || row.name == "Image74";
         // Labels size themselves to their text; a child aims at roughly where the text stands.

@@ -9,6 +9,7 @@
 #include "answer_row.h"
 #include "celebration.h"
 #include "form.h"
+#include "look.h"
 #include "plate_layout.h"
 
 namespace game {
@@ -35,7 +36,7 @@ const FormRow& row(const std::string& name) {
 }
 
 TEST(TheCelebrationsClip, IsTheAnswerRowsCornerOfTheWindow) {
-    EXPECT_EQ(kClip, (Rect{0, 0, 430, 58}));
+    EXPECT_EQ(kClip, (Rect{0, 0, 430, 90}));
 }
 
 // Each label of the row with a line of the row's font below its top, as wide as its widest
@@ -57,6 +58,16 @@ TEST(TheCelebrationsClip, CoversEveryLabelOfTheAnswerRowInEveryLanguage) {
         EXPECT_TRUE(inside({places.remainderWordLeft, top, places.remainderWordWidth, line}));
         EXPECT_TRUE(inside({places.remainderLeft, top, widths.digit, line}));
     }
+}
+
+// The check under the answer, its longest ("9 × 6 ＋ 8 ＝ 62", a dozen letters of its font at most
+// two-thirds of the size wide), with the patch behind it.
+TEST(TheCelebrationsClip, CoversTheCheckUnderTheAnswerWithItsPatch) {
+    const FormRow& check = row(kCheckLine);
+    const int size = textStyle(check.font).pixelSize;
+    const int pad = static_cast<int>(kLook.softBackingPad);
+    EXPECT_TRUE(inside({check.left - pad, check.top - pad, 12 * size * 2 / 3 + 2 * pad,
+                        size * 3 / 2 + 2 * pad}));
 }
 
 TEST(TheCelebrationsClip, CutsNoPlateTheStarsBurstFrom) {

@@ -56,15 +56,18 @@ TEST_F(Play, TheDraggedFruitJumpsSoThatThePointerSitsAtItsAnchor) {
     EXPECT_EQ(corner(1), after);
 }
 
-TEST_F(Play, TheDraggedFruitLiesOverEveryPictureAndUnderTheEquationRow) {
+TEST_F(Play, TheDraggedFruitLiesOverEveryPictureAndUnderTheEquationRowAndTheCounts) {
     startProblem(3, 9);
     game.Image77Click();
     game.PressFruit(1);
     game.MoveFruit(1, 50, 50);
     for (const auto& control : window.controls()) {
         if (control->name() == "Image1" || control->name().starts_with("Radio")) continue;
-        // The problem's digits stay readable wherever a fruit is dragged.
-        if (control->name().starts_with("Label") && control->name() != "Label11" &&
+        // The problem's digits, its check and the plates' totals stay readable wherever a fruit
+        // is dragged.
+        if (control->name().starts_with("Badge")) {
+            EXPECT_LT(fruit(1).stacking(), control->stacking()) << control->name();
+        } else if (control->name().starts_with("Label") && control->name() != "Label11" &&
             control->name() != "Label12" && control->name() != "Label13" &&
             control->name() != "Label14") {
             EXPECT_LT(fruit(1).stacking(), control->stacking()) << control->name();

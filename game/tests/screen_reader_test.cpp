@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"sImage91", Reading::Plate}, ReadingCase{"sImage39", Reading::Plate},
         ReadingCase{"Label2", Reading::EquationRow}, ReadingCase{"Label4", Reading::None},
         ReadingCase{"Label10", Reading::None}, ReadingCase{"Label11", Reading::Heading},
-        ReadingCase{"Label12", Reading::None},  // read as RadioButton1's name
+        ReadingCase{"Label12", Reading::None},          // read as RadioButton1's name
         ReadingCase{"Label14", Reading::GrownUpsDoor},  // the version line
         ReadingCase{"Image72", Reading::Button}, ReadingCase{"Image74", Reading::Button},
         ReadingCase{"Image79", Reading::Button},
@@ -84,7 +84,7 @@ TEST_F(Reader, OnlyTheOpenPlatesOfTheProblemAreReadWithTheirPlacesFilled) {
     fillSlots("xx.x.");
     EXPECT_EQ(plateFill(game, plate(1)), (PlateFill{1, 3, 5}));
     fillSlots("..x.x");
-    EXPECT_EQ(plateFill(game, plate(1)), (PlateFill{1, 5, 5}));
+    EXPECT_EQ(plateFill(game, plate(1)), (PlateFill{1, 5, 5, 5}));  // full: its total reads too
     EXPECT_EQ(plateFill(game, plate(2)), (PlateFill{2, 0, 5}));
 }
 

@@ -18,8 +18,8 @@
 namespace game::testing {
 namespace {
 
-const CheckSigns kJapanese{"×", "＋", "＝"};
-const CheckSigns kEnglish{"×", "+", "="};
+const AnswerWords kJapanese = kAnswerWords;
+const AnswerWords kEnglish{"=", "r", "×", "+"};
 
 bool overlaps(const Rect& a, const Rect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
@@ -121,6 +121,49 @@ TEST(Badges, CountTheFullPlatesAsTheyFill) {
     totals.clear();
     for (const Badge& badge : plateBadges(t.game)) totals.push_back(badge.total);
     EXPECT_EQ(totals, (std::vector<int>{5, 10, 15}));
+}
+
+TEST(Badges, ShowWithTheRowAndTheCheckComesUnderTheAnswer) {
+    struct Case {
+        const char* name;
+        AnswerWords words;
+        const char* check;
+    };
+    const std::vector<Case> cases = {
+        {"Japanese", kJapanese, "5 × 3 ＋ 4 ＝ 19"},
+        {"English", kEnglish, "5 × 3 + 4 = 19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOnModelWindow t;
+        t.game.setAnswerWords(c.words);
+        t.startProblem(5, 19);
+        t.game.Image77Click();  // 式あり
+        t.fillPlates(1);
+        const ModelControl& badge = t.window["Badge1"];
+        EXPECT_TRUE(badge.visible());
+        EXPECT_EQ(badge.caption(), "5");
+        EXPECT_EQ((Rect{badge.left(), badge.top(), badge.width(), badge.height()}),
+                  badgePlace(5, 1));
+        EXPECT_FALSE(t.window["Badge2"].visible());
+
+        t.game.Image79Click();  // 式なし hides the totals with the row
+        EXPECT_FALSE(badge.visible());
+        t.playToAnswer();
+        EXPECT_FALSE(t.window["Badge3"].visible());
+        EXPECT_FALSE(t.window[kCheckLine].visible());
+        t.game.Image77Click();
+        EXPECT_EQ(t.window[kCheckLine].caption(), c.check);
+        EXPECT_TRUE(t.window[kCheckLine].visible());
+        for (const char* name : {"Badge1", "Badge2", "Badge3"})
+            EXPECT_TRUE(t.window[name].visible());
+
+        // The next problem starts clean.
+        t.startProblem(4, 8);
+        t.game.Image77Click();
+        EXPECT_FALSE(t.window[kCheckLine].visible());
+        EXPECT_FALSE(t.window["Badge1"].visible());
+    }
 }
 
 TEST(Lighting, TheQuotientLightsThenTheRemainderWithinTheCelebration) {

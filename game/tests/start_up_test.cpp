@@ -203,7 +203,7 @@ TEST(ControlLookup, FindsAControlWhateverTheLetterCase) {
 TEST(ControlLookup, NamesOfNoControlFindNothing) {
     ModelWindow window;
     // ÷9 has six plates and there is no ÷2 plate; the fruit stop at 64.
-    for (const char* name : {"image81", "image0", "simage97", "simage21", "label15", ""}) {
+    for (const char* name : {"image81", "image0", "simage97", "simage21", "label16", "badge10", "badge0", ""}) {
         EXPECT_EQ(window.findControl(name), nullptr) << '"' << name << '"';
     }
 }
@@ -278,6 +278,8 @@ TEST(FormTable, PicturesAndLabelsLieInTheWindowsStackingOrder) {
         expected.push_back(name);
     }
     add("Label", 2, 10);  // the equation row over every picture, so over any fruit
+    expected.push_back("Label15");  // the check under it
+    add("Badge", 1, 9);             // the running totals on the plates
     expected.push_back("RadioButton1");
     expected.push_back("RadioButton2");
 

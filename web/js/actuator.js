@@ -30,6 +30,15 @@ function place(element, rect) {
     element.style.height = `${rect.height}px`;
 }
 
+/**
+ * A colour "#rrggbb" at an opacity, as CSS takes it.
+ * @param {string} colour @param {number} opacity
+ */
+function translucent(colour, opacity) {
+    const [red, green, blue] = [1, 3, 5].map((at) => parseInt(colour.slice(at, at + 2), 16));
+    return `rgba(${red}, ${green}, ${blue}, ${opacity})`;
+}
+
 /** @param {string} face */
 function quoted(face) { return `"${face.replace(/["\\]/g, '\\$&')}"`; }
 
@@ -105,6 +114,16 @@ export class Actuator {
         this.#stage.style.width = `${stage.width}px`;
         this.#stage.style.height = `${stage.height}px`;
         document.documentElement.style.setProperty('--background', stage.background);
+        // The labels' backings as the module draws them (style.css reads these).
+        const look = stage.look;
+        for (const [name, value] of Object.entries({
+            '--soft-backing': translucent(look.softBacking, look.softBackingOpacity),
+            '--soft-backing-pad': `${look.softBackingPad}px`,
+            '--soft-backing-radius': `${look.softBackingRadius}px`,
+            '--badge-fill': look.badgeFill,
+            '--badge-edge': look.badgeEdge,
+            '--badge-edge-width': `${look.badgeEdgeWidth}px`,
+        })) document.documentElement.style.setProperty(name, value);
         this.#faded = String(stage.fadedOpacity);
         for (const control of form) {
             const element = this.#create(control);
@@ -285,6 +304,8 @@ export class Actuator {
             case 'label':
                 element = document.createElement('div');
                 element.classList.add('label');
+                // A check's soft patch or a badge's disc behind the text.
+                if (control.backing !== 'none') element.classList.add(control.backing);
                 break;
             case 'radio': {
                 // A real radio button, for its look and the keyboard focus. It takes no pointer
@@ -322,7 +343,9 @@ export class Actuator {
                 element.style.top = `${control.top}px`;
             }
         }
-        if (control.kind !== 'label' && (change.width !== undefined || change.height !== undefined)) {
+        // A label is as large as its text, but a badge's disc fills its box.
+        const sized = control.kind !== 'label' || control.backing === 'badge';
+        if (sized && (change.width !== undefined || change.height !== undefined)) {
             element.style.width = `${control.width}px`;
             element.style.height = `${control.height}px`;
         }

@@ -7,6 +7,7 @@ import { Actuator, cssFont } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { Door } from './door.js';
 import { GrownUpsPage } from './grown_ups.js';
+import { Hand } from './hand.js';
 import { InputManager } from './input_manager.js';
 import { chooseLanguage, loadFaces, loadLanguages, loadWords, translated } from './language.js';
 import { Poterin } from './poterin.js';
@@ -63,12 +64,15 @@ async function start() {
         font,
     ]);
 
+    // Where a picture is in the page's language: a face with words has its own.
+    const folder = (/** @type {string} */ picture) => faces.has(picture) ? `pictures/${language}` : 'pictures';
     const stage = new Stage(byId('stage'));
     const actuator = new Actuator(stage.element, (text) => translated(words, 'game', text),
-                                  (picture) => faces.has(picture) ? `pictures/${language}` : 'pictures',
+                                  folder,
                                   (index, width) => poterin.labelWidth(index, width));
     const soundManager = new SoundManager(sounds);
     const canvas = /** @type {HTMLCanvasElement} */ (byId('celebration'));
+    const hand = new Hand(poterin, stage.element, folder);
 
     /** @param {Cue} cue */
     const answer = (cue) => {
@@ -76,6 +80,9 @@ async function start() {
             case 'ProblemScattered':
                 // A new problem ends the celebration of the last one at once.
                 celebration.stop();
+                // How to play, shown on this browser's first problem and after a wait.
+                hand.problem(!storage.problemShown());
+                storage.setProblemShown();
                 break;
             case 'Answered':
             case 'AnsweredWithRemainder':
@@ -97,7 +104,7 @@ async function start() {
 
     const stageFacts = poterin.stage();
     const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageFacts.celebrationMs,
-                                        stageFacts.celebrationClip);
+                                        stageFacts.celebrationClip, (ms) => poterin.glow(ms));
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
     poterin.cues();
@@ -110,12 +117,13 @@ async function start() {
     settle();
     // The answer row's words, written by the module as the answers come where their widths in
     // the row's own font say; the first frame does not wait for that font.
-    const { context, equals, remainder, digit } = stageFacts.answerWords;
+    const { context, equals, remainder, times, plus, digit } = stageFacts.answerWords;
     const answerWords = [translated(words, context, equals), translated(words, context, remainder)];
     const row = form.find((control) => control.name === 'Label7');
     if (row !== undefined) {
         await document.fonts.load(cssFont(row.style), `${digit}${answerWords.join('')}`);
-        poterin.setAnswerWords(answerWords[0], answerWords[1], {
+        const signs = { times: translated(words, context, times), plus: translated(words, context, plus) };
+        poterin.setAnswerWords({ equals: answerWords[0], remainder: answerWords[1], ...signs }, {
             digit: actuator.textWidth(digit, row.style),
             equals: actuator.textWidth(answerWords[0], row.style),
             remainder: actuator.textWidth(answerWords[1], row.style),
@@ -161,10 +169,11 @@ async function start() {
         keyUp: (key) => door.keyUp(key),
         lost: () => door.lose(),
         gesture: () => soundManager.wake(),
+        acted: () => hand.acted(),
     });
 
     // The tests' way in: they read where things are, and play with real input events only.
-    Object.assign(window, { poterin: { module: poterin, actuator, stage, sounds: soundManager, celebration, language, grownUps } });
+    Object.assign(window, { poterin: { module: poterin, actuator, stage, sounds: soundManager, celebration, language, grownUps, hand } });
     // The keys play at once, without a click into the page first.
     room.tabIndex = -1;
     room.focus({ preventScroll: true });

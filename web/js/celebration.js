@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The celebration: the stars the module places at each moment after the answer, drawn on a canvas
-// over the fruit and under the equation row, a frame at a time. Where each star is comes from the
+// over the fruit and under the equation row, a frame at a time, over the glow that joins the
+// answer's digits to the plates and the fruit left over. Where each star is comes from the
 // module by the clock, so a late frame never slows the burst down.
 
 import { pictureSources } from './actuator.js';
 
 /** @typedef {import('./poterin.js').Spark} Spark */
 /** @typedef {import('./poterin.js').Rect} Rect */
+/** @typedef {import('./poterin.js').Glow} Glow */
 
 export class Celebration {
     /**
@@ -14,10 +16,12 @@ export class Celebration {
      * @param {(ms: number) => Spark[]} sparksAt
      * @param {number} duration the whole burst, ms: the screen is still after it
      * @param {Rect} clip the answer row, where no star is drawn
+     * @param {(ms: number) => Glow} [glowAt] the glow at each moment, drawn under the stars
      */
-    constructor(canvas, sparksAt, duration, clip) {
+    constructor(canvas, sparksAt, duration, clip, glowAt = () => ({})) {
         this.#canvas = canvas;
         this.#sparksAt = sparksAt;
+        this.#glowAt = glowAt;
         this.#duration = duration;
         this.#clip = clip;
         /** @type {Record<string, HTMLImageElement>} */
@@ -26,6 +30,7 @@ export class Celebration {
 
     #canvas;
     #sparksAt;
+    #glowAt;
     #duration;
     #clip;
     /** @type {Record<string, HTMLImageElement>} */
@@ -91,16 +96,39 @@ export class Celebration {
             this.stop();
             return;
         }
-        this.#draw(this.#sparksAt(ms));
+        this.#draw(this.#sparksAt(ms), this.#glowAt(ms));
         this.#running = requestAnimationFrame((now) => this.#frame(now));
     }
 
-    /** @param {Spark[]} sparks */
-    #draw(sparks) {
+    /** @param {Spark[]} sparks @param {Glow} glow */
+    #draw(sparks, glow) {
         const context = this.#canvas.getContext('2d');
         if (context === null) return;
         const ratio = this.#canvas.width / parseFloat(this.#canvas.style.width);
         this.#clear();
+        // The glow first, under the stars and not cut: the digits it rings are in the answer row.
+        context.save();
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        context.strokeStyle = glow.colour ?? 'transparent';
+        for (const part of glow.parts ?? []) {
+            for (const stroke of part.strokes) {
+                context.lineWidth = stroke.line;
+                context.globalAlpha = stroke.alpha;
+                context.beginPath();
+                for (const ring of part.rings) {
+                    context.roundRect(ring.left, ring.top, ring.width, ring.height, ring.radius);
+                }
+                context.stroke();
+                // Each oval its own path: where two meet their strokes add up, as on the desktop.
+                for (const oval of part.ovals) {
+                    context.beginPath();
+                    context.ellipse(oval.left + oval.width / 2, oval.top + oval.height / 2,
+                                    oval.width / 2, oval.height / 2, 0, 0, 2 * Math.PI);
+                    context.stroke();
+                }
+            }
+        }
+        context.restore();
         // The whole stage but the answer row, which stays readable through the burst.
         context.save();
         context.setTransform(ratio, 0, 0, ratio, 0, 0);

@@ -14,7 +14,9 @@ import { PointerButton, PointerOp } from './poterin.js';
  *   keyUp?: (key: string) => boolean,
  *   lost?: () => void,
  *   gesture?: () => void,
+ *   acted?: () => void,
  * }} InputHandlers
+ * acted: the child pressed, moved with a button held, turned the wheel or pressed a key.
  */
 
 /** A double click's longest pause between the presses (the common desktop default) and its reach, CSS px. */
@@ -75,6 +77,8 @@ export class InputManager {
         this.#stage = stage;
         this.#handlers = handlers;
         surface.addEventListener('pointerdown', (event) => this.#down(event));
+        // The wheel does nothing in the game, but it is the child trying something.
+        surface.addEventListener('wheel', () => this.#handlers.acted?.(), { passive: true });
         surface.addEventListener('pointermove', (event) => this.#move(event));
         surface.addEventListener('pointerup', (event) => this.#up(event));
         surface.addEventListener('pointercancel', (event) => this.#cancel(event));
@@ -108,6 +112,7 @@ export class InputManager {
     /** @param {PointerEvent} event */
     #down(event) {
         this.#handlers.gesture?.();
+        this.#handlers.acted?.();
         if (this.#active !== null && this.#active !== event.pointerId) return;
         const button = moduleButton(event.button);
         if (button === null) return;
@@ -137,6 +142,7 @@ export class InputManager {
     #move(event) {
         if (this.#active !== null && this.#active !== event.pointerId) return;
         if (this.#active === null && event.pointerType !== 'mouse') return;
+        if (event.buttons !== 0) this.#handlers.acted?.();
         // With one button held, pressing or letting go of another comes as a move that names it.
         const button = moduleButton(event.button);
         if (event.button >= 0 && button !== null && this.#active === event.pointerId) {
@@ -176,6 +182,7 @@ export class InputManager {
     /** @param {KeyboardEvent} event */
     #key(event) {
         this.#handlers.gesture?.();
+        this.#handlers.acted?.();
         // A key that makes text in an input method's composition is the composition's.
         if (event.isComposing) return;
         const key = moduleKey(event);

@@ -19,18 +19,29 @@
  *   focused: boolean,
  *   toolTip: string,
  *   fruit: number,
+ *   backing: 'none' | 'soft' | 'badge',
  *   style: TextStyle,
  * }} Control
  * What changed of the control at an index of the form: only the properties that did.
  * @typedef {[number, Partial<Control>]} ControlChange
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
  * @typedef {{left: number, top: number, width: number, height: number}} Rect
- * The answer row's words as the game writes them, and the context of their translations.
- * @typedef {{context: string, equals: string, remainder: string, digit: string}} AnswerWords
+ * The answer row's words and the check's signs as the game writes them, and the context of their
+ * translations.
+ * @typedef {{context: string, equals: string, remainder: string, times: string, plus: string, digit: string}} AnswerWords
+ * How the labels' backings look (api.h, poterin_stage).
+ * @typedef {{softBacking: string, softBackingOpacity: number, softBackingPad: number, softBackingRadius: number,
+ *            badgeFill: string, badgeEdge: string, badgeEdgeWidth: number}} LabelLook
  * How wide the page draws a digit and each word of the answer row, in stage pixels.
  * @typedef {{digit: number, equals: number, remainder: number}} AnswerWidths
  * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number,
- *            celebrationClip: Rect, answerWords: AnswerWords, pictures: Picture[]}} StageFacts
+ *            celebrationClip: Rect, answerWords: AnswerWords, look: LabelLook, pictures: Picture[]}} StageFacts
+ * The glow at the answer: each part's strokes, drawn in order over each of its rings (round a
+ * digit) and ovals (round a plate or a fruit).
+ * @typedef {{strokes: {line: number, alpha: number}[], rings: (Rect & {radius: number})[], ovals: Rect[]}} GlowPart
+ * @typedef {{colour?: string, parts?: GlowPart[]}} Glow
+ * The hand that shows how to play: whether to ask again next frame, and what shows now.
+ * @typedef {{active?: boolean, shown?: {opacity: number, fruit: Rect & {picture: string}, hand: Rect & {picture: string}}}} Hand
  * A cue names the sound to play, when there is one and the sound is on.
  * @typedef {{cue: string, sound?: string}} Cue
  * A star of the celebration: its centre, its size as a share of the picture's, its turn in
@@ -104,8 +115,14 @@ export class Poterin {
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
         this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
             wrap('poterin_label_width', null, ['number', 'number']));
-        this.#setAnswerWords = /** @type {(equals: string, remainder: string, ...widths: number[]) => void} */ (
-            wrap('poterin_set_answer_words', null, ['string', 'string', 'number', 'number', 'number']));
+        this.#setAnswerWords = /** @type {(equals: string, remainder: string, times: string, plus: string, ...widths: number[]) => void} */ (
+            wrap('poterin_set_answer_words', null, ['string', 'string', 'string', 'string', 'number', 'number', 'number']));
+        this.#glow = /** @type {(ms: number) => string} */ (wrap('poterin_glow', 'string', ['number']));
+        this.#handProblem = /** @type {(ms: number, first: number) => void} */ (
+            wrap('poterin_hand_problem', null, ['number', 'number']));
+        this.#handActed = /** @type {(ms: number) => void} */ (wrap('poterin_hand_acted', null, ['number']));
+        this.#hand = /** @type {(ms: number, reducedMotion: number) => string} */ (
+            wrap('poterin_hand', 'string', ['number', 'number']));
         this.#startSettings = /** @type {(link: string, stored: string) => string} */ (
             wrap('poterin_start_settings', 'string', ['string', 'string']));
         this.#changeSetting = /** @type {(key: string, value: string) => string} */ (
@@ -125,7 +142,7 @@ export class Poterin {
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
-    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords;
+    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords; #glow; #handProblem; #handActed; #hand;
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
 
@@ -204,13 +221,29 @@ export class Poterin {
     labelWidth(index, width) { this.#labelWidth(index, width); }
 
     /**
-     * The answer row's words for the next answers, and how wide the page draws them.
-     * @param {string} equals @param {string} remainder @param {AnswerWidths} widths
+     * The answer row's words and the check's signs for the next answers, and how wide the page
+     * draws the row's.
+     * @param {{equals: string, remainder: string, times: string, plus: string}} words @param {AnswerWidths} widths
      */
-    setAnswerWords(equals, remainder, widths) {
-        this.#setAnswerWords(equals, remainder, Math.round(widths.digit), Math.round(widths.equals),
-                             Math.round(widths.remainder));
+    setAnswerWords(words, widths) {
+        this.#setAnswerWords(words.equals, words.remainder, words.times, words.plus, Math.round(widths.digit),
+                             Math.round(widths.equals), Math.round(widths.remainder));
     }
+
+    /** The glow at the answer `ms` after its cue. @param {number} ms @returns {Glow} */
+    glow(ms) { return JSON.parse(this.#glow(Math.max(0, Math.floor(ms)))); }
+
+    /**
+     * A problem is on the screen, at `ms` on the page's clock.
+     * @param {number} ms @param {boolean} firstOfDevice this browser has never shown one
+     */
+    handProblem(ms, firstOfDevice) { this.#handProblem(ms, firstOfDevice ? 1 : 0); }
+
+    /** The child did something: the hand goes. @param {number} ms */
+    handActed(ms) { this.#handActed(ms); }
+
+    /** The hand at `ms`. @param {number} ms @param {boolean} reducedMotion @returns {Hand} */
+    hand(ms, reducedMotion) { return JSON.parse(this.#hand(ms, reducedMotion ? 1 : 0)); }
 
     /** A new game, its problems drawn from `seed`. @param {number} seed */
     start(seed) { this.#start(seed); }

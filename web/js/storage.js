@@ -4,6 +4,9 @@
 // a file:// page) plays on with the defaults.
 
 const kMutedKey = 'poterin.sound.muted';
+/** Whether this browser has shown a problem: the hand shows how to play on its first. Kept with
+ *  the mute, as the device's and not a child's. */
+const kProblemShownKey = 'poterin.hand.problemShown';
 /** The grown-up's settings, as a link's query ("divisors=3,4&lock=1"), which the module reads. */
 const kSettingsKey = 'poterin.settings';
 
@@ -42,6 +45,24 @@ export class LocalStorageManager {
             else window.localStorage.setItem(kSettingsKey, query);
         } catch {
             // Not kept: the next visit plays with the defaults or its link's settings.
+        }
+    }
+
+    /** Whether this browser has shown a problem before. @returns {boolean} */
+    problemShown() {
+        try {
+            return window.localStorage.getItem(kProblemShownKey) === 'true';
+        } catch {
+            // Storage refused: every visit is a first, and the hand shows on its first problem.
+            return false;
+        }
+    }
+
+    setProblemShown() {
+        try {
+            window.localStorage.setItem(kProblemShownKey, 'true');
+        } catch {
+            // Not kept: the next visit shows the hand on its first problem again.
         }
     }
 }

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "form.h"
+#include "hand_hint.h"
 #include "keyboard.h"
+#include "look.h"
 #include "plate_layout.h"
 #include "session.h"
 #include "session_started.h"
+#include "sharing.h"
 #include "testing/check.h"
 
 namespace web::testing {
@@ -460,7 +463,7 @@ TEST(ModuleApi, ALabelThePageMeasuresTooWideMovesInsideTheStage) {
 TEST(ModuleApi, TheAnswerRowStaysWhereTheGamePlacedItWhenThePageMeasuresIt) {
     Page page(20101205);
     // English words, narrower than あまり: the game draws the remainder closer in.
-    poterin_set_answer_words("=", "r", 16, 16, 12);
+    poterin_set_answer_words("=", "r", "x", "+", 16, 16, 12);
     page.click("Image72");
     const Json state = read(poterin_state());
     for (int plate = 1; plate <= state.at("quotient").get<int>(); ++plate) {
@@ -478,7 +481,7 @@ TEST(ModuleApi, TheAnswerRowStaysWhereTheGamePlacedItWhenThePageMeasuresIt) {
 
 TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
     Page page(20101205);
-    poterin_set_answer_words("=", "r", 15, 15, 10);
+    poterin_set_answer_words("=", "r", "x", "+", 15, 15, 10);
     page.click("Image72");
     const int divisor = read(poterin_state()).at("divisor").get<int>();
     const int quotient = read(poterin_state()).at("quotient").get<int>();
@@ -489,6 +492,11 @@ TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
         << state.at("equation").get<std::string>();
     EXPECT_EQ(state.at("equation").get<std::string>().find("＝"), std::string::npos)
         << state.at("equation").get<std::string>();
+    // The check under it in the same words, its signs the page's too.
+    page.drawChanges();
+    const int remainder = state.at("remainder").get<int>();
+    EXPECT_EQ(page.control(game::kCheckLine).at("caption").get<std::string>(),
+              game::checkText(divisor, quotient, remainder, {"=", "r", "x", "+"}));
 }
 
 TEST(ModuleApi, TheSameSeedScattersTheSameProblem) {
@@ -741,6 +749,189 @@ TEST(ModuleApi, OnlyAHoldOnTheVersionLineOpensTheGrownUpsPage) {
         EXPECT_FALSE(read(poterin_door(1000 + 3 * holdMs)).contains("progress"));
         const Json ring = read(poterin_door(0)).at("ring");
         EXPECT_GT(ring.at("radius").get<int>(), 0);
+    }
+}
+
+// A colour as the page reads it, "#rrggbb".
+game::Colour colourOf(const Json& text) {
+    const std::string css = text.get<std::string>();
+    EXPECT_EQ(css.size(), 7u) << css;
+    if (css.size() != 7u) return {};
+    return {std::stoi(css.substr(1, 2), nullptr, 16), std::stoi(css.substr(3, 2), nullptr, 16),
+            std::stoi(css.substr(5, 2), nullptr, 16)};
+}
+
+TEST(ModuleApi, EachLabelSaysWhatItsTextStandsOn) {
+    Page page(7);
+    struct Case {
+        const char* name;
+        const char* backing;
+    };
+    for (const Case& c : std::vector<Case>{{game::kCheckLine, "soft"},
+                                           {"Badge1", "badge"},
+                                           {"Badge9", "badge"},
+                                           {"Label8", "none"},
+                                           {game::kVersionLine, "none"},
+                                           {"Image1", "none"}}) {
+        EXPECT_EQ(page.control(c.name).at("backing").get<std::string>(), c.backing) << c.name;
+    }
+    // A badge's box is its disc, whatever total it shows.
+    EXPECT_EQ(page.control("Badge1").at("width").get<int>(), game::kBadgeDiameter);
+    EXPECT_EQ(page.control("Badge1").at("height").get<int>(), game::kBadgeDiameter);
+
+    const Json look = read(poterin_stage()).at("look");
+    EXPECT_EQ(colourOf(look.at("softBacking")), game::kLook.softBacking);
+    EXPECT_EQ(colourOf(look.at("badgeFill")), game::kLook.badgeFill);
+    EXPECT_EQ(colourOf(look.at("badgeEdge")), game::kLook.badgeEdge);
+    EXPECT_DOUBLE_EQ(look.at("softBackingOpacity").get<double>(), game::kLook.softBackingOpacity);
+    EXPECT_DOUBLE_EQ(look.at("softBackingPad").get<double>(), game::kLook.softBackingPad);
+    EXPECT_DOUBLE_EQ(look.at("softBackingRadius").get<double>(), game::kLook.softBackingRadius);
+    EXPECT_DOUBLE_EQ(look.at("badgeEdgeWidth").get<double>(), game::kLook.badgeEdgeWidth);
+}
+
+// The hand on the page's clock: a problem at 1000 ms, then what the child does, then the hand
+// asked for at `at` ms after the problem.
+TEST(ModuleApi, TheHandShowsOnTheDevicesFirstProblemAndAfterAWaitAndGoesAtAPress) {
+    using Hint = game::HandHint;
+    constexpr double kStart = 1000;
+    struct Case {
+        const char* what;
+        bool firstOfDevice;
+        double actedAt;  // after the problem, or below 0 for no act
+        double at;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the device's first problem, at once", true, -1, 400, true},
+             {"the device's first problem, once shown", true, -1, Hint::kShowMs, false},
+             {"a later visit's first problem, before the wait", false, -1, Hint::kIdleMs - 1,
+              false},
+             {"a later visit's first problem, after the wait", false, -1, Hint::kIdleMs + 400,
+              true},
+             {"a press takes a showing hand away at once", false, Hint::kIdleMs + 400,
+              Hint::kIdleMs + 401, false},
+             {"a press starts the wait again", false, 10000, Hint::kIdleMs + 400, false},
+             {"and after the wait from the press it comes back", false, 10000,
+              10000 + Hint::kIdleMs + 400, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        Page page(20101205);
+        page.click("Image72");
+        poterin_hand_problem(kStart, c.firstOfDevice ? 1 : 0);
+        if (c.actedAt >= 0) poterin_hand_acted(kStart + c.actedAt);
+        const Json hand = read(poterin_hand(kStart + c.at, 0));
+        EXPECT_TRUE(hand.at("active").get<bool>());
+        EXPECT_EQ(hand.contains("shown"), c.shown) << hand;
+        if (!c.shown || !hand.contains("shown")) continue;
+        // The picture it carries is a fruit of the problem's, lying free on the stage.
+        const Json& fruit = hand.at("shown").at("fruit");
+        bool ofTheProblem = false;
+        for (int n = 1; n <= game::kFruitCount; ++n) {
+            const Json& control = page.control("Image" + std::to_string(n));
+            ofTheProblem |= control.at("visible").get<bool>() &&
+                            control.at("picture") == fruit.at("picture") && !page.onPlate(control);
+        }
+        EXPECT_TRUE(ofTheProblem) << fruit;
+        EXPECT_EQ(hand.at("shown").at("hand").at("picture").get<std::string>(), game::kHandPicture);
+    }
+}
+
+TEST(ModuleApi, TheHandsFingertipIsOnTheFruitItCarriesAndPressesItDown) {
+    using Hint = game::HandHint;
+    struct Case {
+        const char* what;
+        double at;  // after the problem
+        bool reducedMotion;
+        double lower;  // the fingertip below the carried picture's middle
+    };
+    for (const Case& c : std::vector<Case>{
+             {"coming to the fruit", Hint::kPressMs / 2.0, false, 0},
+             {"holding it", (Hint::kPressMs + Hint::kArriveMs) / 2.0, false,
+              game::kLook.handPressedLower},
+             {"still, with reduced motion", Hint::kPressMs / 2.0, true,
+              game::kLook.handPressedLower},
+         }) {
+        SCOPED_TRACE(c.what);
+        Page page(20101205);
+        page.click("Image72");
+        poterin_hand_problem(0, 1);
+        const Json shown = read(poterin_hand(c.at, c.reducedMotion ? 1 : 0)).at("shown");
+        const Json& fruit = shown.at("fruit");
+        const Json& hand = shown.at("hand");
+        EXPECT_EQ(fruit.at("width").get<int>(), game::kFruitSize);
+        EXPECT_EQ(hand.at("width").get<int>(), Hint::kHandWidth);
+        EXPECT_EQ(hand.at("height").get<int>(), Hint::kHandHeight);
+        EXPECT_NEAR(hand.at("left").get<double>() + Hint::kTipX,
+                    fruit.at("left").get<double>() + game::kFruitSize / 2.0, 0.01);
+        EXPECT_NEAR(hand.at("top").get<double>() + Hint::kTipY,
+                    fruit.at("top").get<double>() + game::kFruitSize / 2.0 + c.lower, 0.01);
+        EXPECT_GT(shown.at("opacity").get<double>(), 0);
+    }
+    // With reduced motion the hand stands still through the first half, where it would move.
+    Page page(20101205);
+    page.click("Image72");
+    poterin_hand_problem(0, 1);
+    const auto fruitAt = [](double ms, int reduced) {
+        return read(poterin_hand(ms, reduced)).at("shown").at("fruit");
+    };
+    EXPECT_NE(fruitAt(Hint::kPressMs + 100, 0), fruitAt(Hint::kPressMs + 500, 0));
+    EXPECT_EQ(fruitAt(Hint::kPressMs + 100, 1), fruitAt(Hint::kPressMs + 500, 1));
+}
+
+// 式あり the digits glow with what they count; 式なし only what they count, the row being hidden.
+TEST(ModuleApi, TheAnswerEndsTheHandAndGlowsRoundItsDigitsAndWhatTheyCount) {
+    for (const auto& [seed, rowShown] : std::vector<std::pair<double, bool>>{
+             {20101205, true}, {7, true}, {11, true}, {42, true}, {20101205, false}, {11, false}}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << (rowShown ? " 式あり" : " 式なし"));
+        Page page(seed);
+        page.click("Image72");
+        page.click(rowShown ? "Image77" : "Image79");
+        poterin_hand_problem(0, 1);
+        const Json problem = read(poterin_state());
+        const int divisor = problem.at("divisor").get<int>();
+        const int quotient = problem.at("quotient").get<int>();
+        const int remainder = problem.at("remainder").get<int>();
+        for (int plate = 1; plate <= quotient; ++plate) page.fillOpenPlate(divisor);
+        ASSERT_TRUE(read(poterin_state()).at("answered").get<bool>());
+        page.cues();
+        // No hand after the answer, however long the child waits.
+        EXPECT_FALSE(read(poterin_hand(100000, 0)).at("active").get<bool>());
+
+        // The page measured the digits as it measures every label.
+        page.drawChanges();
+        for (const char* digit : {"Label8", "Label10"})
+            poterin_label_width(page.indexOf(digit), 15);
+        page.drawChanges();
+        constexpr game::LightingTimes kTimes = game::kLightingTimes;
+        const Json quotientLit = read(poterin_glow((kTimes.quotientFrom + kTimes.quotientTo) / 2));
+        ASSERT_EQ(quotientLit.at("parts").size(), 1u);
+        const Json& part = quotientLit.at("parts").at(0);
+        EXPECT_EQ(part.at("ovals").size(), static_cast<std::size_t>(quotient));
+        ASSERT_EQ(part.at("rings").size(), rowShown ? 1u : 0u);
+        if (!rowShown) continue;
+        // The ring goes round the quotient's digit, clear of it.
+        const Json& ring = part.at("rings").at(0);
+        const Json& digit = page.control("Label8");
+        EXPECT_LT(ring.at("left").get<double>(), digit.at("left").get<double>());
+        EXPECT_GT(ring.at("left").get<double>() + ring.at("width").get<double>(),
+                  digit.at("left").get<double>() + 15);
+        EXPECT_EQ(part.at("strokes").size(), static_cast<std::size_t>(game::kLook.glowStrokes));
+        EXPECT_EQ(colourOf(quotientLit.at("colour")), game::kLook.glow);
+
+        const Json remainderLit =
+            read(poterin_glow((kTimes.remainderFrom + kTimes.remainderTo) / 2));
+        if (remainder == 0) {
+            EXPECT_TRUE(remainderLit.at("parts").empty());
+        } else {
+            ASSERT_EQ(remainderLit.at("parts").size(), 1u);
+            const Json& left = remainderLit.at("parts").at(0);
+            EXPECT_EQ(left.at("ovals").size(), static_cast<std::size_t>(remainder));
+            EXPECT_LT(left.at("rings").at(0).at("left").get<double>(),
+                      page.control("Label10").at("left").get<double>());
+        }
+        EXPECT_TRUE(read(poterin_glow(read(poterin_stage()).at("celebrationMs").get<double>()))
+                        .at("parts")
+                        .empty());
     }
 }
 

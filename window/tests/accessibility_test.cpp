@@ -163,6 +163,33 @@ TEST_F(AccessibilityInEnglish, ReadsTheCaptionsAndTheWordedFacesAsTheChildReadsT
     EXPECT_EQ(find("yes")->text(QAccessible::Description), "Leftover");
 }
 
+// A full plate's total and the check are heard in the child's language too.
+TEST_F(AccessibilityInEnglish, HearsThePlatesTotalsAndTheCheckInEnglish) {
+    act("yes");
+    act("Normal");
+    act("Show sum");
+    const game::Game& g = game();
+    const int quotient = g.kosuu / g.Divisor;
+    for (int n = 0; n < quotient * g.Divisor; ++n) {
+        const std::vector<QString> fruit = named("apple \\d+");
+        ASSERT_FALSE(fruit.empty());
+        act(fruit.front());
+    }
+    EXPECT_EQ(named("Plate 1: .*"),
+              std::vector<QString>{QString("Plate 1: %1 / %1 (%1)").arg(g.Divisor)});
+    const QString answer = QString("%1 ÷ %2 = %3 r %4")
+                               .arg(g.kosuu)
+                               .arg(g.Divisor)
+                               .arg(quotient)
+                               .arg(g.kosuu % g.Divisor);
+    const QString check = QString("%1 × %2 + %3 = %4")
+                              .arg(g.Divisor)
+                              .arg(quotient)
+                              .arg(g.kosuu % g.Divisor)
+                              .arg(g.kosuu);
+    EXPECT_EQ(named("Answer: .*"), std::vector<QString>{"Answer: " + answer + ". Check: " + check});
+}
+
 struct PressCase {
     const char* name;
     QString control;
@@ -244,11 +271,25 @@ TEST_F(AccessibilityTest, TheAnswerIsReadInTheRowAndInANoticeUntilTheNextProblem
     EXPECT_EQ(named("こたえ.*"), std::vector<QString>{});
 
     act(freeFruit());
-    EXPECT_EQ(named(".*÷.*"), (std::vector<QString>{answer, "こたえ: " + answer}));
-    EXPECT_EQ(find("こたえ: " + answer)->role(), QAccessible::Notification);
+    // The notice ends with the check under the answer, which gives the number shared back.
+    const QString check = QString("%1 × %2 ＋ %3 ＝ %4")
+                              .arg(g.Divisor)
+                              .arg(quotient)
+                              .arg(g.kosuu % g.Divisor)
+                              .arg(g.kosuu);
+    const QString notice = "こたえ: " + answer + "。たしかめ: " + check;
+    EXPECT_EQ(named(".*÷.*"), (std::vector<QString>{answer, notice}));
+    EXPECT_EQ(find(notice)->role(), QAccessible::Notification);
     EXPECT_EQ(named("りんご \\d+").size(), std::size_t(g.kosuu % g.Divisor));
+    // Every plate is full, and says how many the full plates hold, as its badge shows.
+    std::vector<QString> plates;
+    for (int k = 1; k <= quotient; ++k) {
+        plates.push_back(
+            QString("さら %1: %2 / %2（%3）").arg(k).arg(g.Divisor).arg(k * g.Divisor));
+    }
+    EXPECT_EQ(named("さら .*"), plates);
 
-    // Hidden, the row is not read; the notice still is.
+    // Hidden, the row is not read, nor the check it hides; the notice still is.
     act("式なし");
     EXPECT_EQ(named(".*÷.*"), std::vector<QString>{"こたえ: " + answer});
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <vector>
 
+#include "sharing.h"
 #include "window_play.h"
 
 namespace {
@@ -46,20 +47,24 @@ protected:
 
 TEST_F(AnswerTest, TheCelebrationPlaysAtTheAnswerMovesNoFruitAndEndsWithinTwoSeconds) {
     EXPECT_FALSE(form.celebration().playing());
-    playToAnswer();
+    const int playedWithRemainder = playToAnswer();
     ASSERT_EQ(caption("Label7"), "＝");
     ASSERT_TRUE(form.celebration().playing());
     const std::vector<QPoint> atTheAnswer = fruitCorners();
     const QImage row = screen().copy(answerRow());
 
-    // Stars show over the plates while it plays, and never over the answer.
-    QTest::qWait(400);
+    // Stars show over the plates while it plays, and never over the answer. Looked at once the
+    // glow round the quotient's digit, which lights in the row on purpose, has faded (a problem
+    // without fruit left over has no second glow).
+    ASSERT_EQ(playedWithRemainder, 0);
+    constexpr int kMidway = game::kLightingTimes.quotientTo + 100;
+    QTest::qWait(kMidway);
     const QImage midway = screen();
     EXPECT_EQ(midway.copy(answerRow()), row);
     QElapsedTimer waited;
     waited.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.celebration().playing(); }, 2500));
-    EXPECT_LE(waited.elapsed() + 400, 2100);
+    EXPECT_LE(waited.elapsed() + kMidway, 2100);
     EXPECT_NE(midway, screen()) << "no star was ever drawn";
     EXPECT_EQ(fruitCorners(), atTheAnswer);
     // The screen is still afterwards.

@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelLook{"Label10", 29, QColor(255, 255, 255), "IPAPGothic"},
                       LabelLook{"Label11", 16, QColor(255, 255, 255), "IPAGothic"},
                       LabelLook{"Label13", 16, QColor(255, 255, 255), "IPAGothic"},
-                      LabelLook{"Label14", 11, QColor(255, 255, 0), "IPAGothic"}),
+                      LabelLook{"Label14", 11, QColor(255, 255, 0), "IPAGothic"},
+                      // The check under the answer, and a plate's total in navy on its badge.
+                      LabelLook{"Label15", 22, QColor(255, 255, 255), "IPAPGothic"},
+                      LabelLook{"Badge1", 20, QColor(25, 25, 112), "IPAPGothic"}),
     [](const ::testing::TestParamInfo<LabelLook>& info) { return info.param.label; });
 
 TEST_F(FormTest, ControlsAreFoundWhateverTheLetterCase) {

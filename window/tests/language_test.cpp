@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "look.h"
 #include "pictures.h"
 #include "testing/answer_row_text.h"
 #include "window_play.h"
@@ -128,9 +129,14 @@ protected:
 
     // The answer row as drawn, by the columns where it puts ink, left to right: each run of
     // columns is a glyph or a word's letters that touch. The ink is what changes when the row
-    // hides, so fruit lying under the row and the stars around it do not count.
+    // hides, so fruit lying under the row do not count; the check under the row, which hides
+    // with it, is below the part looked at, and the celebration with its glow round the digits is
+    // over.
     std::vector<std::pair<int, int>> answerRowInk() {
-        const QRect row = form.viewportTransform().mapRect(QRectF(0, 0, 430, 58)).toAlignedRect();
+        form.celebration().stop();
+        const double checkTop = form.item(game::kCheckLine)->top() - game::kLook.softBackingPad;
+        const QRect row =
+            form.viewportTransform().mapRect(QRectF(0, 0, 430, checkTop)).toAlignedRect();
         const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(row);
         click("Image79");
         const QImage hidden = form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(row);

@@ -114,12 +114,18 @@ export function answerRowText(browser) {
  * @returns {Promise<{left: number, right: number}[]>}
  */
 export async function answerRowInk(browser, player) {
+    // The check under the row hides with it: only the part above its patch is looked at. The
+    // celebration, with its glow round the digits, is over first.
+    await browser.waitFor('!poterin.celebration.running', 'the celebration over');
     const row = await browser.evaluate(`(() => {
         const stage = poterin.stage.element.getBoundingClientRect();
-        const clip = poterin.module.stage().celebrationClip;
+        const facts = poterin.module.stage();
+        const clip = facts.celebrationClip;
+        const check = poterin.actuator.controls().find((control) => control.backing === 'soft');
+        const bottom = Math.min(clip.top + clip.height, (check?.top ?? Infinity) - facts.look.softBackingPad);
         const ratio = window.devicePixelRatio * poterin.stage.scale;
         return { left: stage.left * window.devicePixelRatio, top: stage.top * window.devicePixelRatio,
-                 width: Math.round(clip.width * ratio), height: Math.round(clip.height * ratio), ratio };
+                 width: Math.round(clip.width * ratio), height: Math.round((bottom - clip.top) * ratio), ratio };
     })()`);
     await browser.settled();
     const shown = await browser.screenshot();

@@ -3,7 +3,8 @@
 // same game (one seed) gets the same keys in both: the desktop's window on the offscreen platform
 // (window_look_shot, from the native build) and the page in headless Chromium, and the parts of
 // the two pictures around the ring, the lifted fruit, its shadow and where it lay are set side by
-// side. An edge may fall a pixel apart, as two fonts' antialiasing does; nothing else may differ.
+// side, and a full plate's badge with its total. An edge may fall a pixel apart, as two fonts'
+// antialiasing does; nothing else may differ.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -33,14 +34,17 @@ const kKeys = Object.freeze({
 });
 
 /**
- * The states, each reached by its keys; `tabTo` adds Tabs until the ring is on that control.
- * @type {{name: string, keys: ('Tab' | 'Enter' | '2')[], tabTo?: string}[]}
+ * The states, each reached by its keys; `fillPlate` adds Enters, each lifting a fruit or putting
+ * it on the plate, until the first plate is full; `tabTo` adds Tabs until the ring is on that
+ * control, and `thenKeys` follow.
+ * @type {{name: string, keys: ('Tab' | 'Enter' | '2')[], fillPlate?: boolean, tabTo?: string, thenKeys?: ('Enter')[]}[]}
  */
 const kStates = [
     { name: 'the ring on a fruit', keys: ['2'] },
     { name: 'a fruit lifted over the plate', keys: ['2', 'Enter'] },
     { name: 'the ring on a radio button and its caption', keys: [], tabTo: 'RadioButton1' },
     { name: 'the ring on the other radio button', keys: [], tabTo: 'RadioButton2' },
+    { name: 'a full plate\'s total, the row shown', keys: ['2'], fillPlate: true, tabTo: 'Image77', thenKeys: ['Enter'] },
 ];
 
 /**
@@ -116,12 +120,21 @@ describe('the keyboard looks the same on the desktop and in the browser', () => 
                 const focus = () => browser.evaluate('poterin.module.focus()');
                 /** @param {any} at */
                 const named = (at) => browser.evaluate(`poterin.actuator.controls()[${at.ring}]?.name`);
+                while (state.fillPlate && (await browser.evaluate('poterin.module.state().currentPlate')) === 1) {
+                    assert.ok(keys.length < 40, 'Enter never fills the first plate');
+                    keys.push('Enter');
+                    await browser.key(kKeys.Enter);
+                }
                 if (state.tabTo !== undefined) {
                     while (await named(await focus()) !== state.tabTo) {
                         assert.ok(keys.length < 40, `Tab never reaches ${state.tabTo}`);
                         keys.push('Tab');
                         await browser.key(kKeys.Tab);
                     }
+                }
+                for (const key of state.thenKeys ?? []) {
+                    keys.push(key);
+                    await browser.key(kKeys[key]);
                 }
                 await browser.settled();
                 const shown = await focus();
@@ -141,15 +154,23 @@ describe('the keyboard looks the same on the desktop and in the browser', () => 
                     const page = await browser.screenshot();
                     assert.deepEqual([desktop.width, desktop.height, page.width, page.height], [1264, 762, 1264, 762]);
 
-                    /** @type {{what: string, area: Area}[]} */
+                    /** @type {{what: string, area: Area, tolerance?: number}[]} */
                     const parts = [{ what: 'the ring', area: around([shown.ringBounds]) }];
+                    const badge = await browser.evaluate(`poterin.actuator.controls().find((c) => c.name === 'Badge1' && c.visible) ?? null`);
+                    if (state.fillPlate) {
+                        assert.ok(badge !== null, 'the full plate shows no total');
+                        // The two renderers hint a 20 px digit each their own way: a stroke's
+                        // middle may come out a shade lighter. A disc, an edge or a total drawn
+                        // wrong differs by far more, at many pixels.
+                        parts.push({ what: 'the full plate\'s total', area: around([badge]), tolerance: 48 });
+                    }
                     if (shown.lift !== undefined) {
                         parts.push({ what: 'the lifted fruit and its shadow', area: around([shown.lift, shown.shadow]) });
                         const lay = await browser.evaluate(`poterin.actuator.controls()[${shown.lifted}]`);
                         parts.push({ what: 'where it lay, faded', area: around([lay], 0) });
                     }
-                    for (const { what, area } of parts) {
-                        const found = differences(desktop, page, area);
+                    for (const { what, area, tolerance } of parts) {
+                        const found = differences(desktop, page, area, tolerance);
                         if (found.length > 0) {
                             const name = `${language}-${ring}-${what.replaceAll(' ', '-')}`;
                             const kept = await mkdtemp(join(tmpdir(), 'poterin-look-differs-'));

@@ -1,26 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Takes the README's picture of the game in a browser: a normal problem with a remainder,
-// halfway, the first plate full and the second filling, the problem shown, as the desktop's
-// middle.png shows it.
-// Usage, with the site built: node tests/browser/screenshot.mjs ../docs/screenshots/browser.png
-import { writeFile } from 'node:fs/promises';
+// Takes the README's pictures of the game in a browser, in Japanese and in English: a normal
+// problem halfway, two plates full with their totals and the third filling, and at its answer
+// with the check under it, with a remainder and without, the problem shown, as the desktop's
+// pictures show them.
+// Usage, with the site built: node tests/browser/screenshot.mjs ../docs/screenshots
+// writes browser.png, browser-answer.png, browser-middle-without-remainder.png and
+// browser-answer-without-remainder.png there, and the same in its en/.
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { Browser } from './browser.mjs';
 import { Player } from './player.mjs';
 import { kSite } from './site.mjs';
 import { servePython } from './site_server.mjs';
 
-const output = process.argv[2];
-if (output === undefined) throw new Error('usage: screenshot.mjs OUTPUT.png');
+const folder = process.argv[2];
+if (folder === undefined) throw new Error('usage: screenshot.mjs FOLDER');
 const server = await servePython(kSite);
 const browser = await Browser.launch();
+const screen = { width: 1264, height: 762 };
 try {
-    await browser.open(server.url, { width: 1264, height: 762 });
-    const player = new Player(browser);
-    await player.play('normal', true, (state) => state.currentPlate === 2 && state.filled === 2);
-    // With the problem written at the top, as the child sees it after 式あり.
-    await player.click('Image77');
-    await browser.settled();
-    await writeFile(output, (await browser.screenshot()).png);
+    for (const [language, into] of [['ja', folder], ['en', join(folder, 'en')]]) {
+        await mkdir(into, { recursive: true });
+        for (const remainder of [true, false]) {
+            const url = `${server.url}?lang=${language}`;
+            const named = (/** @type {string} */ what) => join(into, remainder ? `browser${what}.png` : `browser${what || '-middle'}-without-remainder.png`);
+            await browser.open(url, screen);
+            const player = new Player(browser);
+            // Halfway, the third plate filling (or the last, for fewer): the problem at the top, as the child sees it after 式あり.
+            await player.play('normal', remainder, (state) => state.currentPlate === Math.min(3, state.quotient) &&
+                                                              state.filled === Math.max(1, Math.floor(state.divisor / 2)));
+            await player.click('Image77');
+            await browser.settled();
+            await writeFile(named(''), (await browser.screenshot()).png);
+            // The answer, once the stars have gone.
+            await browser.open(url, screen);
+            await player.play('normal', remainder);
+            const { celebrationMs } = await browser.evaluate('poterin.module.stage()');
+            await browser.evaluate(`new Promise((resolve) => setTimeout(resolve, ${celebrationMs + 200}))`);
+            await browser.settled();
+            await writeFile(named('-answer'), (await browser.screenshot()).png);
+        }
+    }
 } finally {
     await browser.close();
     await server.close();

@@ -363,23 +363,28 @@ class ProgramTest(unittest.TestCase):
         self.press("式あり")
         quotient, remainder = divmod(count, divisor)
         answer = f"{count} ÷ {divisor} ＝ {quotient} あまり {remainder}"
+        # The notice ends with the check under the answer, shown with the row.
+        check = f"{divisor} × {quotient} ＋ {remainder} ＝ {count}" if remainder else \
+            f"{divisor} × {quotient} ＝ {count}"
+        notice_name = f"こたえ: {answer}。たしかめ: {check}"
 
         self.place_fruit(quotient * divisor - 1)
-        self.assertEqual(self.named("こたえ: " + answer), [])
+        self.assertEqual(self.named(notice_name), [])
         heard.drain()
         self.place_fruit(1)
-        notice = self.one("こたえ: " + answer, "notification")
+        notice = self.one(notice_name, "notification")
         # Announced as it comes: the notice shows with the answer as its name, and the row's
         # name changes.
-        heard.wait_for(("object:state-changed:showing", 1, "notification", "こたえ: " + answer),
+        heard.wait_for(("object:state-changed:showing", 1, "notification", notice_name),
                        "the answer's notice showing")
         heard.wait_for(("object:property-change:accessible-name", 0, "label", answer),
                        "the equation row's new name")
         wait_until(lambda: self.equation_row() == answer, "the answer in the equation row")
         self.assertEqual(notice.role, "notification")
         plates = sorted(c.name for c in self.controls() if c.name.startswith("さら "))
-        self.assertEqual(plates, [f"さら {k}: {divisor} / {divisor}"
-                                  for k in range(1, quotient + 1)])
+        # Each full plate says how many the full plates hold, as its badge shows.
+        self.assertEqual(plates, sorted(f"さら {k}: {divisor} / {divisor}（{k * divisor}）"
+                                        for k in range(1, quotient + 1)))
         self.assertEqual(len(self.free_fruit()), remainder)
         print("\nThe answer as AT-SPI reads it:", *self.controls(), sep="\n  ")
 

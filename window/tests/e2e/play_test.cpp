@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +26,8 @@
 #include "command_line.h"
 #include "form1.h"
 #include "language.h"
+#include "look.h"
+#include "sharing.h"
 #include "x_server.h"
 
 namespace {
@@ -43,6 +46,9 @@ public:
         ASSERT_FALSE(m_server->displayName().empty()) << m_server->error();
         qputenv("DISPLAY", QByteArray::fromStdString(m_server->displayName()));
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // What the window keeps between runs goes to a folder of the test's own, never the
+        // user's: the mute, and that the device has shown a problem.
+        qputenv("XDG_CONFIG_HOME", m_configuration.path().toUtf8());
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
         server = m_server.get();
     }
@@ -59,6 +65,7 @@ private:
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<e2e::XServer> m_server;
     std::unique_ptr<QApplication> m_application;
+    QTemporaryDir m_configuration;
 };
 
 // Runs the event loop until `done`, or until the patience runs out.
@@ -141,8 +148,9 @@ const Round kRounds[] = {
     {"EasyWithoutRemainder", "Image72", 0, false, 20100522},
     {"NormalWithRemainder", "Image73", 1, true, 20101205},
     {"HardWithRemainder", "Image74", 2, true, 19700101},
-    // The README's game once more, in English.
+    // The README's games once more, in English.
     {"NormalWithRemainderInEnglish", "Image73", 1, true, 20101205, "en", "=", "r"},
+    {"EasyWithoutRemainderInEnglish", "Image72", 0, false, 20100522, "en", "=", "r"},
     // Started with --divisors 7,9: the easy picture, whose own divisors are none of them, draws
     // from the two.
     {"EasyWithDivisorsSevenAndNine",
@@ -567,9 +575,20 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameToTheAnswer) {
         EXPECT_EQ(g.BerryState[n].Locked, 0) << "fruit " << n << " was placed after the answer";
     }
 
-    // The answer, on the screen.
+    // The answer, on the screen, the check under it and each plate's running total on its gold
+    // badge.
     EXPECT_TRUE(showsText("Label7"));  // ＝
     EXPECT_TRUE(showsText("Label8"));  // the quotient
+    EXPECT_TRUE(showsText(game::kCheckLine));
+    for (int k = 1; k <= quotient; ++k) {
+        const std::string badge = game::kBadgePrefix + std::to_string(k);
+        EXPECT_EQ(item(badge).caption(), std::to_string(game::runningTotal(g.Divisor, k)));
+        const game::Colour gold = game::kLook.badgeFill;
+        // The disc but for the box's corners, its white edge and the digits of the total.
+        EXPECT_GT(colourShare(inWindow(item(badge)), QColor(gold.red, gold.green, gold.blue), 12),
+                  0.3)
+            << badge << " shows no gold disc";
+    }
     if (round.withRemainder) {
         EXPECT_TRUE(showsText("Label9"));   // あまり
         EXPECT_TRUE(showsText("Label10"));  // the remainder
