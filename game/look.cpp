@@ -81,4 +81,10 @@ RectF glowOval(const RectF& area) {
     return {area.left + area.width / 2 - r, area.top + area.height / 2 - r, 2 * r, 2 * r};
 }
 
+GlowStroke glowStroke(int stroke, double strength) {
+    const int strokes = kLook.glowStrokes;
+    return {kLook.glowWidth * (strokes - stroke) / strokes,
+            1 - std::pow(1 - kLook.glowOpacity * strength, 1.0 / strokes)};
+}
+
 }  // namespace game

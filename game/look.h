@@ -89,6 +89,15 @@ inline constexpr Look kLook;
 // kFruitBodyRadius round its middle; a plate, its whole oval.
 RectF glowOval(const RectF& area);
 
+// One stroke of the glow at `strength` (0 … 1), stroke 0 the widest: the strokes, each narrower
+// over the last, soften its edge, and together their middle has the look's opacity at full
+// strength.
+struct GlowStroke {
+    double width = 0;
+    double opacity = 0;
+};
+GlowStroke glowStroke(int stroke, double strength);
+
 // One line of the ring: a rounded rectangle's outline, drawn centred on `rect`.
 struct RingLine {
     RectF rect;

@@ -500,15 +500,12 @@ std::string Session::glow(double ms) {
                           const std::vector<game::RectF>& counted) {
         if (strength <= 0) return;
         json.item().raw("{");
-        // The strokes, each narrower over the last, soften the edge; together their middle has
-        // the look's opacity at full strength.
-        const int strokes = look.glowStrokes;
-        const double alpha = 1 - std::pow(1 - look.glowOpacity * strength, 1.0 / strokes);
         json.key("strokes").raw("[");
-        for (int k = 0; k < strokes; ++k) {
+        for (int k = 0; k < look.glowStrokes; ++k) {
+            const game::GlowStroke stroke = game::glowStroke(k, strength);
             json.item().raw("{");
-            json.key("line").number(look.glowWidth * (strokes - k) / strokes);
-            json.key("alpha").number(std::round(alpha * 1000) / 1000);
+            json.key("line").number(stroke.width);
+            json.key("alpha").number(std::round(stroke.opacity * 1000) / 1000);
             json.raw("}");
         }
         json.raw("]");

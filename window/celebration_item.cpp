@@ -108,15 +108,12 @@ QRectF CelebrationItem::glowExtent() const {
 void CelebrationItem::paintGlow(QPainter* painter, const Lit& lit, double strength) const {
     if (strength <= 0) return;
     const game::Look& look = game::kLook;
-    // Three strokes, each narrower over the last, soften the edge; together their middle has the
-    // look's opacity at full strength.
-    constexpr int kStrokes = game::kLook.glowStrokes;
-    const double alpha = 1 - std::pow(1 - look.glowOpacity * strength, 1.0 / kStrokes);
-    QColor glow = colour(look.glow);
-    glow.setAlphaF(static_cast<float>(alpha));
     painter->setBrush(Qt::NoBrush);
-    for (int k = 0; k < kStrokes; ++k) {
-        painter->setPen(QPen(glow, look.glowWidth * (kStrokes - k) / kStrokes));
+    for (int k = 0; k < look.glowStrokes; ++k) {
+        const game::GlowStroke stroke = game::glowStroke(k, strength);
+        QColor glow = colour(look.glow);
+        glow.setAlphaF(static_cast<float>(stroke.opacity));
+        painter->setPen(QPen(glow, stroke.width));
         if (!lit.digit.isEmpty()) {
             const QRectF ring = lit.digit.adjusted(-kDigitGap, -kDigitGap, kDigitGap, kDigitGap);
             painter->drawRoundedRect(ring, look.softBackingRadius, look.softBackingRadius);

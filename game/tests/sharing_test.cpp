@@ -65,6 +65,48 @@ TEST(Check, GivesBackTheNumberSharedForEveryProblemTheGameCanDraw) {
     }
 }
 
+// Every problem the game can draw, played to its answer with the row shown: each full plate's
+// badge counts the fruit so far, and the check under the answer reads as the teacher writes it in
+// each language and gives back N.
+TEST(Sharing, EveryProblemCountsItsPlatesAndChecksItsAnswerInEachLanguage) {
+    struct Language {
+        const char* name;
+        AnswerWords words;
+        const char* plus;
+        const char* equals;
+    };
+    for (const Language& language :
+         {Language{"Japanese", kJapanese, "＋", "＝"}, Language{"English", kEnglish, "+", "="}}) {
+        for (const PlateGroup& group : PlateLayout) {
+            const int d = group.divisor;
+            for (int q = 1; q <= group.plateCount; ++q) {
+                for (int r : {0, d - 1}) {
+                    const int n = q * d + r;
+                    if (n > Game::kMaxFruit) continue;
+                    SCOPED_TRACE(std::string(language.name) + ", " + std::to_string(n) + " ÷ " +
+                                 std::to_string(d));
+                    GameOnModelWindow t;
+                    t.game.setAnswerWords(language.words);
+                    t.game.dstspin = 0;  // a quick scatter: the sharing is what is tested here
+                    t.startProblem(d, n);
+                    t.game.Image77Click();
+                    t.playToAnswer();
+                    for (int plate = 1; plate <= kMaxPlates; ++plate) {
+                        const ModelControl& badge = t.window["Badge" + std::to_string(plate)];
+                        EXPECT_EQ(badge.caption(), plate <= q ? std::to_string(plate * d) : "");
+                        EXPECT_EQ(badge.visible(), plate <= q);
+                    }
+                    std::string expected = std::to_string(d) + " × " + std::to_string(q);
+                    if (r != 0)
+                        expected += std::string(" ") + language.plus + " " + std::to_string(r);
+                    expected += std::string(" ") + language.equals + " " + std::to_string(n);
+                    EXPECT_EQ(t.window[kCheckLine].caption(), expected);
+                }
+            }
+        }
+    }
+}
+
 TEST(Badges, StandOnEveryPlateClearOfEveryPlaceEveryOtherPlateAndEveryControl) {
     std::vector<Rect> controls;
     for (const FormRow& row : formControls()) {
