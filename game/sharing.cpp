@@ -120,23 +120,6 @@ std::optional<Rect> badgePlace(int divisor, int plate) {
     return std::nullopt;
 }
 
-std::vector<Badge> plateBadges(const Game& game) {
-    std::vector<Badge> badges;
-    const PlateGroup* group = plateGroup(game.Divisor);
-    if (group == nullptr) return badges;
-    for (int plate = 1; plate <= group->plateCount; ++plate) {
-        bool full = true;
-        for (int k = 1; k <= game.Divisor && full; ++k) {
-            full = game.PlateSlots[plate][k].Occupied != 0;
-        }
-        if (!full) break;
-        if (const std::optional<Rect> place = badgePlace(game.Divisor, plate)) {
-            badges.push_back({plate, runningTotal(game.Divisor, plate), *place});
-        }
-    }
-    return badges;
-}
-
 std::vector<std::string> checkWords(int divisor, int quotient, int remainder,
                                     const AnswerWords& signs) {
     std::vector<std::string> words = {std::to_string(divisor), signs.times,

@@ -15,8 +15,6 @@
 
 namespace game {
 
-class Game;
-
 // ---- the count on each full plate ----
 
 // How many fruit the first `plate` full plates of ÷divisor hold together: 5, 10, 15 for ÷5.
@@ -33,16 +31,6 @@ inline constexpr int kFruitBodyRadius = 34;
 // body of the fruit standing on them (kFruitBodyRadius), of every other plate, and of every control
 // a child presses. nullopt for a plate the divisor has not.
 std::optional<Rect> badgePlace(int divisor, int plate);
-
-struct Badge {
-    int plate = 0;  // 1 … the plate count
-    int total = 0;  // the running total it shows
-    Rect place;
-    bool operator==(const Badge&) const = default;
-};
-
-// The badges of the plates the child has filled so far in the current problem.
-std::vector<Badge> plateBadges(const Game& game);
 
 // ---- the check under the answer ----
 

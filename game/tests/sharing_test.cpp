@@ -152,17 +152,22 @@ TEST(Badges, StandOnEveryPlateClearOfEveryPlaceEveryOtherPlateAndEveryControl) {
 
 TEST(Badges, CountTheFullPlatesAsTheyFill) {
     GameOnModelWindow t;
+    // The totals the badges hold, plate by plate, as far as they are written.
+    const auto totals = [&t] {
+        std::vector<int> written;
+        for (int plate = 1; plate <= kMaxPlates; ++plate) {
+            const std::string caption = t.window["Badge" + std::to_string(plate)].caption();
+            if (!caption.empty()) written.push_back(std::stoi(caption));
+        }
+        return written;
+    };
     t.startProblem(5, 19);
-    EXPECT_TRUE(plateBadges(t.game).empty());
+    EXPECT_TRUE(totals().empty());
     t.fillPlates(1);
     t.fillSlots("xx...");
-    std::vector<int> totals;
-    for (const Badge& badge : plateBadges(t.game)) totals.push_back(badge.total);
-    EXPECT_EQ(totals, std::vector<int>{5});
+    EXPECT_EQ(totals(), std::vector<int>{5});
     t.playToAnswer();
-    totals.clear();
-    for (const Badge& badge : plateBadges(t.game)) totals.push_back(badge.total);
-    EXPECT_EQ(totals, (std::vector<int>{5, 10, 15}));
+    EXPECT_EQ(totals(), (std::vector<int>{5, 10, 15}));
 }
 
 TEST(Badges, ShowWithTheRowAndTheCheckComesUnderTheAnswer) {
