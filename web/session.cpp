@@ -242,67 +242,96 @@ void numberArgument(Json& json, int number) {
     json.item().raw("{").key("text").string(std::to_string(number)).raw("}");
 }
 
-// {reading, shown, pressed?, name}: how a reader finds a control now. A control that is not shown
-// to a reader (a fruit on a plate, a hidden plate, an empty row) has shown false.
-std::string readingText(const game::Game& game, game::ModelWindow& window, const game::FormRow& row,
-                        game::Reading reading) {
-    const game::Control& control = *window.findControl(row.name);
-    bool shown = control.visible();
+// How a reader finds a control now. A control that is not shown to a reader (a fruit on a plate,
+// a hidden plate, an empty row) is not shown.
+Session::Heard heardOf(const game::Game& game, game::ModelWindow& window, const game::FormRow& row,
+                       game::Reading reading, const game::Control& control) {
+    Session::Heard heard;
+    heard.shown = control.visible();
+    switch (reading) {
+        case game::Reading::Button:
+        case game::Reading::FruitIcon:
+            heard.word = control.pictureName();
+            break;
+        case game::Reading::MuteSwitch:
+            // A switch that is on while the sound is off, as the speaker shows it crossed out.
+            heard.pressed = game.muted;
+            break;
+        case game::Reading::Choice: {
+            // Named by its caption, as the child reads it beside the button.
+            const game::Control* caption = window.findControl(game::captionOf(row.name));
+            if (caption != nullptr) heard.word = caption->caption();
+            break;
+        }
+        case game::Reading::Heading:
+        case game::Reading::Text:
+            heard.word = control.caption();
+            break;
+        case game::Reading::Fruit:
+            // A fruit on a plate is read in the plate's count.
+            heard.shown = game::isFree(game, row.fruit);
+            heard.word = control.pictureName();
+            heard.numbers[0] = row.fruit;
+            break;
+        case game::Reading::Plate: {
+            const std::optional<game::PlateFill> fill = game::plateFill(game, control);
+            heard.shown = fill.has_value();
+            if (fill) heard.numbers = {fill->number, fill->filled, fill->places, fill->total};
+            break;
+        }
+        case game::Reading::EquationRow:
+            heard.word = game::equationText(window, true);
+            heard.shown = !heard.word.empty();
+            break;
+        case game::Reading::GrownUpsDoor:
+        case game::Reading::None:
+            break;
+    }
+    return heard;
+}
+
+// {reading, shown, pressed?, name}: what a reader hears of a control, as api.h tells it.
+std::string readingText(game::Reading reading, const Session::Heard& heard) {
     Json json;
     json.raw("{").key("reading").string(readingName(reading));
     json.key("name").raw("{");
     switch (reading) {
         case game::Reading::Button:
         case game::Reading::FruitIcon:
-            pictureWordFields(json, control.pictureName());
+            pictureWordFields(json, heard.word);
             break;
         case game::Reading::MuteSwitch:
             phraseHead(json, game::kMuteSwitchName);
             json.raw("]");
             break;
-        case game::Reading::Choice: {
-            // Named by its caption, as the child reads it beside the button.
-            const game::Control* caption = window.findControl(game::captionOf(row.name));
-            json.key("context").string(game::kTextContext);
-            json.key("text").string(caption != nullptr ? caption->caption() : "");
-            break;
-        }
+        case game::Reading::Choice:
         case game::Reading::Heading:
         case game::Reading::Text:
-            json.key("context").string(game::kTextContext).key("text").string(control.caption());
+            json.key("context").string(game::kTextContext).key("text").string(heard.word);
             break;
         case game::Reading::Fruit:
-            // A fruit on a plate is read in the plate's count.
-            shown = game::isFree(game, row.fruit);
             phraseHead(json, game::kFruitName);
             json.item().raw("{");
-            pictureWordFields(json, control.pictureName());
+            pictureWordFields(json, heard.word);
             json.raw("}");
-            numberArgument(json, row.fruit);
+            numberArgument(json, heard.numbers[0]);
             json.raw("]");
             break;
         case game::Reading::Plate: {
-            const std::optional<game::PlateFill> fill = game::plateFill(game, control);
-            shown = fill.has_value();
-            if (!fill) {
+            if (!heard.shown) {
                 json.key("text").string("");
                 break;
             }
             // A full plate says how many fruit the full plates hold, as its badge shows.
-            phraseHead(json, fill->total > 0 ? game::kFullPlateName : game::kPlateName);
-            for (int number : {fill->number, fill->filled, fill->places}) {
-                numberArgument(json, number);
-            }
-            if (fill->total > 0) numberArgument(json, fill->total);
+            const int total = heard.numbers[3];
+            phraseHead(json, total > 0 ? game::kFullPlateName : game::kPlateName);
+            for (int k = 0; k < (total > 0 ? 4 : 3); ++k) numberArgument(json, heard.numbers[k]);
             json.raw("]");
             break;
         }
-        case game::Reading::EquationRow: {
-            const std::string text = game::equationText(window, true);
-            shown = !text.empty();
-            json.key("text").string(text);
+        case game::Reading::EquationRow:
+            json.key("text").string(heard.word);
             break;
-        }
         case game::Reading::GrownUpsDoor:
             json.key("context").string(game::kTextContext);
             json.key("text").string(game::kGrownUpsOpenHint);
@@ -311,9 +340,8 @@ std::string readingText(const game::Game& game, game::ModelWindow& window, const
             break;
     }
     json.raw("}");
-    json.key("shown").truth(shown);
-    // The speaker is a switch that is on while the sound is off, as its picture shows it.
-    if (reading == game::Reading::MuteSwitch) json.key("pressed").truth(game.muted);
+    json.key("shown").truth(heard.shown);
+    if (reading == game::Reading::MuteSwitch) json.key("pressed").truth(heard.pressed);
     json.raw("}");
     return json.take();
 }
@@ -565,19 +593,21 @@ void Session::cue(game::Cue cue) {
 
 std::string Session::readings(bool everything) {
     const std::vector<game::FormRow>& rows = game::formControls();
-    m_readings.resize(rows.size());
+    const auto& controls = m_window.controls();
+    m_told.resize(controls.size());
     Json json;
     json.raw("{").key("controls").raw("[");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
         const game::FormRow& row = rows[i];
         const game::Reading reading = game::readingOf(row);
         if (reading == game::Reading::None) continue;
-        const std::string now = readingText(m_game, m_window, row, reading);
+        Heard now = heardOf(m_game, m_window, row, reading, *controls[i]);
         if (!everything) {
-            if (now == m_readings[i]) continue;
-            m_readings[i] = now;
+            if (now == m_told[i]) continue;
+            m_told[i] = now;
         }
-        json.item().raw("[").number(static_cast<long long>(i)).raw(",").raw(now).raw("]");
+        json.item().raw("[").number(static_cast<long long>(i)).raw(",");
+        json.raw(readingText(reading, now)).raw("]");
     }
     json.raw("]");
     // The notice ends with the check under the answer while it shows.
