@@ -82,10 +82,10 @@ async function tree(browser) {
  */
 async function readsAndExpected(browser) {
     const found = (await tree(browser)).filter((node) => Object.values(kRoles).includes(node.role));
-    /** @type {{reads: Read[], texts: string[]}} */
+    /** @type {{reads: Read[], texts: string[], within: string[]}} */
     const expected = await browser.evaluate(`(() => {
         const roles = ${JSON.stringify(kRoles)};
-        const { controls } = poterin.module.readings(true);
+        const { controls, notice } = poterin.module.readings(true);
         const shown = controls.filter(([, reading]) => reading.shown);
         return {
             // The version line's button says the words it shows first, so that a grown-up's voice
@@ -97,6 +97,10 @@ async function readsAndExpected(browser) {
             })),
             texts: shown.filter(([, reading]) => reading.reading === 'row' || reading.reading === 'text')
                 .map(([, reading]) => poterin.reader.spoken(reading.name)),
+            // Text a reader may also come upon: the words of a heading or a button, the notice.
+            within: [...shown.filter(([, reading]) => ['heading', 'door'].includes(reading.reading))
+                .map(([index]) => poterin.actuator.elementAt(index).textContent),
+                ...(notice ? [poterin.reader.spoken(notice)] : [])],
         };
     })()`);
     return { found, expected };
@@ -112,6 +116,9 @@ async function assertTreeReadsAsTheDesktop(browser, moment) {
     assert.deepEqual(sorted(found), sorted(expected.reads), `${moment}: the controls in the tree`);
     const texts = (await tree(browser)).filter((node) => node.role === 'StaticText').map((node) => node.name);
     for (const text of expected.texts) assert.ok(texts.includes(text), `${moment}: "${text}" read as text`);
+    // Nothing else is read: not a digit of the row alone, a badge's total or a radio button's caption.
+    assert.deepEqual(texts.filter((text) => ![...expected.texts, ...expected.within].includes(text)), [],
+                     `${moment}: text a reader finds that the desktop does not read`);
 }
 
 /** The name of the control under the ring, as the module gives it. @param {Browser} browser */
