@@ -169,7 +169,11 @@ async function start() {
             address.searchParams.delete('lang');
             location.replace(address.href);
         },
-        closed: () => room.focus({ preventScroll: true }),
+        // The keys go back to the game, and a reader's focus to what the ring is on.
+        closed: () => {
+            room.focus({ preventScroll: true });
+            reader.follow(poterin.focus().ring, true);
+        },
     });
     const door = new Door(poterin, stage.element, () => grownUps.show());
     const layout = poterin.grownUpsPage();

@@ -98,10 +98,12 @@ export class Reader {
 
     /**
      * The browser's focus goes where the keyboard's ring goes, so that a reader speaks what the
-     * ring is on. @param {number} ring the control's index, -1 while the ring is hidden
+     * ring is on; only as the ring moves, so that a dialog over the game keeps the focus it has,
+     * or `again` when the focus went elsewhere and comes back.
+     * @param {number} ring the control's index, -1 while the ring is hidden @param {boolean} [again]
      */
-    follow(ring) {
-        if (ring === this.#ring) return;
+    follow(ring, again = false) {
+        if (ring === this.#ring && !again) return;
         this.#ring = ring;
         const element = ring >= 0 ? this.#elementAt(ring) : null;
         const reading = this.#readings.get(ring);

@@ -207,13 +207,22 @@ describe('a screen reader', () => {
         assert.deepEqual(browser.errors, []);
     });
 
-    test('finds the grown-up\'s page over the game without a fault', { timeout: 120_000 }, async () => {
+    test('finds the grown-up\'s page over the game without a fault, and the ring again once it closes', { timeout: 120_000 }, async () => {
         const browser = site.browser;
         await openGame(browser, '?seed=2323');
-        // A reader's press on the version line's button opens the page at once.
-        await browser.evaluate(`document.querySelector('button.label').click()`);
-        await browser.waitFor(`document.querySelector('dialog#grown-ups')?.open === true`);
+        await browser.key(kKeys.tab);
+        const ring = await ringName(browser);
+        // A reader's press on the version line's button opens the page at once, once it cannot
+        // be the echo of the key.
+        await browser.waitFor(`new Promise((resolve) => setTimeout(() => {
+            document.querySelector('button.label').click();
+            resolve(document.querySelector('dialog#grown-ups')?.open === true);
+        }, 100))`, 'the grown-up\'s page open');
         assert.deepEqual(await axeFaults(browser), [], 'axe with the grown-up\'s page open');
+        await browser.evaluate(`document.querySelector('dialog#grown-ups button.close').click()`);
+        await browser.waitFor(`document.querySelector('dialog#grown-ups')?.open !== true`);
+        const focused = (await tree(browser)).filter((node) => node.focused && node.role !== 'RootWebArea');
+        assert.deepEqual(focused.map((node) => node.name), [ring], 'the focus back on the ring');
         assert.deepEqual(browser.errors, []);
     });
 
