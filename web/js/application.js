@@ -204,7 +204,11 @@ async function start() {
 
     // The tests' way in: they read where things are, and play with real input events only.
     Object.assign(window, { poterin: { module: poterin, actuator, reader, stage, sounds: soundManager, celebration, language, grownUps, hand } });
-    // The keys play at once, without a click into the page first.
+    // The keys play at once, without a click into the page first. A screen reader hands them
+    // to the game too, rather than reading the page with its own arrows: the game has its own
+    // keyboard, whose ring the focus follows. Named by the page's title, not by all it holds.
+    room.setAttribute('role', 'application');
+    room.setAttribute('aria-label', document.title);
     room.tabIndex = -1;
     room.focus({ preventScroll: true });
     document.body.dataset['ready'] = 'true';

@@ -156,6 +156,10 @@ describe('a screen reader', () => {
     test('finds the start screen named as on the desktop, and no fault of WCAG 2.1 A or AA', { timeout: 120_000 }, async () => {
         const browser = site.browser;
         await openGame(browser, '?seed=2323');
+        // The game holds the keys, for a reader too, named by the page's title rather than by
+        // everything it holds.
+        const first = (await tree(browser)).filter((node) => node.focused && node.role !== 'RootWebArea');
+        assert.deepEqual(first.map(({ role, name }) => ({ role, name })), [{ role: 'application', name: 'ぽてりん' }]);
         assert.deepEqual(await axeFaults(browser), [], 'axe at the start');
         await assertTreeReadsAsTheDesktop(browser, 'the start');
         // The words of the desktop's own reader, as its test lists them.
