@@ -32,6 +32,8 @@ QString said(game::TextInContext text) {
     return QCoreApplication::translate(text.context, text.text);
 }
 
+// What a picture is called: by its words (game::PictureRow::words), as the child reads them on it,
+// or by the game's word for it.
 QString wordFor(const std::string& picture) {
     for (const game::PictureRow& row : game::pictures()) {
         if (row.name == picture && !row.words.empty()) return shown(row.words);
