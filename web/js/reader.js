@@ -61,8 +61,6 @@ export class Reader {
     #row;
     /** @type {Map<number, Reading>} */
     #readings = new Map();
-    /** @type {HTMLElement | null} */
-    #group = null;
     #ring = -1;
 
     /** A phrase in the page's language. @param {Phrase} phrase @returns {string} */
@@ -125,11 +123,11 @@ export class Reader {
         const choices = [...this.#readings].filter(([, reading]) => reading.reading === 'choice');
         const headingElement = heading === undefined ? null : this.#elementAt(heading[0]);
         if (headingElement === null || choices.length === 0) return;
-        this.#group = document.createElement('div');
-        this.#group.setAttribute('role', 'radiogroup');
-        this.#group.setAttribute('aria-labelledby', headingElement.id);
-        this.#group.setAttribute('aria-owns', choices.map(([index]) => this.#elementAt(index)?.id ?? '').join(' '));
-        headingElement.after(this.#group);
+        const group = document.createElement('div');
+        group.setAttribute('role', 'radiogroup');
+        group.setAttribute('aria-labelledby', headingElement.id);
+        group.setAttribute('aria-owns', choices.map(([index]) => this.#elementAt(index)?.id ?? '').join(' '));
+        headingElement.after(group);
         for (const [index] of choices) this.#elementAt(index)?.setAttribute('aria-describedby', headingElement.id);
     }
 
