@@ -199,6 +199,7 @@ std::vector<PictureRow> buildPictures() {
     list.push_back({pictureOf(SparkPicture::Star), 40, 40, true});
     list.push_back({pictureOf(SparkPicture::Dot), 24, 24, true});
     list.push_back({kHandPicture, HandHint::kHandWidth, HandHint::kHandHeight, true});
+    list.push_back({kTurnPicture, kTurnPictureSize, kTurnPictureSize, true});
     return list;
 }
 

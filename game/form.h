@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game.h"
+#include "text.h"
 
 namespace game {
 
@@ -130,6 +131,14 @@ struct PictureRow {
 
 // Every picture the window shows.
 const std::vector<PictureRow>& pictures();
+
+// What a page shows instead of the game on a phone held upright, where the game would be a thin
+// strip with targets too small for a finger: a picture of the phone turning and a line asking to
+// turn it.
+inline constexpr char kTurnPicture[] = "turn-phone";
+inline constexpr int kTurnPictureSize = 160;
+//: Under a picture of a phone turning on its side, on a phone held upright.
+inline constexpr const char* kTurnWords = GAME_TEXT("よこに してね");
 
 // The program's icon, the tart, at one size: drawn from assets/icon/DRAWING.svg, for the desktop
 // (the window's icon and the icon theme's), for the page (its tab, a home screen, an installed

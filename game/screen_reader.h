@@ -12,6 +12,7 @@
 
 #include "form.h"
 #include "game.h"
+#include "text.h"
 #include "window_interface.h"
 
 namespace game {
@@ -29,6 +30,43 @@ enum class Reading {
     EquationRow,   // Label2 stands for the whole problem-and-answer row, read as one text
     GrownUpsDoor,  // the version line: a button named kGrownUpsOpenHint, whose action opens the
                    // grown-up's page at once (a screen reader's press is no child's stray click)
+};
+
+// The words a reader hears that no control shows, filed under the context "Accessibility"; each
+// front end fills %1, %2 … in its own language after translating.
+inline constexpr TextInContext kMuteSwitchName = GAME_TEXT_IN("Accessibility", "おとを けす");
+// A free fruit: its picture's word and its number ("りんご 3").
+inline constexpr TextInContext kFruitName = GAME_TEXT_IN("Accessibility", "%1 %2");
+// A plate: its number, the places that hold fruit and its places ("さら 2: 3 / 5"); once full,
+// what the full plates hold so far, as its badge shows.
+inline constexpr TextInContext kPlateName = GAME_TEXT_IN("Accessibility", "さら %1: %2 / %3");
+inline constexpr TextInContext kFullPlateName =
+    GAME_TEXT_IN("Accessibility", "さら %1: %2 / %3（%4）");
+// The answer's notice: the whole equation, then the check under it while the row shows.
+inline constexpr TextInContext kAnswerNotice = GAME_TEXT_IN("Accessibility", "こたえ: %1");
+inline constexpr TextInContext kAnswerNoticeWithCheck =
+    GAME_TEXT_IN("Accessibility", "%1。たしかめ: %2");
+// A free fruit's one action: onto the open plate.
+inline constexpr TextInContext kPlaceAction = GAME_TEXT_IN("Accessibility", "さらに のせる");
+
+// What a reader calls a picture that takes a click and shows no words (a difficulty, a fruit of
+// the icon row, a fruit's picture in its name).
+struct PictureWord {
+    std::string_view picture;
+    TextInContext word;
+};
+inline constexpr PictureWord kPictureWords[] = {
+    {"easy", GAME_TEXT_IN("Accessibility", "かんたん")},
+    {"normal", GAME_TEXT_IN("Accessibility", "ふつう")},
+    {"hard", GAME_TEXT_IN("Accessibility", "むずかしい")},
+    {"apple", GAME_TEXT_IN("Accessibility", "りんご")},
+    {"doughnut", GAME_TEXT_IN("Accessibility", "ドーナツ")},
+    {"parfait", GAME_TEXT_IN("Accessibility", "パフェ")},
+    {"pastry", GAME_TEXT_IN("Accessibility", "エクレア")},
+    {"persimmon", GAME_TEXT_IN("Accessibility", "かき")},
+    {"riceball", GAME_TEXT_IN("Accessibility", "おにぎり")},
+    {"sandwich", GAME_TEXT_IN("Accessibility", "サンドイッチ")},
+    {"strawberry", GAME_TEXT_IN("Accessibility", "いちご")},
 };
 
 // How a control of the form table is read.

@@ -76,6 +76,10 @@ POTERIN_EXPORT int poterin_is_shortcut(int control, int alt, int meta) {
     return game::isShortcut(control != 0, alt != 0, meta != 0) ? 1 : 0;
 }
 
+POTERIN_EXPORT const char* poterin_readings(int everything) {
+    return hand(session ? session->readings(everything != 0) : "{}");
+}
+
 POTERIN_EXPORT const char* poterin_focus(void) { return hand(session ? session->focus() : "{}"); }
 
 POTERIN_EXPORT void poterin_label_width(int index, double width) {

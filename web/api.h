@@ -23,6 +23,7 @@ void poterin_start(double seed);
 // {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
 //  celebrationClip:{left, top, width, height},
 //  answerWords:{context, equals, remainder, times, plus, digit},
+//  turn:{picture, size, context, words},
 //  look:{softBacking:"#rrggbb", softBackingOpacity, softBackingPad, softBackingRadius,
 //        badgeFill:"#rrggbb", badgeEdge:"#rrggbb", badgeEdgeWidth},
 //  pictures:[{name, width, height, alpha}]}:
@@ -30,10 +31,12 @@ void poterin_start(double seed);
 // fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
 // drawn; answerWords: the answer row's words and the check's signs as the game writes them and
 // the context of their translations, and the digit whose width stands for every digit's, for
-// poterin_set_answer_words(). look: what the labels' backings look like (poterin_form's backing):
-// "soft" a patch of softBacking at softBackingOpacity round the text, softBackingPad wider on
-// every side, its corners softBackingRadius; "badge" a disc of badgeFill filling the control's
-// box, its edge badgeEdgeWidth of badgeEdge inside the box, the text in its middle.
+// poterin_set_answer_words(). turn: what a phone held upright shows instead of the game, the
+// picture (drawn size × size) over the line `words` to translate under `context`. look: what the
+// labels' backings look like (poterin_form's backing): "soft" a patch of softBacking at
+// softBackingOpacity round the text, softBackingPad wider on every side, its corners
+// softBackingRadius; "badge" a disc of badgeFill filling the control's box, its edge badgeEdgeWidth
+// of badgeEdge inside the box, the text in its middle.
 const char* poterin_stage(void);
 
 // Every control in table order, lowest in the stacking first:
@@ -116,6 +119,20 @@ void poterin_set_answer_words(const char* equals, const char* remainder, const c
 // MuteToggled: the child switched the sound with the speaker picture; the page may remember
 // poterin_muted() for the next visit and hand it back with poterin_set_muted().
 const char* poterin_cues(void);
+
+// What a screen reader hears, as the desktop's reader does (game/screen_reader.h):
+//   {controls:[[index, {reading, shown, pressed?, name}], ...], notice?}
+// controls: each control a reader finds whose reading changed since the last call, every one at
+// the first; index as in poterin_form(). reading: "button" | "fruitIcon" | "muteSwitch" (a switch,
+// `pressed` while the sound is off) | "choice" (a radio button) | "heading" | "text" | "fruit" |
+// "plate" | "row" (the problem-and-answer row as one text) | "door" (the version line's button).
+// shown: false for what a reader does not find now (a fruit on a plate, a plate not shown, an
+// empty row). name, and notice, are phrases: {context?, text, args?:[phrase, ...]}, `text` in the
+// page's language under `context` (as it stands without one), its %1, %2 … filled by `args`.
+// notice: the answer's notice, present only when it changed, null once a new problem took it away.
+// `everything` 1: every control a reader finds and the notice as they stand, for a test's
+// comparison; what the next call of 0 tells is the same as without it.
+const char* poterin_readings(int everything);
 
 // The choice remembered from the last visit: the speaker picture shows it, no cue.
 void poterin_set_muted(int muted);

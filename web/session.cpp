@@ -187,6 +187,165 @@ std::uint64_t celebrationSeed(std::uint64_t seed, int answer) {
 }
 
 // A rectangle as the page places an element: {left, top, width, height} in stage pixels.
+// A phrase a reader hears: a text as it stands, or one in a context for the page to translate,
+// its %1, %2 … filled by its arguments, phrases themselves. Opens it and its arguments' list.
+void phraseHead(Json& json, game::TextInContext text) {
+    json.key("context").string(text.context).key("text").string(text.text).key("args").raw("[");
+}
+
+const char* readingName(game::Reading reading) {
+    switch (reading) {
+        case game::Reading::Button:
+            return "button";
+        case game::Reading::FruitIcon:
+            return "fruitIcon";
+        case game::Reading::MuteSwitch:
+            return "muteSwitch";
+        case game::Reading::Choice:
+            return "choice";
+        case game::Reading::Heading:
+            return "heading";
+        case game::Reading::Text:
+            return "text";
+        case game::Reading::Fruit:
+            return "fruit";
+        case game::Reading::Plate:
+            return "plate";
+        case game::Reading::EquationRow:
+            return "row";
+        case game::Reading::GrownUpsDoor:
+            return "door";
+        case game::Reading::None:
+            break;
+    }
+    return "none";
+}
+
+// What a picture is called: the words on it, or the reader's word for it; the phrase's fields.
+void pictureWordFields(Json& json, const std::string& picture) {
+    for (const game::PictureRow& row : game::pictures()) {
+        if (row.name == picture && !row.words.empty()) {
+            json.key("context").string(game::kTextContext).key("text").string(row.words);
+            return;
+        }
+    }
+    for (const game::PictureWord& entry : game::kPictureWords) {
+        if (picture == entry.picture) {
+            json.key("context").string(entry.word.context).key("text").string(entry.word.text);
+            return;
+        }
+    }
+    json.key("text").string(picture);
+}
+
+void numberArgument(Json& json, int number) {
+    json.item().raw("{").key("text").string(std::to_string(number)).raw("}");
+}
+
+// How a reader finds a control now. A control that is not shown to a reader (a fruit on a plate,
+// a hidden plate, an empty row) is not shown.
+Session::Heard heardOf(const game::Game& game, game::ModelWindow& window, const game::FormRow& row,
+                       game::Reading reading, const game::Control& control) {
+    Session::Heard heard;
+    heard.shown = control.visible();
+    switch (reading) {
+        case game::Reading::Button:
+        case game::Reading::FruitIcon:
+            heard.word = control.pictureName();
+            break;
+        case game::Reading::MuteSwitch:
+            // A switch that is on while the sound is off, as the speaker shows it crossed out.
+            heard.pressed = game.muted;
+            break;
+        case game::Reading::Choice: {
+            // Named by its caption, as the child reads it beside the button.
+            const game::Control* caption = window.findControl(game::captionOf(row.name));
+            if (caption != nullptr) heard.word = caption->caption();
+            break;
+        }
+        case game::Reading::Heading:
+        case game::Reading::Text:
+            heard.word = control.caption();
+            break;
+        case game::Reading::Fruit:
+            // A fruit on a plate is read in the plate's count.
+            heard.shown = game::isFree(game, row.fruit);
+            heard.word = control.pictureName();
+            heard.numbers[0] = row.fruit;
+            break;
+        case game::Reading::Plate: {
+            const std::optional<game::PlateFill> fill = game::plateFill(game, control);
+            heard.shown = fill.has_value();
+            if (fill) heard.numbers = {fill->number, fill->filled, fill->places, fill->total};
+            break;
+        }
+        case game::Reading::EquationRow:
+            heard.word = game::equationText(window, true);
+            heard.shown = !heard.word.empty();
+            break;
+        case game::Reading::GrownUpsDoor:
+        case game::Reading::None:
+            break;
+    }
+    return heard;
+}
+
+// {reading, shown, pressed?, name}: what a reader hears of a control, as api.h tells it.
+std::string readingText(game::Reading reading, const Session::Heard& heard) {
+    Json json;
+    json.raw("{").key("reading").string(readingName(reading));
+    json.key("name").raw("{");
+    switch (reading) {
+        case game::Reading::Button:
+        case game::Reading::FruitIcon:
+            pictureWordFields(json, heard.word);
+            break;
+        case game::Reading::MuteSwitch:
+            phraseHead(json, game::kMuteSwitchName);
+            json.raw("]");
+            break;
+        case game::Reading::Choice:
+        case game::Reading::Heading:
+        case game::Reading::Text:
+            json.key("context").string(game::kTextContext).key("text").string(heard.word);
+            break;
+        case game::Reading::Fruit:
+            phraseHead(json, game::kFruitName);
+            json.item().raw("{");
+            pictureWordFields(json, heard.word);
+            json.raw("}");
+            numberArgument(json, heard.numbers[0]);
+            json.raw("]");
+            break;
+        case game::Reading::Plate: {
+            if (!heard.shown) {
+                json.key("text").string("");
+                break;
+            }
+            // A full plate says how many fruit the full plates hold, as its badge shows.
+            const int total = heard.numbers[3];
+            phraseHead(json, total > 0 ? game::kFullPlateName : game::kPlateName);
+            for (int k = 0; k < (total > 0 ? 4 : 3); ++k) numberArgument(json, heard.numbers[k]);
+            json.raw("]");
+            break;
+        }
+        case game::Reading::EquationRow:
+            json.key("text").string(heard.word);
+            break;
+        case game::Reading::GrownUpsDoor:
+            json.key("context").string(game::kTextContext);
+            json.key("text").string(game::kGrownUpsOpenHint);
+            break;
+        case game::Reading::None:
+            break;
+    }
+    json.raw("}");
+    json.key("shown").truth(heard.shown);
+    if (reading == game::Reading::MuteSwitch) json.key("pressed").truth(heard.pressed);
+    json.raw("}");
+    return json.take();
+}
+
 void rectText(Json& json, const game::RectF& rect) {
     json.raw("{");
     json.key("left").number(rect.left);
@@ -423,6 +582,56 @@ void Session::cue(game::Cue cue) {
         default:
             break;
     }
+    // The whole answer as the game wrote it, whether or not the row shows it: the moment a child
+    // sees in the stars is heard in words.
+    if (cue == game::Cue::Answered || cue == game::Cue::AnsweredWithRemainder) {
+        m_answer = game::equationText(m_window, false);
+    } else if (cue == game::Cue::ProblemScattered) {
+        m_answer.clear();
+    }
+}
+
+std::string Session::readings(bool everything) {
+    const std::vector<game::FormRow>& rows = game::formControls();
+    const auto& controls = m_window.controls();
+    m_told.resize(controls.size());
+    Json json;
+    json.raw("{").key("controls").raw("[");
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const game::FormRow& row = rows[i];
+        const game::Reading reading = game::readingOf(row);
+        if (reading == game::Reading::None) continue;
+        Heard now = heardOf(m_game, m_window, row, reading, *controls[i]);
+        if (!everything) {
+            if (now == m_told[i]) continue;
+            m_told[i] = now;
+        }
+        json.item().raw("[").number(static_cast<long long>(i)).raw(",");
+        json.raw(readingText(reading, now)).raw("]");
+    }
+    json.raw("]");
+    // The notice ends with the check under the answer while it shows.
+    std::string notice;
+    if (!m_answer.empty()) {
+        Json phrase;
+        phrase.raw("{");
+        const game::Control* check = m_window.findControl(game::kCheckLine);
+        const bool withCheck = check != nullptr && check->visible() && !check->caption().empty();
+        if (withCheck) {
+            phraseHead(phrase, game::kAnswerNoticeWithCheck);
+            phrase.item().raw("{");
+        }
+        phraseHead(phrase, game::kAnswerNotice);
+        phrase.item().raw("{").key("text").string(m_answer).raw("}]}");
+        if (withCheck) phrase.item().raw("{").key("text").string(check->caption()).raw("}]}");
+        notice = phrase.take();
+    }
+    if (everything || notice != m_notice) {
+        json.key("notice").raw(notice.empty() ? "null" : notice);
+        if (!everything) m_notice = notice;
+    }
+    json.raw("}");
+    return json.take();
 }
 
 std::string Session::cues() {
@@ -800,6 +1009,13 @@ std::string Session::stage() {
     json.key("badgeFill").string(colourText(look.badgeFill));
     json.key("badgeEdge").string(colourText(look.badgeEdge));
     json.key("badgeEdgeWidth").number(look.badgeEdgeWidth);
+    json.raw("}");
+    // What shows instead of the game on a phone held upright.
+    json.key("turn").raw("{");
+    json.key("picture").string(game::kTurnPicture);
+    json.key("size").number(game::kTurnPictureSize);
+    json.key("context").string(game::kTextContext);
+    json.key("words").string(game::kTurnWords);
     json.raw("}");
     json.key("pictures").raw("[");
     for (const game::PictureRow& picture : game::pictures()) {

@@ -5,6 +5,7 @@
 // node alike.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,6 +56,11 @@ public:
     void setAnswerWords(game::AnswerWords words, game::AnswerRowWidths widths);
     // The cues since the last read.
     std::string cues();
+    // What a screen reader hears of each control that changed since the last read (the first
+    // read: every control a reader finds), and the answer's notice once it changed (api.h,
+    // poterin_readings); `everything`: all of it as it stands, and the next read still tells
+    // what changed since the last.
+    std::string readings(bool everything = false);
     void setMuted(bool muted);
     bool muted() const { return m_game.muted; }
     // The celebration `ms` after its cue.
@@ -119,6 +125,17 @@ public:
     // there (web/testing/).
     void afterEachChange(std::function<void()> hook) { m_afterEachChange = std::move(hook); }
 
+    // What a reader's words for a control are made of, compared before any words are written: a
+    // drag's every move asks, and almost never changes them.
+    struct Heard {
+        bool shown = false;
+        bool pressed = false;
+        std::string word;              // a picture's name, a caption or the row's words
+        std::array<int, 4> numbers{};  // a fruit's number; a plate's number, places filled and
+                                       // places, and the full plates' total
+        bool operator==(const Heard&) const = default;
+    };
+
 private:
     // What the page was last told of a control.
     struct Shown {
@@ -146,7 +163,10 @@ private:
     game::Settings m_kept;  // what the browser keeps: the link's values only once changed here
     std::vector<game::SettingProblem> m_problems;
     std::vector<Shown> m_shown;
-    std::vector<double> m_labelWidths;  // by control index, as the page measured them
+    std::vector<double> m_labelWidths;         // by control index, as the page measured them
+    std::vector<std::optional<Heard>> m_told;  // by control index, what the page was last told
+    std::string m_answer;                      // the whole answer since its cue, "" before
+    std::optional<std::string> m_notice;       // the answer's notice as the page was last told
     std::vector<game::Cue> m_heard;
     std::optional<game::Celebration> m_celebration;
     bool m_celebrationRemainder = false;  // the fruit left over glow after the plates

@@ -27,32 +27,18 @@ constexpr const char* kContext = "Accessibility";
 QString said(const char* text) { return QCoreApplication::translate(kContext, text); }
 QString said(const std::string& text) { return said(text.c_str()); }
 
-struct PictureWord {
-    const char* picture;
-    const char* word;
-};
+// A word of the game's for readers, in the language spoken.
+QString said(game::TextInContext text) {
+    return QCoreApplication::translate(text.context, text.text);
+}
 
-// What each picture that takes a click and shows no words is called; a picture with words is
-// called by its words (game::PictureRow::words), as the child reads them on it.
-constexpr PictureWord kPictureWords[] = {
-    {"easy", QT_TRANSLATE_NOOP("Accessibility", "かんたん")},
-    {"normal", QT_TRANSLATE_NOOP("Accessibility", "ふつう")},
-    {"hard", QT_TRANSLATE_NOOP("Accessibility", "むずかしい")},
-    {"apple", QT_TRANSLATE_NOOP("Accessibility", "りんご")},
-    {"doughnut", QT_TRANSLATE_NOOP("Accessibility", "ドーナツ")},
-    {"parfait", QT_TRANSLATE_NOOP("Accessibility", "パフェ")},
-    {"pastry", QT_TRANSLATE_NOOP("Accessibility", "エクレア")},
-    {"persimmon", QT_TRANSLATE_NOOP("Accessibility", "かき")},
-    {"riceball", QT_TRANSLATE_NOOP("Accessibility", "おにぎり")},
-    {"sandwich", QT_TRANSLATE_NOOP("Accessibility", "サンドイッチ")},
-    {"strawberry", QT_TRANSLATE_NOOP("Accessibility", "いちご")},
-};
-
+// What a picture is called: by its words (game::PictureRow::words), as the child reads them on it,
+// or by the game's word for it.
 QString wordFor(const std::string& picture) {
     for (const game::PictureRow& row : game::pictures()) {
         if (row.name == picture && !row.words.empty()) return shown(row.words);
     }
-    for (const PictureWord& entry : kPictureWords) {
+    for (const game::PictureWord& entry : game::kPictureWords) {
         if (picture == entry.picture) return said(entry.word);
     }
     return QString::fromStdString(picture);
@@ -141,7 +127,7 @@ public:
 
     QStringList actionNames() const override { return m_owner.actionsOf(entry()); }
     QString localizedActionName(const QString& name) const override {
-        if (name == kPlace) return said(QT_TRANSLATE_NOOP("Accessibility", "さらに のせる"));
+        if (name == kPlace) return said(game::kPlaceAction);
         return QAccessibleActionInterface::localizedActionName(name);
     }
     void doAction(const QString& name) override { m_owner.act(entry(), name); }
@@ -358,12 +344,11 @@ QString Accessibility::equationText(bool shownOnly) const {
 
 QString Accessibility::nameOf(const Entry& entry) const {
     if (entry.answer) {
-        const QString answer =
-            QCoreApplication::translate("Accessibility", "こたえ: %1").arg(m_answer);
+        const QString answer = said(game::kAnswerNotice).arg(m_answer);
         // The check under the answer gives the number shared back; it is heard as it shows.
         const game::Control* check = m_form.findControl(game::kCheckLine);
         if (check == nullptr || !check->visible() || check->caption().empty()) return answer;
-        return QCoreApplication::translate("Accessibility", "%1。たしかめ: %2")
+        return said(game::kAnswerNoticeWithCheck)
             .arg(answer, QString::fromStdString(check->caption()));
     }
     const game::Control& control = *entry.control;
@@ -372,7 +357,7 @@ QString Accessibility::nameOf(const Entry& entry) const {
         case game::Reading::FruitIcon:
             return wordFor(control.pictureName());
         case game::Reading::MuteSwitch:
-            return QCoreApplication::translate("Accessibility", "おとを けす");
+            return said(game::kMuteSwitchName);
         // A caption reads as the window shows it: the form's words in the language spoken.
         case game::Reading::Choice: {
             const game::Control* caption = m_form.findControl(game::captionOf(entry.row->name));
@@ -382,24 +367,19 @@ QString Accessibility::nameOf(const Entry& entry) const {
         case game::Reading::Text:
             return QString::fromStdString(control.caption());
         case game::Reading::Fruit:
-            return QCoreApplication::translate("Accessibility", "%1 %2")
-                .arg(wordFor(control.pictureName()))
-                .arg(entry.row->fruit);
+            return said(game::kFruitName).arg(wordFor(control.pictureName())).arg(entry.row->fruit);
         case game::Reading::Plate: {
             const std::optional<game::PlateFill> fill = game::plateFill(m_form.game(), control);
             if (!fill) return {};
             // A full plate says how many fruit the full plates hold, as its badge shows.
             if (fill->total > 0) {
-                return QCoreApplication::translate("Accessibility", "さら %1: %2 / %3（%4）")
+                return said(game::kFullPlateName)
                     .arg(fill->number)
                     .arg(fill->filled)
                     .arg(fill->places)
                     .arg(fill->total);
             }
-            return QCoreApplication::translate("Accessibility", "さら %1: %2 / %3")
-                .arg(fill->number)
-                .arg(fill->filled)
-                .arg(fill->places);
+            return said(game::kPlateName).arg(fill->number).arg(fill->filled).arg(fill->places);
         }
         case game::Reading::EquationRow:
             return equationText(true);

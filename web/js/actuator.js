@@ -244,6 +244,8 @@ export class Actuator {
         const element = document.createElement(tag);
         element.id = id;
         element.hidden = true;
+        // What the ring and the lifted fruit show, readers hear from the focus and the names.
+        element.setAttribute('aria-hidden', 'true');
         if (element instanceof HTMLImageElement) {
             element.alt = '';
             element.draggable = false;
@@ -253,23 +255,23 @@ export class Actuator {
     }
 
     /**
-     * Draws the label at `index` of the form as a button named `name` for screen readers, its
-     * text as it was: a real button in the page's accessibility tree, which the pointer still
-     * passes through to the module's rules, as it does every label.
-     * @param {number} index @param {string} name @returns {HTMLButtonElement | null}
+     * Draws the label at `index` of the form as a button for screen readers (named by the
+     * reader), its text as it was: a real button in the page's accessibility tree, which the
+     * pointer still passes through to the module's rules, as it does every label.
+     * @param {number} index @returns {HTMLButtonElement | null}
      */
-    asButton(index, name) {
+    asButton(index) {
         const entry = this.#controls[index];
         if (entry === undefined) return null;
         const was = entry.element;
         const button = document.createElement('button');
         button.type = 'button';
+        button.id = was.id;
         button.className = was.className;
         Object.assign(button.dataset, was.dataset);
         button.style.cssText = was.style.cssText;
         button.hidden = was.hidden;
         button.textContent = was.textContent;
-        button.setAttribute('aria-label', name);
         // Reached by the game's own keyboard ring, not the browser's Tab.
         button.tabIndex = -1;
         was.replaceWith(button);
@@ -277,6 +279,9 @@ export class Actuator {
         this.#byName.set(entry.control.name, button);
         return button;
     }
+
+    /** The element drawn for the control at `index` of the form. @param {number} index */
+    elementAt(index) { return this.#controls[index]?.element ?? null; }
 
     /** The element drawn for a control, for the tests. @param {string} name */
     element(name) { return this.#byName.get(name) ?? null; }
@@ -319,6 +324,7 @@ export class Actuator {
             }
         }
         element.classList.add('control');
+        element.id = `control-${control.name}`;
         element.dataset['name'] = control.name;
         if (control.style !== undefined && control.kind !== 'picture') {
             element.style.fontSize = `${control.style.px}px`;

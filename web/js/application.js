@@ -3,7 +3,7 @@
 // together. After every call into the module the page reads what changed and what was cued, and
 // shows and plays that; it keeps no game state of its own.
 
-import { Actuator, cssFont } from './actuator.js';
+import { Actuator, cssFont, pictureSources } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { Door } from './door.js';
 import { GrownUpsPage } from './grown_ups.js';
@@ -11,6 +11,7 @@ import { Hand } from './hand.js';
 import { InputManager } from './input_manager.js';
 import { chooseLanguage, loadFaces, loadLanguages, loadWords, translated } from './language.js';
 import { Poterin } from './poterin.js';
+import { Reader } from './reader.js';
 import { SoundManager } from './sound_manager.js';
 import { Stage } from './stage.js';
 import { keepOffline } from './offline.js';
@@ -29,6 +30,24 @@ function byId(id) {
     const element = document.getElementById(id);
     if (element === null) throw new Error(`The page has no #${id}`);
     return element;
+}
+
+/**
+ * Fills what a phone held upright shows instead of the game (style.css shows it there).
+ * @param {import('./poterin.js').TurnFacts} turn
+ * @param {(context: string, text: string) => string} translate
+ * @param {(picture: string) => string} folder
+ */
+function showTurn(turn, translate, folder) {
+    const image = document.querySelector('#turn img');
+    const line = document.querySelector('#turn p');
+    if (!(image instanceof HTMLImageElement) || line === null) return;
+    const { src, srcset } = pictureSources(turn.picture, folder(turn.picture));
+    image.width = turn.size;
+    image.height = turn.size;
+    image.srcset = srcset;
+    image.src = src;
+    line.textContent = translate(turn.context, turn.words);
 }
 
 async function start() {
@@ -98,8 +117,11 @@ async function start() {
     const settle = () => {
         actuator.update(poterin.changes());
         for (const cue of poterin.cues()) answer(cue);
+        reader.update(poterin.readings());
         // A key moves the ring, a press of the pointer hides it: the module says which.
-        actuator.showFocus(poterin.focus());
+        const focus = poterin.focus();
+        actuator.showFocus(focus);
+        reader.follow(focus.ring);
     };
 
     const stageFacts = poterin.stage();
@@ -110,6 +132,9 @@ async function start() {
     poterin.cues();
     actuator.build(stageFacts, form);
     actuator.placeBetweenLayers(canvas);
+    const reader = new Reader(stage.element, (index) => actuator.elementAt(index), form.length,
+                              (context, text) => translated(words, context, text));
+    showTurn(stageFacts.turn, (context, text) => translated(words, context, text), folder);
     celebration.size(stageFacts.width, stageFacts.height);
     stage.layOut(stageFacts.width, stageFacts.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
@@ -144,11 +169,16 @@ async function start() {
             address.searchParams.delete('lang');
             location.replace(address.href);
         },
-        closed: () => room.focus({ preventScroll: true }),
+        // The keys go back to the game, and a reader's focus to what the ring is on.
+        closed: () => {
+            room.focus({ preventScroll: true });
+            reader.follow(poterin.focus().ring, true);
+        },
     });
     const door = new Door(poterin, stage.element, () => grownUps.show());
     const layout = poterin.grownUpsPage();
-    const versionLine = actuator.asButton(layout.door, translated(words, layout.context, layout.words['openHint'] ?? ''));
+    const versionLine = actuator.asButton(layout.door);
+    reader.redrawn(layout.door);
     if (versionLine !== null) door.listen(versionLine);
 
     new InputManager(room, stage, {
@@ -173,8 +203,12 @@ async function start() {
     });
 
     // The tests' way in: they read where things are, and play with real input events only.
-    Object.assign(window, { poterin: { module: poterin, actuator, stage, sounds: soundManager, celebration, language, grownUps, hand } });
-    // The keys play at once, without a click into the page first.
+    Object.assign(window, { poterin: { module: poterin, actuator, reader, stage, sounds: soundManager, celebration, language, grownUps, hand } });
+    // The keys play at once, without a click into the page first. A screen reader hands them
+    // to the game too, rather than reading the page with its own arrows: the game has its own
+    // keyboard, whose ring the focus follows. Named by the page's title, not by all it holds.
+    room.setAttribute('role', 'application');
+    room.setAttribute('aria-label', document.title);
     room.tabIndex = -1;
     room.focus({ preventScroll: true });
     document.body.dataset['ready'] = 'true';

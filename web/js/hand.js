@@ -46,6 +46,7 @@ export class Hand {
         const image = document.createElement('img');
         image.id = id;
         image.alt = '';
+        image.setAttribute('aria-hidden', 'true');
         image.draggable = false;
         image.hidden = true;
         stage.append(image);

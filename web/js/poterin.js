@@ -34,8 +34,10 @@
  *            badgeFill: string, badgeEdge: string, badgeEdgeWidth: number}} LabelLook
  * How wide the page draws a digit and each word of the answer row, in stage pixels.
  * @typedef {{digit: number, equals: number, remainder: number}} AnswerWidths
+ * What a phone held upright shows instead of the game: a picture over a line to translate.
+ * @typedef {{picture: string, size: number, context: string, words: string}} TurnFacts
  * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number,
- *            celebrationClip: Rect, answerWords: AnswerWords, look: LabelLook, pictures: Picture[]}} StageFacts
+ *            celebrationClip: Rect, answerWords: AnswerWords, turn: TurnFacts, look: LabelLook, pictures: Picture[]}} StageFacts
  * The glow at the answer: each part's strokes, drawn in order over each of its rings (round a
  * digit) and ovals (round a plate or a fruit).
  * @typedef {{strokes: {line: number, alpha: number}[], rings: (Rect & {radius: number})[], ovals: Rect[]}} GlowPart
@@ -66,6 +68,14 @@
  * offer, and the index in the form of the control that opens it.
  * @typedef {{context: string, door: number, holdMs: number, divisors: number[], quotients: number[],
  *            words: Record<string, string>, rows: SettingRow[]}} GrownUpsPage
+ * What a reader hears: a text in the page's language under `context` (as it stands without one),
+ * its %1, %2 … filled by `args`.
+ * @typedef {{context?: string, text: string, args?: Phrase[]}} Phrase
+ * How a reader finds a control (api.h, poterin_readings).
+ * @typedef {{reading: 'button' | 'fruitIcon' | 'muteSwitch' | 'choice' | 'heading' | 'text' | 'fruit' | 'plate' | 'row' | 'door',
+ *            shown: boolean, pressed?: boolean, name: Phrase}} Reading
+ * The readings that changed, by control index, and the answer's notice when it changed.
+ * @typedef {{controls: [number, Reading][], notice?: Phrase | null}} Readings
  * How far a hold on the door has come (0 … 1, absent while nothing is held) and its counting ring.
  * @typedef {{progress?: number, ring: {x: number, y: number, radius: number, line: number, colour: string}}} Door
  */
@@ -113,6 +123,7 @@ export class Poterin {
         /** @type {Record<string, number>} */
         this.#keys = JSON.parse(/** @type {() => string} */ (wrap('poterin_keys', 'string'))());
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
+        this.#readings = /** @type {(everything: number) => string} */ (wrap('poterin_readings', 'string', ['number']));
         this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
             wrap('poterin_label_width', null, ['number', 'number']));
         this.#setAnswerWords = /** @type {(equals: string, remainder: string, times: string, plus: string, ...widths: number[]) => void} */ (
@@ -142,7 +153,7 @@ export class Poterin {
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
-    #key; #isShortcut; #keys; #focus; #labelWidth; #setAnswerWords; #glow; #handProblem; #handActed; #hand;
+    #key; #isShortcut; #keys; #focus; #readings; #labelWidth; #setAnswerWords; #glow; #handProblem; #handActed; #hand;
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
 
@@ -208,6 +219,13 @@ export class Poterin {
         if (this.#isShortcut(held.control ? 1 : 0, held.alt ? 1 : 0, held.meta ? 1 : 0) !== 0) return false;
         return this.#key(number, held.shift ? 1 : 0, repeated ? 1 : 0) !== 0;
     }
+
+    /**
+     * What a screen reader hears that changed since the last call; with `everything`, all of it
+     * as it stands, which the next call does not count as told.
+     * @returns {Readings}
+     */
+    readings(everything = false) { return JSON.parse(this.#readings(everything ? 1 : 0)); }
 
     /** The keyboard's ring and lifted fruit as they stand. @returns {Focus} */
     focus() { return JSON.parse(this.#focus()); }

@@ -233,6 +233,84 @@ TEST(ModuleApi, AChildPlaysAProblemToTheAnswerThroughThePointerAlone) {
     page.expectDrawnAsTheFormStands();
 }
 
+// A phrase as a page without translations says it: the Japanese, its %1, %2 … filled in order.
+std::string said(const Json& phrase) {
+    std::string text = phrase.at("text").get<std::string>();
+    const Json args = phrase.value("args", Json::array());
+    for (std::size_t n = args.size(); n >= 1; --n) {
+        const std::string mark = "%" + std::to_string(n);
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+            text.replace(at, mark.size(), said(args[n - 1]));
+    }
+    return text;
+}
+
+// What a reader hears of each control, by its name in the form; a control whose reading did not
+// change since the last call is absent.
+std::map<std::string, Json> readings(const Page& page, bool everything = false) {
+    std::map<std::string, Json> byName;
+    const Json told = read(poterin_readings(everything ? 1 : 0));
+    for (const Json& entry : told.at("controls")) {
+        byName[page.controlAt(entry.at(0).get<int>()).at("name").get<std::string>()] = entry.at(1);
+    }
+    return byName;
+}
+
+// The reading of the control `name` among `heard`; a failure, and null, when it is not there.
+Json readingOf(const std::map<std::string, Json>& heard, const std::string& name) {
+    const auto found = heard.find(name);
+    if (found != heard.end()) return found->second;
+    ADD_FAILURE() << "no reading of " << name;
+    return Json::object({{"reading", ""}, {"shown", false}, {"name", {{"text", ""}}}});
+}
+
+// The page is told what a reader hears once, and then only what changed: a placed fruit leaves
+// the reader's screen for its plate's count, and the answer's notice stays until the next problem.
+TEST(ModuleApi, AReaderIsToldWhatChangedAndHearsTheAnswerUntilTheNextProblem) {
+    Page page(20101205);
+    std::map<std::string, Json> heard = readings(page);
+    EXPECT_EQ(readingOf(heard, "Image72").at("reading"), "button");
+    EXPECT_EQ(said(readingOf(heard, "Image72").at("name")), "かんたん");
+    EXPECT_EQ(readingOf(heard, "RadioButton2").at("reading"), "choice");
+    EXPECT_EQ(said(readingOf(heard, "RadioButton2").at("name")), "あり");
+    EXPECT_EQ(readingOf(heard, "Label11").at("reading"), "heading");
+    EXPECT_EQ(readingOf(heard, "Image1").at("shown"), false) << "no fruit before a problem";
+    EXPECT_EQ(heard.count("Label3"), 0u) << "a digit of the row is read in the row";
+    EXPECT_TRUE(readings(page).empty()) << "nothing changed";
+
+    page.click("Image72");  // かんたん
+    const Json state = read(poterin_state());
+    const int divisor = state.at("divisor").get<int>();
+    heard = readings(page);
+    EXPECT_EQ(said(readingOf(heard, "Image1").at("name")), "りんご 1");
+    EXPECT_EQ(readingOf(heard, "Image1").at("shown"), true);
+    const std::string plate = "sImage" + std::to_string(divisor) + "1";
+    EXPECT_EQ(said(readingOf(heard, plate).at("name")), "さら 1: 0 / " + std::to_string(divisor));
+
+    const int placed = page.dragToSlot(divisor);
+    ASSERT_NE(placed, 0);
+    heard = readings(page);
+    EXPECT_EQ(said(readingOf(heard, plate).at("name")), "さら 1: 1 / " + std::to_string(divisor));
+    EXPECT_EQ(readingOf(heard, "Image" + std::to_string(placed)).at("shown"), false);
+    EXPECT_EQ(heard.size(), 2u) << "only the plate and the fruit changed";
+
+    for (int slot = divisor - 1; slot >= 1; --slot) ASSERT_NE(page.dragToSlot(slot), 0);
+    const int quotient = state.at("fruit").get<int>() / divisor;
+    for (int k = 2; k <= quotient; ++k) page.fillOpenPlate(divisor);
+    const Json told = read(poterin_readings(0));
+    ASSERT_TRUE(told.contains("notice"));
+    EXPECT_EQ(said(told.at("notice")),
+              "こたえ: " + read(poterin_state()).at("equation").get<std::string>());
+    EXPECT_EQ(said(readingOf(readings(page, true), plate).at("name")),
+              "さら 1: " + std::to_string(divisor) + " / " + std::to_string(divisor) + "（" +
+                  std::to_string(divisor) + "）");
+    EXPECT_FALSE(read(poterin_readings(0)).contains("notice")) << "told once, and kept";
+    EXPECT_TRUE(read(poterin_readings(1)).at("notice").is_object());
+
+    page.click("Image72");
+    EXPECT_TRUE(read(poterin_readings(0)).at("notice").is_null()) << "a new problem takes it away";
+}
+
 // The page hands over whatever numbers its events carry. A fruit dragged however far goes the way
 // the pointer went and comes to rest inside the stage at the edge it left by; the checker sees
 // every step.

@@ -2,10 +2,10 @@
 // Takes the README's pictures of the game in a browser, in Japanese and in English: a normal
 // problem halfway, two plates full with their totals and the third filling, and at its answer
 // with the check under it, with a remainder and without, the problem shown, as the desktop's
-// pictures show them.
+// pictures show them; and a phone held upright, which asks to be turned.
 // Usage, with the site built: node tests/browser/screenshot.mjs ../docs/screenshots
 // writes browser.png, browser-answer.png, browser-middle-without-remainder.png and
-// browser-answer-without-remainder.png there, and the same in its en/.
+// browser-answer-without-remainder.png and browser-upright.png there, and the same in its en/.
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { Browser } from './browser.mjs';
@@ -40,6 +40,9 @@ try {
             await browser.settled();
             await writeFile(named('-answer'), (await browser.screenshot()).png);
         }
+        await browser.open(`${server.url}?lang=${language}`, { width: 390, height: 844, mobile: true, touch: true });
+        await browser.settled();
+        await writeFile(join(into, 'browser-upright.png'), (await browser.screenshot()).png);
     }
 } finally {
     await browser.close();
