@@ -94,9 +94,6 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
     return value;
 }
 
-// Seconds are kept to the tenth: what a grown-up reads, and what every file writes back alike.
-double toTenths(double seconds) { return std::round(seconds * 10) / 10; }
-
 // Written without printf, whose decimal point follows the locale the front end has set.
 std::string secondsText(double seconds) {
     const long long tenths = std::llround(seconds * 10);
@@ -579,7 +576,7 @@ std::optional<RecordFault> readRow(const JsonValue& value, int number, ProblemRo
     word(column::kDifficulty, difficultyFromName, row.difficulty);
     const JsonValue* seconds = field(column::kSeconds);
     if (seconds->type == JsonValue::Type::Number) {
-        row.seconds = toTenths(numberValue(seconds->text));
+        row.seconds = keptSeconds(numberValue(seconds->text));
     } else if (!fault) {
         fault = fields.at(RecordFaultKind::WrongType, column::kSeconds);
     }
@@ -638,6 +635,8 @@ int letterCount(std::string_view text) {
 }
 
 }  // namespace
+
+double keptSeconds(double seconds) { return std::round(seconds * 10) / 10; }
 
 const std::vector<std::string_view>& recordColumns() {
     static const std::vector<std::string_view> columns = {
@@ -1055,26 +1054,45 @@ RecordReading readRecordJson(std::string_view bytes) {
 
 // ---- merging ----
 
-MergeOutcome mergeRecord(Record& into, const Record& from) {
-    MergeOutcome outcome;
+MergePlan planMerge(const std::vector<Child>& children,
+                    const std::function<bool(std::string_view id)>& holds, const Record& from) {
+    MergePlan plan;
     std::unordered_set<std::string_view> names;
-    for (const Child& child : into.children) names.insert(child.name);
-    std::vector<const Child*> newChildren;
+    for (const Child& child : children) names.insert(child.name);
     for (const Child& child : from.children) {
-        if (!names.contains(child.name)) newChildren.push_back(&child);
+        if (names.insert(child.name).second) plan.children.push_back(&child);
     }
-    if (into.children.size() + newChildren.size() > static_cast<std::size_t>(kMostChildren)) {
-        outcome.fault = RecordFault{.kind = RecordFaultKind::TooManyChildren, .field = "children"};
-        return outcome;
+    if (children.size() + plan.children.size() > static_cast<std::size_t>(kMostChildren)) {
+        plan.children.clear();
+        plan.fault = RecordFault{.kind = RecordFaultKind::TooManyChildren, .field = "children"};
+        return plan;
     }
-    std::unordered_set<std::string> ids;
+    for (const ProblemRow& row : from.problems) {
+        if (holds(row.id)) {
+            ++plan.known;
+        } else {
+            plan.problems.push_back(&row);
+        }
+    }
+    return plan;
+}
+
+MergeOutcome mergeRecord(Record& into, const Record& from) {
+    // Room first: the identities below point into the rows, which must not move.
+    into.problems.reserve(into.problems.size() + from.problems.size());
+    std::unordered_set<std::string_view> ids;
     ids.reserve(into.problems.size());
     for (const ProblemRow& row : into.problems) ids.insert(row.id);
-    for (const Child* child : newChildren) into.children.push_back(*child);
-    outcome.newChildren = static_cast<int>(newChildren.size());
-    for (const ProblemRow& row : from.problems) {
-        if (ids.insert(row.id).second) {
-            into.problems.push_back(row);
+    const MergePlan plan = planMerge(
+        into.children, [&](std::string_view id) { return ids.contains(id); }, from);
+    MergeOutcome outcome{.known = plan.known, .fault = plan.fault};
+    if (plan.fault) return outcome;
+    for (const Child* child : plan.children) into.children.push_back(*child);
+    outcome.newChildren = static_cast<int>(plan.children.size());
+    // A file checked by the reader holds no identity twice; a record made otherwise might.
+    for (const ProblemRow* row : plan.problems) {
+        if (ids.insert(row->id).second) {
+            into.problems.push_back(*row);
             ++outcome.added;
         } else {
             ++outcome.known;

@@ -65,6 +65,9 @@ inline constexpr double kMostSeconds = 86'400;
 inline constexpr int kMostMisses = 1'000'000;
 inline constexpr int kMostNameLetters = 20;
 
+// Seconds are kept to the tenth: what a grown-up reads, and what every file writes back alike.
+double keptSeconds(double seconds);
+
 // The columns, in the order of the CSV, the JSON's rows and the desktop's table.
 namespace column {
 inline constexpr std::string_view kId = "id";
@@ -186,6 +189,17 @@ struct MergeOutcome {
 // Adds to `into` what `from` holds and it does not: problems by their identity, children by name.
 // Refused whole, `into` unchanged, when the children would be more than kMostChildren.
 MergeOutcome mergeRecord(Record& into, const Record& from);
+
+// The same rule for a store that answers for its rows without reading them all: what merging
+// `from` adds to a record of `children` whose problems `holds` names by identity.
+struct MergePlan {
+    std::vector<const Child*> children;
+    std::vector<const ProblemRow*> problems;
+    int known = 0;
+    std::optional<RecordFault> fault;  // then the plan adds nothing
+};
+MergePlan planMerge(const std::vector<Child>& children,
+                    const std::function<bool(std::string_view id)>& holds, const Record& from);
 
 // ---- the grown-up's view ----
 
