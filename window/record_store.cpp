@@ -43,6 +43,10 @@ const char* const kProblemsTable =
     " misses INTEGER NOT NULL,"
     " input TEXT NOT NULL)";
 
+const char* const kSelectProblems =
+    "SELECT id, ended_at, child, n, d, quotient, remainder, remainder_setting, difficulty,"
+    " seconds, misses, input FROM problems";
+
 const char* const kInsertProblem =
     "INSERT INTO problems (id, ended_at, child, n, d, quotient, remainder, remainder_setting,"
     " difficulty, seconds, misses, input) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -183,6 +187,8 @@ bool RecordStore::makeTables() {
     if (!query.exec(QString::fromUtf8(kProblemsTable)) ||
         !query.exec(QStringLiteral(
             "CREATE TABLE children (name TEXT PRIMARY KEY NOT NULL, picture TEXT NOT NULL)")) ||
+        // The view reads one child's problems at a time.
+        !query.exec(QStringLiteral("CREATE INDEX problems_by_child ON problems (child)")) ||
         !query.exec(QStringLiteral(
             "CREATE TABLE meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)")) ||
         !query.exec(QStringLiteral("INSERT INTO meta VALUES ('counter', '0')"))) {
@@ -285,15 +291,29 @@ game::Record RecordStore::read() const {
             if (!game::checkChild(child)) record.children.push_back(std::move(child));
         }
     }
-    if (query.exec(QStringLiteral(
-            "SELECT id, ended_at, child, n, d, quotient, remainder, remainder_setting,"
-            " difficulty, seconds, misses, input FROM problems ORDER BY rowid"))) {
+    if (query.exec(QString::fromUtf8(kSelectProblems) + QStringLiteral(" ORDER BY rowid"))) {
         while (query.next()) {
             if (auto row = rowFrom(query)) record.problems.push_back(std::move(*row));
         }
     }
     database.commit();
     return record;
+}
+
+std::vector<game::ProblemRow> RecordStore::problemsOf(const std::string& child) const {
+    std::vector<game::ProblemRow> rows;
+    if (!isOpen()) return rows;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QString::fromUtf8(kSelectProblems) +
+                  QStringLiteral(" WHERE child = ? ORDER BY rowid"));
+    query.addBindValue(text(child));
+    if (query.exec()) {
+        while (query.next()) {
+            if (auto row = rowFrom(query)) rows.push_back(std::move(*row));
+        }
+    }
+    return rows;
 }
 
 RecordImport RecordStore::importJson(std::string_view bytes) {

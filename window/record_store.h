@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record.h"
 
@@ -62,6 +63,9 @@ public:
     // The children, and every problem in the order it was kept. A row that breaks a rule (the file
     // edited by hand) is left out.
     game::Record read() const;
+    // One child's problems ("" for everyone's), in the order they were kept: what the grown-up's
+    // view of that child needs, without reading the rest of the class.
+    std::vector<game::ProblemRow> problemsOf(const std::string& child) const;
 
     // Reads a record file and merges it in one transaction: refused whole, the store unchanged,
     // when the file has a fault or would bring the children past thirty.

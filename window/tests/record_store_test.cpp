@@ -96,6 +96,9 @@ TEST_F(RecordStoreTest, AProblemIsKeptUnderTheDevicesNextIdentityAndReadsBack) {
         const game::Record record = store.read();
         EXPECT_EQ(record.children, (std::vector<game::Child>{{"はな", "apple"}}));
         EXPECT_EQ(record.problems, (std::vector<game::ProblemRow>{*first, *second}));
+        EXPECT_EQ(store.problemsOf("はな"), (std::vector<game::ProblemRow>{*second}));
+        EXPECT_EQ(store.problemsOf(""), (std::vector<game::ProblemRow>{*first}));
+        EXPECT_TRUE(store.problemsOf("ゆき").empty());
     }
     // Opened again, the device is the same and counts on.
     RecordStore again(m_path);
