@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "game.h"
+#include "plate_layout.h"
 #include "settings.h"
 
 namespace game {
@@ -816,7 +816,7 @@ std::optional<RecordFault> checkRow(const ProblemRow& row, int problem) {
     if (!endedAtUtcSeconds(row.endedAt)) {
         return fault(RecordFaultKind::OutOfRange, column::kEndedAt);
     }
-    if (row.n < 0 || row.n > Game::kMaxFruit) return fault(RecordFaultKind::OutOfRange, column::kN);
+    if (row.n < 0 || row.n > kFruitCount) return fault(RecordFaultKind::OutOfRange, column::kN);
     if (row.d < kLeastDivisor || row.d > kGreatestDivisor) {
         return fault(RecordFaultKind::OutOfRange, column::kD);
     }

@@ -400,8 +400,9 @@ TEST(RecordMerge, ProblemsAlreadyKeptAreNotDoubledAndNewChildrenJoin) {
 TEST(RecordMerge, ChildrenPastThirtyRefuseTheWholeFile) {
     const auto children = [](int from, int count) {
         std::vector<Child> list;
-        for (int i = from; i < from + count; ++i)
-            list.push_back({"c" + std::to_string(i), "apple"});
+        for (int i = from; i < from + count; ++i) {
+            list.push_back({std::string("c").append(std::to_string(i)), "apple"});
+        }
         return list;
     };
     // 29 kept; the file brings one of them again and one new: thirty in all.
