@@ -464,6 +464,8 @@ double numberValue(std::string_view text) {
         for (; at < text.size(); ++at) written = std::min(written * 10 + (text[at] - '0'), 100'000);
         exponent += negativeExponent ? -written : written;
     }
+    // Zero stays zero however large its exponent, which would make it 0 × ∞.
+    if (mantissa == 0) return 0;
     exponent = std::clamp(exponent, -400, 400);
     const double value = static_cast<double>(mantissa) * std::pow(10.0, exponent);
     return negative ? -value : value;
@@ -1115,7 +1117,9 @@ std::vector<const ProblemRow*> childRows(const std::vector<ProblemRow>& rows,
         keyed.push_back({endedAtUtcSeconds(row.endedAt).value_or(0), counterOf(row.id), &row});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.moment != b.moment ? a.moment > b.moment : a.counter > b.counter;
+        if (a.moment != b.moment) return a.moment > b.moment;
+        // Two devices may end a problem in the same second: the identity keeps the order fixed.
+        return a.counter != b.counter ? a.counter > b.counter : a.row->id > b.row->id;
     });
     std::vector<const ProblemRow*> sorted;
     sorted.reserve(keyed.size());

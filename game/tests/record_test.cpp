@@ -110,6 +110,23 @@ TEST(RecordFile, TextsReadWithTheirEscapesAsTheLettersTheyName) {
     EXPECT_FALSE(readRecordJson("\xEF\xBB\xBF" + kRecordFile).fault);
 }
 
+TEST(RecordFile, SecondsWrittenAnyWayJsonAllowsAreKeptToTheTenth) {
+    const struct Case {
+        const char* written;
+        double kept;
+    } cases[] = {
+        {"31.5", 31.5},    {"3.15e1", 31.5}, {"315E-1", 31.5}, {"31.54", 31.5},
+        {"31.56", 31.6},   {"0", 0},         {"0e999", 0},     {"-0", 0},
+        {"86400", 86'400}, {"0.04", 0},      {"1e-400", 0},    {"12.000000000000000000001", 12},
+    };
+    for (const Case& each : cases) {
+        const RecordReading reading = readRecordJson(
+            edited(R"("seconds": 31.5)", std::string(R"("seconds": )") + each.written));
+        ASSERT_FALSE(reading.fault) << each.written << ": " << recordFaultMessage(*reading.fault);
+        EXPECT_EQ(reading.record.problems[0].seconds, each.kept) << each.written;
+    }
+}
+
 TEST(RecordFile, ABadFileIsRefusedWholeWithItsFirstFaultNamed) {
     const std::string tooLarge = [] {
         std::string text = kRecordFile;
