@@ -525,11 +525,11 @@ std::optional<RecordFault> readChild(const JsonValue& value, int number, Child& 
 std::optional<RecordFault> readRow(const JsonValue& value, int number, ProblemRow& row) {
     const RecordFault where{.kind = RecordFaultKind::WrongType, .problem = number};
     if (value.type != JsonValue::Type::Object) return where;
-    const Fields fields(value, recordColumns(), where);
+    const Fields fields(value, {kRecordColumns.begin(), kRecordColumns.end()}, where);
     std::vector<const JsonValue*> found;
     if (auto fault = fields.gather(found)) return fault;
     const auto field = [&](std::string_view name) {
-        const auto& columns = recordColumns();
+        const auto& columns = kRecordColumns;
         return found[static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) -
                                               columns.begin())];
     };
@@ -638,15 +638,6 @@ int letterCount(std::string_view text) {
 }  // namespace
 
 double keptSeconds(double seconds) { return std::round(seconds * 10) / 10; }
-
-const std::vector<std::string_view>& recordColumns() {
-    static const std::vector<std::string_view> columns = {
-        column::kId,         column::kEndedAt,  column::kChild,     column::kN,
-        column::kD,          column::kQuotient, column::kRemainder, column::kRemainderSetting,
-        column::kDifficulty, column::kSeconds,  column::kMisses,    column::kInput,
-    };
-    return columns;
-}
 
 std::string_view placedByName(PlacedBy input) { return kPlacedByNames.name(input); }
 std::optional<PlacedBy> placedByFromName(std::string_view name) {
@@ -901,7 +892,7 @@ std::optional<RecordFault> checkRecord(const Record& record) {
 
 std::string recordCsv(const std::vector<ProblemRow>& rows, std::string_view everyone) {
     std::string out = "\xEF\xBB\xBF";
-    const auto& columns = recordColumns();
+    const auto& columns = kRecordColumns;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) out += ',';
         out += columns[i];

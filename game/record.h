@@ -5,6 +5,7 @@
 // in their own database; everything a row may hold is decided here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -40,7 +41,8 @@ struct ProblemRow {
     bool operator==(const ProblemRow&) const = default;
 };
 
-// A child without an account: a picture from the game's table and a name.
+// A child without an account: a name, and the name of the picture chosen for it (lower-case
+// letters, digits and hyphens, as the picture table names its pictures).
 struct Child {
     std::string name;
     std::string picture;
@@ -54,8 +56,8 @@ struct Record {
 };
 
 inline constexpr int kMostChildren = 30;
-// A class's year is about 100,000 problems, near 20 MB of JSON; a file over this is refused
-// before it is read.
+// A class's year is about 100,000 problems, some 26 MB as this program writes them; a file of
+// more than 50 MB (of a million bytes each) is refused before it is read.
 inline constexpr std::size_t kMostRecordBytes = 50'000'000;
 // The version of the JSON this program writes; a file of a later one is refused.
 inline constexpr int kRecordVersion = 1;
@@ -83,7 +85,11 @@ inline constexpr std::string_view kSeconds = "seconds";
 inline constexpr std::string_view kMisses = "misses";
 inline constexpr std::string_view kInput = "input";
 }  // namespace column
-const std::vector<std::string_view>& recordColumns();
+inline constexpr std::array<std::string_view, 12> kRecordColumns = {
+    column::kId,         column::kEndedAt,  column::kChild,     column::kN,
+    column::kD,          column::kQuotient, column::kRemainder, column::kRemainderSetting,
+    column::kDifficulty, column::kSeconds,  column::kMisses,    column::kInput,
+};
 
 // The words the files use for the enumerations: "mouse", "screen-reader", "hard", "on".
 std::string_view placedByName(PlacedBy input);

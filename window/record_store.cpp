@@ -13,7 +13,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <unordered_set>
 
@@ -27,30 +30,54 @@ QString text(std::string_view value) {
 
 std::string utf8(const QVariant& value) { return value.toString().toStdString(); }
 
-// The table's columns are named as the record's files name them (game::recordColumns()).
-const char* const kProblemsTable =
-    "CREATE TABLE problems ("
-    " id TEXT PRIMARY KEY NOT NULL,"
-    " ended_at TEXT NOT NULL,"
-    " child TEXT NOT NULL,"
-    " n INTEGER NOT NULL,"
-    " d INTEGER NOT NULL,"
-    " quotient INTEGER NOT NULL,"
-    " remainder INTEGER NOT NULL,"
-    " remainder_setting TEXT NOT NULL,"
-    " difficulty TEXT NOT NULL,"
-    " seconds REAL NOT NULL,"
-    " misses INTEGER NOT NULL,"
-    " input TEXT NOT NULL)";
+// The problems' columns are the record's own (game::kRecordColumns), in its order; each has its
+// SQL type here, in the same order.
+constexpr std::array<const char*, game::kRecordColumns.size()> kColumnTypes = {
+    "TEXT PRIMARY KEY NOT NULL",  // id
+    "TEXT NOT NULL",              // ended_at
+    "TEXT NOT NULL",              // child
+    "INTEGER NOT NULL",           // n
+    "INTEGER NOT NULL",           // d
+    "INTEGER NOT NULL",           // quotient
+    "INTEGER NOT NULL",           // remainder
+    "TEXT NOT NULL",              // remainder_setting
+    "TEXT NOT NULL",              // difficulty
+    "REAL NOT NULL",              // seconds
+    "INTEGER NOT NULL",           // misses
+    "TEXT NOT NULL",              // input
+};
 
-const char* const kSelectProblems =
-    "SELECT id, ended_at, child, n, d, quotient, remainder, remainder_setting, difficulty,"
-    " seconds, misses, input FROM problems";
+// A column added to the record without its type here fails the build, not the store.
+static_assert(std::ranges::none_of(kColumnTypes, [](const char* type) { return type == nullptr; }));
 
-const char* const kInsertProblem =
-    "INSERT INTO problems (id, ended_at, child, n, d, quotient, remainder, remainder_setting,"
-    " difficulty, seconds, misses, input) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+QStringList columnNames() {
+    QStringList names;
+    for (std::string_view name : game::kRecordColumns) names << text(name);
+    return names;
+}
 
+QString problemsTable() {
+    QStringList columns;
+    const QStringList names = columnNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        columns << names[i] + QLatin1Char(' ') +
+                       QLatin1String(kColumnTypes[static_cast<std::size_t>(i)]);
+    }
+    return QStringLiteral("CREATE TABLE problems (%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+QString selectProblems() {
+    return QStringLiteral("SELECT %1 FROM problems").arg(columnNames().join(QStringLiteral(", ")));
+}
+
+QString insertProblem() {
+    const QStringList names = columnNames();
+    return QStringLiteral("INSERT INTO problems (%1) VALUES (%2)")
+        .arg(names.join(QStringLiteral(", ")),
+             QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+// The values of a row in the order of the columns.
 void bindRow(QSqlQuery& query, const game::ProblemRow& row) {
     query.addBindValue(text(row.id));
     query.addBindValue(text(row.endedAt));
@@ -66,7 +93,8 @@ void bindRow(QSqlQuery& query, const game::ProblemRow& row) {
     query.addBindValue(text(game::placedByName(row.input)));
 }
 
-// A stored row, or nothing when a value is not one the rules know.
+// A stored row, its values in the order of the columns, or nothing when a value is not one the
+// rules know.
 std::optional<game::ProblemRow> rowFrom(const QSqlQuery& query) {
     game::ProblemRow row;
     row.id = utf8(query.value(0));
@@ -184,7 +212,7 @@ bool RecordStore::makeTables() {
     std::uint8_t bytes[16];
     QRandomGenerator::system()->generate(std::begin(bytes), std::end(bytes));
     const std::string deviceId = game::deviceIdFromBytes(bytes);
-    if (!query.exec(QString::fromUtf8(kProblemsTable)) ||
+    if (!query.exec(problemsTable()) ||
         !query.exec(QStringLiteral(
             "CREATE TABLE children (name TEXT PRIMARY KEY NOT NULL, picture TEXT NOT NULL)")) ||
         // The view reads one child's problems at a time.
@@ -227,7 +255,7 @@ std::optional<game::ProblemRow> RecordStore::add(game::ProblemRow row) {
         query.addBindValue(text(row.child));
         if (!query.exec() || !query.next()) return fail();
     }
-    query.prepare(QString::fromUtf8(kInsertProblem));
+    query.prepare(insertProblem());
     bindRow(query, row);
     if (!query.exec() || !query.exec(QStringLiteral("COMMIT"))) return fail();
     return row;
@@ -291,7 +319,7 @@ game::Record RecordStore::read() const {
             if (!game::checkChild(child)) record.children.push_back(std::move(child));
         }
     }
-    if (query.exec(QString::fromUtf8(kSelectProblems) + QStringLiteral(" ORDER BY rowid"))) {
+    if (query.exec(selectProblems() + QStringLiteral(" ORDER BY rowid"))) {
         while (query.next()) {
             if (auto row = rowFrom(query)) record.problems.push_back(std::move(*row));
         }
@@ -305,8 +333,7 @@ std::vector<game::ProblemRow> RecordStore::problemsOf(const std::string& child) 
     if (!isOpen()) return rows;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QString::fromUtf8(kSelectProblems) +
-                  QStringLiteral(" WHERE child = ? ORDER BY rowid"));
+    query.prepare(selectProblems() + QStringLiteral(" WHERE child = ? ORDER BY rowid"));
     query.addBindValue(text(child));
     if (query.exec()) {
         while (query.next()) {
@@ -362,7 +389,7 @@ RecordImport RecordStore::importJson(std::string_view bytes) {
         query.addBindValue(text(child->picture));
         if (!query.exec()) return fail();
     }
-    query.prepare(QString::fromUtf8(kInsertProblem));
+    query.prepare(insertProblem());
     for (const game::ProblemRow* row : plan.problems) {
         bindRow(query, *row);
         if (!query.exec()) return fail();

@@ -131,7 +131,7 @@ TEST_F(RecordStoreTest, TheFileIsSqliteInWalWithTheProblemsColumnsAndItsSchemaVe
     EXPECT_EQ(sqlAnswer(m_path, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(sqlAnswer(m_path, "PRAGMA user_version"), "1");
     QStringList columns;
-    for (std::string_view name : game::recordColumns()) columns << QString::fromUtf8(name);
+    for (std::string_view name : game::kRecordColumns) columns << QString::fromUtf8(name);
     EXPECT_EQ(sqlAnswer(m_path, "SELECT name FROM pragma_table_info('problems')"),
               columns.join(','));
     // A file of a later version is left alone, not written over.
