@@ -15,7 +15,7 @@
 # comments inside the parentheses.
 build_packages=(build-essential cmake qt6-l10n-tools)
 play_packages=(
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev libqt6sql6-sqlite
     librsvg2-bin fonts-ipafont-gothic
 )
 test_packages=(

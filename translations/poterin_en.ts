@@ -193,12 +193,101 @@
         <translation>not written as the setting is</translation>
     </message>
     <message>
+        <location filename="../game/record.cpp" line="+745"/>
+        <source>ファイルが大きすぎます（50 MB まで）</source>
+        <translation>the file is too large (50 MB at most)</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>ファイルが空です</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぽてりんの記録のファイルではありません</source>
+        <translation>this is not a Poterin record file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ファイルが途中で切れています</source>
+        <translation>the file ends too early</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON の書き方が違います</source>
+        <translation>not written as JSON is</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新しい版のぽてりんで書かれたファイルです</source>
+        <translation>the file was written by a newer Poterin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>項目がありません</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>知らない項目です</source>
+        <translation>not a field Poterin knows</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じ項目が2回あります</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値の種類が違います</source>
+        <translation>the wrong kind of value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>範囲の外です</source>
         <translation>out of range</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>商とあまりが割り算に合いません</source>
+        <translation>the quotient and remainder do not fit the division</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じものが2回あります</source>
+        <translation>appears twice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもの一覧にない名前です</source>
+        <translation>a child not in the list of children</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもが30人を超えます</source>
+        <translation>more than 30 children</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 問目</source>
+        <extracomment>Where a fault is in a record file: the problem&apos;s number, from 1.</extracomment>
+        <translation>problem %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 人目の子ども</source>
+        <extracomment>Where a fault is in a record file: the child&apos;s number in its list, from 1.</extracomment>
+        <translation>child %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 行目</source>
+        <extracomment>Where a fault is in a file that cannot be read as JSON: its line, from 1.</extracomment>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>この組み合わせでは問題が作れません</source>
         <translation>no problem can be made with these settings</translation>
     </message>
@@ -335,6 +424,18 @@
         <source>よこに してね</source>
         <extracomment>Under a picture of a phone turning on its side, on a phone held upright.</extracomment>
         <translation>Turn your phone sideways</translation>
+    </message>
+    <message>
+        <location filename="../game/record.h" line="+97"/>
+        <source>みんな</source>
+        <extracomment>The child chosen when no child has picked a picture: the whole class or family.</extracomment>
+        <translation>Everyone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解いた問題ごとに、日時・子どもの名前・問題と答え・かかった秒数・置き間違いの回数・操作の種類だけをこの端末に記録します。どこにも送信されず、この画面で消せます。</source>
+        <extracomment>One sentence on the grown-up&apos;s page: what the record keeps and that it stays here.</extracomment>
+        <translation>For each problem solved, only the time, the child’s name, the problem and its answer, the seconds it took, the missed drops and how it was played are kept on this device; nothing is sent anywhere, and this page deletes it.</translation>
     </message>
 </context>
 </TS>

@@ -157,8 +157,8 @@ deb)
     echo "Depends: $depends"
     # The names alone, one a line, without their versions.
     names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-    for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libc6 libstdc++6 \
-        fonts-ipafont-gothic; do
+    for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+        libqt6sql6-sqlite libc6 libstdc++6 fonts-ipafont-gothic; do
         grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
     done
     # The tests' own libraries stay out of the package.
