@@ -55,8 +55,10 @@ export class RecordRules {
         this.#plan = /** @type {(bytes: number) => string} */ (wrap('poterin_record_plan', 'string', ['number']));
         this.#view = /** @type {(bytes: number, child: string, today: string) => string} */ (
             wrap('poterin_record_view', 'string', ['number', 'string', 'string']));
-        this.#csv = /** @type {(bytes: number, everyone: string) => string} */ (
-            wrap('poterin_record_csv', 'string', ['number', 'string']));
+        // Read from the module's memory by the page: the CSV opens with a byte order mark, which
+        // the module's own reading of a string would drop.
+        this.#csv = /** @type {(bytes: number, everyone: string) => number} */ (
+            wrap('poterin_record_csv', 'number', ['number', 'string']));
         this.#json = /** @type {(bytes: number) => string} */ (wrap('poterin_record_json', 'string', ['number']));
     }
 
@@ -133,7 +135,11 @@ export class RecordRules {
     }
 
     /** @param {ProblemRow[]} rows @param {string} everyone @returns {string} */
-    csv(rows, everyone) { return this.#csv(this.#write(rows.map((row) => this.line(row)).join('\n')), everyone); }
+    csv(rows, everyone) {
+        const at = this.#csv(this.#write(rows.map((row) => this.line(row)).join('\n')), everyone);
+        const memory = this.#module.HEAPU8;
+        return new TextDecoder('utf-8', { ignoreBOM: true }).decode(memory.subarray(at, memory.indexOf(0, at)));
+    }
 
     /** @param {Child[]} children @param {ProblemRow[]} rows @returns {string} */
     json(children, rows) {
@@ -162,7 +168,7 @@ export class RecordRules {
     /** @type {(where: string, reason: string) => string} */ #fault;
     /** @type {(bytes: number) => string} */ #plan;
     /** @type {(bytes: number, child: string, today: string) => string} */ #view;
-    /** @type {(bytes: number, everyone: string) => string} */ #csv;
+    /** @type {(bytes: number, everyone: string) => number} */ #csv;
     /** @type {(bytes: number) => string} */ #json;
 }
 

@@ -39,7 +39,7 @@ async function openRecord(name, fresh = true) {
     return browser;
 }
 
-/** A finished problem as the page keeps one, but for its identity. */
+/** A finished problem as the page keeps one, but for its identity. @param {number} n @param {number} d */
 function problem(n, d, child = '', endedAt = '2026-12-15T10:04:05+09:00') {
     return { ended_at: endedAt, child, n, d, quotient: Math.floor(n / d), remainder: n % d, remainder_setting: 'on',
              difficulty: 'normal', seconds: 12.5, misses: 1, input: 'touch' };
@@ -121,7 +121,7 @@ describe('the record in IndexedDB', () => {
         { name: 'empty', file: '""', message: 'the file is empty' },
         { name: 'truncated', file: JSON.stringify(kDesktopRecord.slice(0, rowOf(0) + 40)), message: 'line 6: the file ends too early' },
         { name: 'a newer version', file: JSON.stringify(kDesktopRecord.replace('"version": 1', '"version": 2')),
-          message: 'the file was written by a newer Poterin' },
+          message: 'version: the file was written by a newer Poterin' },
         { name: 'a number written as text', file: JSON.stringify(kDesktopRecord.replace('"n": 45', '"n": "45"')),
           message: 'problem 2 n: the wrong kind of value' },
         { name: 'a row with N = -1', file: JSON.stringify(kDesktopRecord.replace('"n": 19', '"n": -1')),
@@ -142,6 +142,17 @@ describe('the record in IndexedDB', () => {
             assert.deepEqual(outcome, { refused: message }, name);
             assert.deepEqual(await browser.evaluate(kWholeRecord), before, `${name}: the record unchanged`);
         }
+
+        // A file whose new child would make one more than 30 children is refused whole, its rows
+        // of known children too.
+        await browser.evaluate(`(async () => {
+            for (let i = 1; i <= 28; ++i) await record.store.addChild({ name: 'child ' + i, picture: 'apple' });
+        })()`);
+        const full = await browser.evaluate(kWholeRecord);
+        const oneMore = kDesktopRecord.replaceAll('けん', 'みか').replaceAll('5f0c2a9e', '6f0c2a9e');
+        const outcome = await browser.evaluate(`record.store.import(record.file(${JSON.stringify(oneMore)}), record.translate)`);
+        assert.deepEqual(outcome, { refused: 'children: more than 30 children' });
+        assert.deepEqual(await browser.evaluate(kWholeRecord), full);
         assert.deepEqual(browser.errors, []);
     });
 });
