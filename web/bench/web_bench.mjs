@@ -176,7 +176,7 @@ async function inRecord() {
             const rows = [];
             const device = rules.deviceId();
             for (let i = 0; i < ${kRecordProblems}; ++i) {
-                const d = 3 + (i % 7), n = d * (1 + (i % 9)) + (i % d);
+                const d = 3 + (i % 7), n = d * (1 + (i % 6)) + (i % d);
                 const ended = new Date(Date.UTC(2026, 3, 1) + i * 60_000).toISOString().slice(0, 19) + '+00:00';
                 rows.push({ id: rules.problemId(device, i + 1), ended_at: ended, child: children[i % ${kRecordChildren}].name,
                             n, d, quotient: Math.floor(n / d), remainder: n % d, remainder_setting: 'on',
@@ -201,7 +201,7 @@ async function inRecord() {
                     const end = performance.now();
                     read.push(readAt - start); view.push(end - readAt); whole.push(end - start);
                     const linesAt = performance.now();
-                    kept.map((row) => rules.line(row)).join('\n');
+                    kept.map((row) => rules.line(row)).join('\\n');
                     lines.push(performance.now() - linesAt);
                     const jsonAt = performance.now();
                     JSON.stringify(kept.map((row) => rules.words.columns.map(({ name }) => row[name])));
