@@ -317,13 +317,12 @@ export class RecordStore {
         const done = committed(transaction);
         const children = transaction.objectStore(kChildren);
         const problems = transaction.objectStore(kProblems);
-        // Every question is asked at once and answered within the one transaction, which stays
-        // open while a request of it is pending.
-        const [known, held] = await Promise.all([
-            result(children.getAll()),
-            Promise.all(ids.map((id) => result(problems.getKey(id)))),
-        ]);
-        const plan = rules.plan(known, ids.filter((_, i) => held[i] !== undefined));
+        // Both questions are answered within the one transaction, which stays open while a
+        // request of it is pending. Every identity the record holds, in one request, costs less
+        // than one request for each of the file's, which may be a class's year.
+        const [known, keys] = await Promise.all([result(children.getAll()), result(problems.getAllKeys())]);
+        const stored = new Set(keys);
+        const plan = rules.plan(known, ids.filter((id) => stored.has(id)));
         if (plan.fault) {
             transaction.abort();
             await done.catch(() => {});
