@@ -241,17 +241,20 @@ export class RecordStore {
 
     /**
      * A finished problem kept, in one transaction with the counter that names it. Everything of
-     * the row but its identity; a row the rules refuse is not kept and rejects.
+     * the row but its identity; a row the rules refuse, or of a child the record does not list
+     * (which no file of it could be read with), is not kept and rejects.
      * @param {ProblemRow} fields @returns {Promise<ProblemRow>} the row as kept
      */
     async addProblem(fields) {
-        const transaction = this.#database.transaction([kProblems, kMeta], 'readwrite');
+        const transaction = this.#database.transaction([kProblems, kChildren, kMeta], 'readwrite');
         const done = committed(transaction);
         const meta = transaction.objectStore(kMeta);
         const device = await result(meta.get(kDeviceKey));
         const counter = (Number(await result(meta.get(kCounterKey))) || 0) + 1;
         const row = { ...fields, id: this.#rules.problemId(device, counter) };
-        const fault = this.#rules.check(row);
+        const child = String(fields['child'] ?? '');
+        const listed = child === '' || (await result(transaction.objectStore(kChildren).getKey(child))) !== undefined;
+        const fault = listed ? this.#rules.check(row) : { field: 'child', reason: 'no such child' };
         if (fault) {
             transaction.abort();
             await done.catch(() => {});

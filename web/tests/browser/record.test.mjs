@@ -55,7 +55,10 @@ describe('the record in IndexedDB', () => {
     test('problems added are read back per child, newest first, and survive a reload', { timeout: 120_000 }, async () => {
         const name = 'record-added';
         const browser = await openRecord(name);
+        // A problem of a child the record does not list is not kept.
+        await assert.rejects(browser.evaluate(`record.store.addProblem(${JSON.stringify(problem(20, 4, 'はな'))})`));
         const added = await browser.evaluate(`(async () => {
+            await record.store.addChild({ name: 'はな', picture: 'apple' });
             const kept = [];
             for (const row of ${JSON.stringify([problem(19, 5, '', '2026-12-15T09:00:00+09:00'),
                                                 problem(45, 8, '', '2026-12-15T10:00:00+09:00'),
