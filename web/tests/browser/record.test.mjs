@@ -115,6 +115,20 @@ describe('the record in IndexedDB', () => {
         const csv = await browser.evaluate(`record.store.csv('Everyone')`);
         assert.ok(csv.startsWith('\ufeffid,ended_at,child,n,d,'), csv.slice(0, 40));
         assert.equal(csv.trimEnd().split('\r\n').length, 1 + desktop.problems.length);
+
+        // A child's record deleted takes its rows and its name and nobody else's; everything
+        // deleted leaves nothing, and a new problem still takes a new identity.
+        await browser.evaluate(`record.store.deleteChild('けん')`);
+        const left = await browser.evaluate(kWholeRecord);
+        assert.deepEqual(left.rows, desktop.problems.filter((/** @type {{child: string}} */ row) => row.child !== 'けん'));
+        assert.deepEqual(left.children.map((/** @type {{name: string}} */ child) => child.name), ['はな']);
+        await browser.evaluate(`record.store.deleteChild('')`);
+        assert.deepEqual((await browser.evaluate(kWholeRecord)).rows.map((/** @type {{child: string}} */ row) => row.child), ['はな', 'はな']);
+        const before = await browser.evaluate(`record.store.addProblem(${JSON.stringify(problem(9, 3))})`);
+        await browser.evaluate('record.store.deleteAll()');
+        assert.deepEqual(await browser.evaluate(kWholeRecord), { children: [], rows: [] });
+        const after = await browser.evaluate(`record.store.addProblem(${JSON.stringify(problem(9, 3))})`);
+        assert.notEqual(after.id, before.id);
         assert.deepEqual(browser.errors, []);
     });
 
