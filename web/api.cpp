@@ -11,6 +11,7 @@
 #include "export.h"
 #include "keyboard.h"
 #include "pointer.h"
+#include "record_calls.h"
 #include "session.h"
 #include "session_started.h"
 
@@ -176,6 +177,84 @@ POTERIN_EXPORT int poterin_door_tick(double ms) {
 
 POTERIN_EXPORT const char* poterin_door(double ms) {
     return hand(session ? session->door(clockTime(ms)) : "{}");
+}
+
+}  // extern "C"
+
+// ---- the child's record ----
+
+namespace {
+
+std::string recordBuffer;
+web::RecordImport recordImport;
+
+// The buffer's first `bytes`, no more than it holds.
+std::string_view buffered(double bytes) {
+    if (!(bytes > 0)) return {};
+    return std::string_view(recordBuffer)
+        .substr(0, bytes < static_cast<double>(recordBuffer.size())
+                       ? static_cast<std::size_t>(bytes)
+                       : recordBuffer.size());
+}
+
+}  // namespace
+
+extern "C" {
+
+POTERIN_EXPORT const char* poterin_record_words(void) { return hand(web::recordWords()); }
+
+POTERIN_EXPORT char* poterin_record_buffer(double bytes) {
+    if (!(bytes >= 0 && bytes <= 4.0 * static_cast<double>(game::kMostRecordBytes))) {
+        return nullptr;
+    }
+    // One more for the end a C string has; the old text goes first so that the room is not
+    // needed twice.
+    recordBuffer = std::string();
+    recordBuffer.resize(static_cast<std::size_t>(bytes) + 1);
+    return recordBuffer.data();
+}
+
+POTERIN_EXPORT const char* poterin_record_device_id(void) {
+    std::uint8_t bytes[16] = {};
+    for (std::size_t i = 0; i < 16 && i < recordBuffer.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(recordBuffer[i]);
+    }
+    return hand(game::deviceIdFromBytes(bytes));
+}
+
+POTERIN_EXPORT const char* poterin_record_problem_id(const char* deviceId, double counter) {
+    if (deviceId == nullptr || !(counter >= 1 && counter < 9e15)) return hand("");
+    return hand(game::problemId(deviceId, static_cast<std::int64_t>(counter)));
+}
+
+POTERIN_EXPORT const char* poterin_record_check(double bytes) {
+    return hand(web::recordCheck(buffered(bytes)));
+}
+
+POTERIN_EXPORT const char* poterin_record_read(double bytes) {
+    return hand(recordImport.read(buffered(bytes), std::isfinite(bytes) ? bytes : 0));
+}
+
+POTERIN_EXPORT const char* poterin_record_fault(const char* where, const char* reason) {
+    return hand(
+        recordImport.faultMessage(where != nullptr ? where : "", reason != nullptr ? reason : ""));
+}
+
+POTERIN_EXPORT const char* poterin_record_plan(double bytes) {
+    return hand(recordImport.plan(buffered(bytes)));
+}
+
+POTERIN_EXPORT const char* poterin_record_view(double bytes, const char* child, const char* today) {
+    return hand(web::recordView(buffered(bytes), child != nullptr ? child : "",
+                                today != nullptr ? today : ""));
+}
+
+POTERIN_EXPORT const char* poterin_record_csv(double bytes, const char* everyone) {
+    return hand(web::recordCsvOfLines(buffered(bytes), everyone != nullptr ? everyone : ""));
+}
+
+POTERIN_EXPORT const char* poterin_record_json(double bytes) {
+    return hand(web::recordJsonOfStore(buffered(bytes)));
 }
 
 }  // extern "C"

@@ -238,6 +238,62 @@ int poterin_door_tick(double ms);
 // `line` wide, which fills clockwise from the top as the hold goes on.
 const char* poterin_door(double ms);
 
+// ---- the child's record (game/record.h), kept by the page in IndexedDB ----
+//
+// Rows pass between the page and the module as lines of tab-separated fields, the columns of
+// poterin_record_words().columns in their order ("0123…cdef-17\t2026-12-15T10:04:05+09:00\t\t19\t
+// 5\t3\t4\ton\thard\t12.5\t0\tmouse"), lines separated by "\n". Large texts go through the
+// module's buffer: the page asks poterin_record_buffer(bytes) for room, writes the UTF-8 into
+// HEAPU8 there and then calls the function that reads it, handing over the same count.
+
+// {format, version, mostBytes, mostChildren, everyone, privacy, columns:[{name, number}]}: the
+// file's format and version, the largest file read, the most children, the words for everyone
+// and the privacy sentence (in the game's language, context "game"), and the columns, `number`
+// true for those kept as numbers.
+const char* poterin_record_words(void);
+
+// Room for `bytes` bytes in the module, kept until the next call of poterin_record_buffer; 0 for
+// a count it cannot give (below 0, or more than four times mostBytes).
+char* poterin_record_buffer(double bytes);
+
+// The device's id made from the buffer's first 16 bytes, which the page fills at random.
+const char* poterin_record_device_id(void);
+// A problem's identity: the device's id and its counter, from 1.
+const char* poterin_record_problem_id(const char* deviceId, double counter);
+
+// The first fault of the one row in the buffer's `bytes`, {fault?:{reason, where, number, field}}:
+// reason and where (the pattern of the fault's place, "%1 問目", "" for none) in the game's
+// language for the page to translate under the context "game", number the problem's, child's or
+// line's number for where's %1, field the column at fault.
+const char* poterin_record_check(double bytes);
+
+// An imported file, `bytes` of the buffer, read whole and kept for the two calls below:
+// {fault?, children, problems, ids:[…]}, the counts of its children and problems and its
+// problems' identities, for the page to ask its store which it holds. A file over mostBytes is
+// refused by its size alone: the page may hand over the size with no buffer.
+const char* poterin_record_read(double bytes);
+// The fault of the last read or plan as the grown-up reads it, with its `where` and `reason` as
+// the page translated them: "3 問目 n: 範囲の外です"; "" for none.
+const char* poterin_record_fault(const char* where, const char* reason);
+// What the file read last adds to the store, the buffer's `bytes` holding the store's children as
+// lines "name\tpicture", an empty line, then the identities among the file's that the store holds:
+// {fault?, children:[{name, picture}], rows:"lines", known}: the children and rows to add, in one
+// transaction, and how many of the file's problems the store held; a fault adds nothing.
+const char* poterin_record_plan(double bytes);
+
+// The grown-up's view of `child` ("" for everyone) from that child's rows in the buffer's
+// `bytes`, on the local day `today` ("2026-12-15"): {fault?, order:[index, …], today:[{divisor,
+// problems, medianSeconds}, …], all:[…]}: the rows' indices newest first and, per divisor 3 … 9,
+// how many problems and their median seconds today and of all time.
+const char* poterin_record_view(double bytes, const char* child, const char* today);
+
+// The rows in the buffer's `bytes` as CSV, a row of no child naming `everyone`; "" when a line is
+// no row.
+const char* poterin_record_csv(double bytes, const char* everyone);
+// The record as JSON from the buffer's `bytes`: the children's lines, an empty line, the rows'
+// lines; "" when a line is neither.
+const char* poterin_record_json(double bytes);
+
 #ifdef __cplusplus
 }
 #endif
