@@ -106,6 +106,15 @@ void Game::ReleaseFruit(int fruit) {
     if (BerryState[fruit].Locked == 0) keepOffPlaces(*BerryImages[fruit]);
 }
 
+void Game::settleTappedFruit(int fruit) {
+    if (fruit < 1 || fruit > kFruitCount || DragIndex != fruit || BerryState[fruit].Locked != 0) {
+        return;
+    }
+    Control& picture = *BerryImages[fruit];
+    if (picture.left() != m_dragFromLeft) picture.setLeft(m_dragFromLeft);
+    if (picture.top() != m_dragFromTop) picture.setTop(m_dragFromTop);
+}
+
 void Game::keepInsideWindow(Control& picture) {
     const int left = std::clamp(picture.left(), 0, kClientWidth - kFruitSize);
     const int top = std::clamp(picture.top(), 0, kClientHeight - kFruitSize);

@@ -134,6 +134,9 @@ public:
     void PressFruit(int fruit);
     void MoveFruit(int fruit, int x, int y);  // x, y: the pointer relative to the picture
     void ReleaseFruit(int fruit);
+    // The release of a tap: a fruit the tap nudged without placing goes back where it was
+    // pressed, so that a tap lifts a fruit and never drags it.
+    void settleTappedFruit(int fruit);
     void BitBtn9Click();   // the judge
     void BitBtn11Click();  // the count
 

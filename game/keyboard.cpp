@@ -127,6 +127,8 @@ bool Keyboard::tick(double ms) {
     const Control* ringBefore = ring();
     const Lift liftBefore = m_lift;
     sync();
+    // A child who scans sees the ring from the start.
+    if (m_game.settings().scan != Scanning::Off) m_shown = true;
     const int every = scanEveryMs();
     if (every > 0 && m_now && !holdingAnswer() && !m_pointer.anyHeld() &&
         *m_now - m_lastStep >= every) {

@@ -194,6 +194,7 @@ void Pointer::release(int x, int y, PointerButton button, double ms) {
         m_grabberPressed = false;
         if (m_grabber->fruit != 0) {
             m_game.ReleaseFruit(m_grabber->fruit);
+            if (tap) m_game.settleTappedFruit(m_grabber->fruit);
         } else if (pressableArea(*m_grabber->control).contains(m_x, m_y)) {
             // A click is a release over the control that was pressed, wherever the pointer went
             // in between.
