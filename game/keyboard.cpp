@@ -278,6 +278,8 @@ void Keyboard::leftReleased(const PointerRelease& release) {
         m_place = nearestFreePlace(release.x, release.y);
         if (m_place != 0) {
             putDown();
+            // A child who taps goes on with the pointer: the ring goes until a key brings it.
+            if (m_game.settings().scan == Scanning::Off) m_shown = false;
             return;
         }
     }

@@ -112,6 +112,8 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_scene.addItem(m_holdRing);
     m_accessibility = std::make_unique<Accessibility>(*this);
 
+    // Every target a finger needs stays at least 24 screen pixels wide down to this size.
+    setMinimumSize(game::kLeastClientSize.width, game::kLeastClientSize.height);
     // Sized now for the screen it will most likely open on, and placed as it opens.
     placeOn(QGuiApplication::primaryScreen(), false);
 }
