@@ -157,9 +157,11 @@ bool Keyboard::press(Key key, bool shift, bool repeated, std::optional<double> m
     // Two switches: Space steps the ring on, Enter chooses.
     const bool steps = key == Key::Space && scan == Scanning::Keys;
     // The answer is seen whole: the keys that would start the next problem wait for the end of
-    // the celebration, however fast the child keeps the rhythm.
-    const bool startsSomething = key == Key::Enter || (key == Key::Space && !steps) ||
-                                 key == Key::Digit1 || key == Key::Digit2 || key == Key::Digit3;
+    // the celebration, however fast the child keeps the rhythm. A fruit left over is still
+    // lifted and put down.
+    const bool chooses = key == Key::Enter || (key == Key::Space && !steps);
+    const bool startsSomething = key == Key::Digit1 || key == Key::Digit2 || key == Key::Digit3 ||
+                                 (chooses && ringOnDifficulty());
     if (holdingAnswer() && startsSomething) return true;
     switch (key) {
         case Key::Tab:
@@ -221,7 +223,7 @@ bool Keyboard::pointerPressed(int x, int y, PointerButton button, double ms) {
         // One switch scanning by itself: any button, anywhere, is the switch that chooses.
         sync();
         m_shown = true;
-        if (!holdingAnswer() && !m_pointer.anyHeld()) activate();
+        if (!(holdingAnswer() && ringOnDifficulty()) && !m_pointer.anyHeld()) activate();
         m_lastStep = ms;
         sync();
         keepFocusInStep();
@@ -284,6 +286,12 @@ void Keyboard::leftReleased(const PointerRelease& release) {
         }
     }
     putBack();
+}
+
+bool Keyboard::ringOnDifficulty() const {
+    return m_lift.fruit == 0 && m_zone == Zone::Controls &&
+           std::find(m_difficulties.begin(), m_difficulties.end(), m_stops[m_stop]) !=
+               m_difficulties.end();
 }
 
 bool Keyboard::onOpenPlate(int x, int y) const {

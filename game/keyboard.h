@@ -84,8 +84,9 @@ public:
     // How often the ring steps by itself, by the settings; 0 when it does not.
     int scanEveryMs() const;
     // The answer is on the screen and its celebration still runs: the keys and switches that
-    // would start a problem (1, 2, 3, Enter, Space) do nothing. When it ends, the ring shows on
-    // the difficulty the child last played. It lasts Celebration::kDurationMs from the answer.
+    // would start a problem (1, 2, 3; Enter, Space or a switch on a difficulty) do nothing. When it
+    // ends, the ring shows on the difficulty the child last played. It lasts
+    // Celebration::kDurationMs from the answer.
     bool holdingAnswer() const { return m_answerAt.has_value(); }
 
     // PointerListener: a tap lifts and puts down; a press elsewhere puts a lifted fruit back; a
@@ -170,6 +171,7 @@ private:
     int m_liftAtPress = 0;             // the fruit lifted when the pointer's press came
     bool m_handAtWork = false;         // the keyboard's own press and release are under way
     bool onOpenPlate(int x, int y) const;
+    bool ringOnDifficulty() const;
     std::vector<int> freeFruitInOrder() const;
 };
 
