@@ -82,6 +82,18 @@ void Celebration::sparksAt(int ms, std::vector<Spark>& out) const {
     }
 }
 
+void Celebration::calmGlowAt(int ms, std::span<const Rect> plates, std::vector<CalmGlow>& out) {
+    out.clear();
+    if (ms < 0 || ms >= kDurationMs) return;
+    // Half a sine: in softly, a moment at its brightest, out softly. No flash, no pulse.
+    const double strength = std::sin(std::numbers::pi * ms / kDurationMs);
+    for (const Rect& plate : plates) {
+        out.push_back({{plate.left - kCalmGlowMargin, plate.top - kCalmGlowMargin,
+                        plate.width + 2 * kCalmGlowMargin, plate.height + 2 * kCalmGlowMargin},
+                       strength});
+    }
+}
+
 std::vector<Rect> filledPlates(const Game& game) {
     std::vector<Rect> plates;
     const PlateGroup* group = plateGroup(game.Divisor);

@@ -28,6 +28,27 @@ constexpr const char* pictureOf(SparkPicture picture) {
     return picture == SparkPicture::Star ? "star" : "sparkle";
 }
 
+// With less motion asked for, the celebration is a calm glow round each full plate: a soft ring
+// of light that fades in and out and never moves. `strength` is its opacity, 0 … 1.
+struct CalmGlow {
+    Rect around;  // the plate's rectangle grown by kCalmGlowMargin on every side
+    double strength = 0;
+    bool operator==(const CalmGlow&) const = default;
+};
+
+// How the calm glow looks, for every front end alike: a rounded ring in warm gold, blurred out
+// from its line as far again as the line is wide.
+struct CalmGlowLook {
+    int red = 255;
+    int green = 214;
+    int blue = 90;
+    double lineWidth = 10;
+    double radius = 28;  // the ring's corners, along the middle of its line
+    double blur = 10;    // how far the light spreads beyond the line on each side
+};
+inline constexpr CalmGlowLook kCalmGlowLook{};
+inline constexpr int kCalmGlowMargin = 8;
+
 // One star as drawn at one moment: its centre, its size as a share of the picture's, its turn in
 // degrees and its opacity from 0 to 1.
 struct Spark {
@@ -53,6 +74,10 @@ public:
 
     // The stars at `ms` after the start: none before a plate's turn and none from kDurationMs on.
     void sparksAt(int ms, std::vector<Spark>& out) const;
+
+    // The calm glow at `ms` after the start, round `plates` (filledPlates): the same strength on
+    // every plate, rising and falling once over kDurationMs, none before 0 and from kDurationMs.
+    static void calmGlowAt(int ms, std::span<const Rect> plates, std::vector<CalmGlow>& out);
 
 private:
     struct Particle {

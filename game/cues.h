@@ -13,6 +13,7 @@ enum class Cue {
     AnsweredWithRemainder,  // the same, with fruit left over
     ProblemScattered,       // a new problem's fruit lie on the screen
     MuteToggled,            // the child switched the sound off or on again
+    FruitGlidesBack,        // a fruit let go over a placed fruit went back (Game::glide())
 };
 
 // The sounds, each the answer to one cue, as the build names them: assets/sounds/NAME.sound is

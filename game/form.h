@@ -69,6 +69,10 @@ struct ClientSize {
 // as large as fits in the game's proportions, so that the whole game is in sight.
 ClientSize openingSize(int roomWidth, int roomHeight);
 
+// The least a window lets itself be made: half the size the game was laid out for. Smaller, a
+// fruit would be under 40 pixels of the screen and the pointer's grown targets would overlap.
+inline constexpr ClientSize kLeastClientSize{kClientWidth / 2, kClientHeight / 2};
+
 // The window's midnight blue, behind and around every control.
 inline constexpr Colour kBackground{25, 25, 112};
 

@@ -68,6 +68,8 @@ void Game::FormCreate() {
 void Game::PressFruit(int fruit) {
     Dragging = 1;
     DragIndex = fruit;
+    m_dragFromLeft = BerryImages[fruit]->left();
+    m_dragFromTop = BerryImages[fruit]->top();
     // A fruit on a plate stays put, but it still becomes the fruit the judge looks at.
     if (BerryState[fruit].Locked == 1) Dragging = 0;
 }
@@ -84,11 +86,33 @@ void Game::MoveFruit(int fruit, int x, int y) {
 }
 
 void Game::ReleaseFruit(int fruit) {
+    const bool dragged = Dragging == 1 && DragIndex == fruit;
     Dragging = 0;
+    // A fruit left lying over a placed one would look shared and not be: before the answer it
+    // goes back to where its drag began. The judge's snapping is untouched: this fruit took no
+    // place.
+    Control& picture = *BerryImages[fruit];
+    if (dragged && BerryState[fruit].Locked == 0 && !answered() &&
+        coversPlacedFruit(*this, fruit)) {
+        m_glide = {fruit, picture.left(), picture.top(), m_dragFromLeft, m_dragFromTop};
+        picture.setLeft(m_dragFromLeft);
+        picture.setTop(m_dragFromTop);
+        say(Cue::FruitGlidesBack);
+        return;
+    }
     // A fruit let go past the window's edge would be out of a child's reach for good, and the
     // problem could never be finished: it comes back inside, still free to be dragged.
     keepInsideWindow(*BerryImages[fruit]);
     if (BerryState[fruit].Locked == 0) keepOffPlaces(*BerryImages[fruit]);
+}
+
+void Game::settleTappedFruit(int fruit) {
+    if (fruit < 1 || fruit > kFruitCount || DragIndex != fruit || BerryState[fruit].Locked != 0) {
+        return;
+    }
+    Control& picture = *BerryImages[fruit];
+    if (picture.left() != m_dragFromLeft) picture.setLeft(m_dragFromLeft);
+    if (picture.top() != m_dragFromTop) picture.setTop(m_dragFromTop);
 }
 
 void Game::keepInsideWindow(Control& picture) {
@@ -213,6 +237,7 @@ void Game::showAnswer() {
     for (int n = 1; n <= 8; ++n) BitBtnEnabled[n] = true;
     Button2Enabled = true;
     showIconSet(true);
+    ++answerCount;
     say(remainder != 0 ? Cue::AnsweredWithRemainder : Cue::Answered);
 }
 
@@ -363,7 +388,14 @@ void Game::Button2Click() {
     say(Cue::ProblemScattered);
 }
 
+bool Game::answered() const {
+    return Divisor > 0 && kosuu / Divisor == CurrentPlate && FilledCount == Divisor;
+}
+
 void Game::startDifficulty(const Difficulty& difficulty) {
+    for (std::size_t i = 0; i < kDifficulties.size(); ++i) {
+        if (kDifficulties[i].name == difficulty.name) playedDifficulty = static_cast<int>(i);
+    }
     CheckBox3 = difficulty.quotientCap;
     CheckBox4 = difficulty.quotientFloor;
     applyRemainderRule();

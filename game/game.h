@@ -13,6 +13,7 @@
 
 #include "answer_row.h"
 #include "cues.h"
+#include "glide.h"
 #include "plate_layout.h"
 #include "random.h"
 #include "settings.h"
@@ -117,6 +118,14 @@ public:
     // How many problems have been scattered: the keyboard sees a new problem by it, however the
     // child started it.
     std::int32_t scatterCount = 0;
+    // How many answers have been written, and the difficulty last played (0 easy, 1 normal,
+    // 2 hard; -1 before the first): the keyboard's ring waits there after an answer.
+    std::int32_t answerCount = 0;
+    int playedDifficulty = -1;
+    // The last plate is full and the answer written.
+    bool answered() const;
+    // The last fruit that glided back (glide.h), told by Cue::FruitGlidesBack.
+    const Glide& glide() const { return m_glide; }
 
     // ---- start-up ----
     void FormCreate();
@@ -125,6 +134,9 @@ public:
     void PressFruit(int fruit);
     void MoveFruit(int fruit, int x, int y);  // x, y: the pointer relative to the picture
     void ReleaseFruit(int fruit);
+    // The release of a tap: a fruit the tap nudged without placing goes back where it was
+    // pressed, so that a tap lifts a fruit and never drags it.
+    void settleTappedFruit(int fruit);
     void BitBtn9Click();   // the judge
     void BitBtn11Click();  // the count
 
@@ -195,6 +207,9 @@ private:
 
     Window& m_window;
     RandomSource& m_random;
+    Glide m_glide;
+    int m_dragFromLeft = 0;  // where the fruit being dragged lay when it was pressed
+    int m_dragFromTop = 0;
     CueListener* m_cues = nullptr;
     Settings m_settings;
     AnswerWords m_answerWords = kAnswerWords;

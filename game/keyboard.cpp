@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "celebration.h"
 #include "form.h"
 
 namespace game {
@@ -106,12 +107,43 @@ Keyboard::Keyboard(Game& game, Window& window, Pointer& pointer)
     m_hideEquation = m_stops[4];
     m_radios = {m_stops[5], m_stops[6]};
     m_focusSeen = pointer.focused();
+    m_answersSeen = game.answerCount;
+    m_pointer.setListener(this);
 }
 
-bool Keyboard::press(Key key, bool shift, bool repeated) {
+Keyboard::~Keyboard() { m_pointer.setListener(nullptr); }
+
+int Keyboard::scanEveryMs() const {
+    const Settings& settings = m_game.settings();
+    return settings.scan == Scanning::Auto ? settings.scanEverySeconds * 1000 : 0;
+}
+
+void Keyboard::noteTime(std::optional<double> ms) {
+    if (ms && *ms == *ms) m_now = *ms;
+}
+
+bool Keyboard::tick(double ms) {
+    noteTime(ms);
+    const Control* ringBefore = ring();
+    const Lift liftBefore = m_lift;
+    sync();
+    // A child who scans sees the ring from the start.
+    if (m_game.settings().scan != Scanning::Off) m_shown = true;
+    const int every = scanEveryMs();
+    if (every > 0 && m_now && !holdingAnswer() && !m_pointer.anyHeld() &&
+        *m_now - m_lastStep >= every) {
+        scanStep();
+        m_lastStep = *m_now;
+        keepFocusInStep();
+    }
+    return ring() != ringBefore || m_lift != liftBefore;
+}
+
+bool Keyboard::press(Key key, bool shift, bool repeated, std::optional<double> ms) {
     // Held down, only the arrows repeat: a held Enter would pick a fruit up and put it down over
     // and over, and a held 1 would scatter problem after problem.
     if (repeated && !isArrow(key)) return true;
+    noteTime(ms);
     // The sound switches at any moment, as it always has.
     if (key == Key::M) {
         m_game.toggleMute();
@@ -121,13 +153,28 @@ bool Keyboard::press(Key key, bool shift, bool repeated) {
     if (m_pointer.anyHeld()) return true;
     sync();
     m_shown = true;
+    const Scanning scan = m_game.settings().scan;
+    // Two switches: Space steps the ring on, Enter chooses.
+    const bool steps = key == Key::Space && scan == Scanning::Keys;
+    // The answer is seen whole: the keys that would start the next problem wait for the end of
+    // the celebration, however fast the child keeps the rhythm. A fruit left over is still
+    // lifted and put down.
+    const bool chooses = key == Key::Enter || (key == Key::Space && !steps);
+    const bool startsSomething = key == Key::Digit1 || key == Key::Digit2 || key == Key::Digit3 ||
+                                 (chooses && ringOnDifficulty());
+    if (holdingAnswer() && startsSomething) return true;
     switch (key) {
         case Key::Tab:
             tab(shift);
             break;
         case Key::Enter:
         case Key::Space:
-            activate();
+            if (steps) {
+                scanStep();
+            } else {
+                activate();
+            }
+            if (m_now) m_lastStep = *m_now;
             break;
         case Key::Escape:
             putBack();
@@ -166,8 +213,191 @@ bool Keyboard::press(Key key, bool shift, bool repeated) {
 }
 
 void Keyboard::pointerUsed() {
-    m_shown = false;
+    // A child who scans keeps the ring whatever the mouse does.
+    if (m_game.settings().scan == Scanning::Off) m_shown = false;
+}
+
+bool Keyboard::pointerPressed(int x, int y, PointerButton button, double ms) {
+    noteTime(ms);
+    if (m_game.settings().scan == Scanning::Auto) {
+        // One switch scanning by itself: any button, anywhere, is the switch that chooses.
+        sync();
+        m_shown = true;
+        if (!(holdingAnswer() && ringOnDifficulty()) && !m_pointer.anyHeld()) activate();
+        m_lastStep = ms;
+        sync();
+        keepFocusInStep();
+        return true;
+    }
+    // A press on the open plate may be a tap that puts the lifted fruit down there; any other
+    // press puts it back at once.
+    m_liftAtPress = m_lift.fruit;
+    // A free fruit lying there takes the press: its drag or its tap, not the plate's.
+    const auto onFreeFruit = [&] {
+        for (int n = 1; n <= kFruitCount; ++n) {
+            if (freeFruit(n) && m_pointer.pressableArea(*m_fruit[n]).contains(x, y)) return true;
+        }
+        return false;
+    };
+    m_keepLiftOnRelease =
+        m_lift.fruit != 0 && button == PointerButton::Left && onOpenPlate(x, y) && !onFreeFruit();
+    // The lifted fruit keeps its ring until the release says where it goes.
+    if (m_keepLiftOnRelease) {
+        m_shown = true;
+    } else {
+        putBack();
+    }
+    return false;
+}
+
+void Keyboard::leftReleased(const PointerRelease& release) {
+    // The keyboard's own hand at work: its press and release are no child's.
+    if (m_handAtWork) return;
+    noteTime(release.ms);
+    const bool onPlate = m_keepLiftOnRelease;
+    const int liftedBefore = m_liftAtPress;
+    m_keepLiftOnRelease = false;
+    m_liftAtPress = 0;
+    sync();
+    if (!release.tap || m_pointer.anyHeld()) {
+        if (onPlate) putBack();
+        return;
+    }
+    if (release.fruit != 0 && freeFruit(release.fruit)) {
+        // A tap on a free fruit lifts it as Enter does; a second tap on the fruit lifted leaves
+        // it where it lies.
+        if (release.fruit == liftedBefore) {
+            putBack();
+            return;
+        }
+        m_zone = Zone::Play;
+        m_ringFruit = release.fruit;
+        pickUp(release.fruit);
+        m_shown = true;
+        return;
+    }
+    if (onPlate && m_lift.fruit != 0 && onOpenPlate(release.x, release.y)) {
+        m_place = nearestFreePlace(release.x, release.y);
+        if (m_place != 0) {
+            putDown();
+            // A child who taps goes on with the pointer: the ring goes until a key brings it.
+            if (m_game.settings().scan == Scanning::Off) m_shown = false;
+            return;
+        }
+    }
     putBack();
+}
+
+bool Keyboard::ringOnDifficulty() const {
+    return m_lift.fruit == 0 && m_zone == Zone::Controls &&
+           std::find(m_difficulties.begin(), m_difficulties.end(), m_stops[m_stop]) !=
+               m_difficulties.end();
+}
+
+bool Keyboard::onOpenPlate(int x, int y) const {
+    const PlateGroup* group = plateGroup(m_game.Divisor);
+    if (group == nullptr || m_game.answered() || m_game.CurrentPlate < 1 ||
+        m_game.CurrentPlate > group->plateCount) {
+        return false;
+    }
+    const Control* plate = m_game.PlateImages[m_game.CurrentPlate];
+    if (plate == nullptr || !plate->visible()) return false;
+    return x >= plate->left() && x < plate->left() + group->width && y >= plate->top() &&
+           y < plate->top() + group->height;
+}
+
+int Keyboard::nearestFreePlace(int x, int y) const {
+    int best = 0;
+    long bestDistance = 0;
+    for (int k = 1; k <= m_game.Divisor; ++k) {
+        const SlotRecord& slot = m_game.PlateSlots[m_game.CurrentPlate][k];
+        if (slot.Occupied != 0) continue;
+        // The middle of a fruit standing on the place.
+        const long dx = x - (slot.X + kFruitSize / 2);
+        const long dy = y - (slot.Y - Game::kPlaceOffset + kFruitSize / 2);
+        const long distance = dx * dx + dy * dy;
+        if (best == 0 || distance < bestDistance) {
+            best = k;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::vector<int> Keyboard::freeFruitInOrder() const {
+    // As a child reads: row by row from the top, each row from the left.
+    std::vector<int> fruit;
+    for (int n = 1; n <= kFruitCount; ++n) {
+        if (freeFruit(n)) fruit.push_back(n);
+    }
+    const auto row = [this](int n) { return m_fruit[n]->top() / (kFruitSize / 2); };
+    std::stable_sort(fruit.begin(), fruit.end(), [&](int a, int b) {
+        return std::tuple(row(a), m_fruit[a]->left()) < std::tuple(row(b), m_fruit[b]->left());
+    });
+    return fruit;
+}
+
+void Keyboard::scanStep() {
+    m_shown = true;
+    if (m_lift.fruit != 0) {
+        // Among the open plate's free places, round and round; the switch puts the fruit down.
+        if (m_place == 0) return;
+        int next = openPlateFreePlace(m_place);
+        if (next == 0) next = openPlateFreePlace(0);
+        if (next == 0) return;
+        m_place = next;
+        const SlotRecord& slot = m_game.PlateSlots[m_game.CurrentPlate][m_place];
+        m_lift.left = slot.X;
+        m_lift.top = slot.Y - Game::kPlaceOffset;
+        return;
+    }
+    // The free fruit, then the controls, round and round. The version line is held, not chosen:
+    // the scan passes it by.
+    const std::vector<int> fruit = freeFruitInOrder();
+    const int stops = static_cast<int>(m_stops.size()) - 1;
+    const auto firstStopFrom = [&](int from) {
+        for (int i = from; i < stops; ++i) {
+            if (stopShown(i)) {
+                ringOnStop(i);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto firstFruit = [&] {
+        if (fruit.empty()) return false;
+        m_zone = Zone::Play;
+        m_ringFruit = fruit.front();
+        return true;
+    };
+    if (m_zone == Zone::Play) {
+        const auto at = std::find(fruit.begin(), fruit.end(), m_ringFruit);
+        if (at != fruit.end() && at + 1 != fruit.end()) {
+            m_ringFruit = *(at + 1);
+            return;
+        }
+        if (!firstStopFrom(0)) firstFruit();
+        return;
+    }
+    if (m_zone == Zone::Controls) {
+        if (!firstStopFrom(m_stop + 1) && !firstFruit()) firstStopFrom(0);
+        return;
+    }
+    if (!firstFruit()) firstStopFrom(0);
+}
+
+void Keyboard::endAnswerHold() {
+    m_answerAt.reset();
+    // The ring waits on the difficulty the child last played, for the next problem.
+    const int played = m_game.playedDifficulty;
+    if (played >= 0 && played < static_cast<int>(m_difficulties.size())) {
+        const auto stop = std::find(m_stops.begin(), m_stops.end(), m_difficulties[played]);
+        if (stop != m_stops.end() && m_lift.fruit == 0) {
+            ringOnStop(static_cast<int>(stop - m_stops.begin()));
+        }
+    }
+    if (m_game.settings().scan != Scanning::Off) m_shown = true;
+    if (m_now) m_lastStep = *m_now;
 }
 
 const Control* Keyboard::ring() const {
@@ -204,9 +434,16 @@ void Keyboard::sync() {
     // next Enter picks it up.
     if (m_game.scatterCount != m_scattersSeen) {
         m_scattersSeen = m_game.scatterCount;
+        m_answerAt.reset();
         putBack();
         ringOnFirstFruit();
     }
+    // The answer's hold counts from the first call with a time that sees it.
+    if (m_game.answerCount != m_answersSeen) {
+        m_answersSeen = m_game.answerCount;
+        if (m_now) m_answerAt = m_now;
+    }
+    if (m_answerAt && m_now && *m_now - *m_answerAt >= Celebration::kDurationMs) endAnswerHold();
     if (m_lift.fruit != 0 && !freeFruit(m_lift.fruit)) putBack();
     keepRingOnShown();
 }
@@ -428,8 +665,10 @@ void Keyboard::click(const Control& control) {
     // A press and release in the middle, which the control takes whatever lies over it there.
     const int x = control.left() + control.width() / 2;
     const int y = control.top() + control.height() / 2;
+    m_handAtWork = true;
     m_pointer.pressOn(control, x, y);
     m_pointer.release(x, y, PointerButton::Left);
+    m_handAtWork = false;
 }
 
 int Keyboard::openPlateFreePlace(int after) const {
@@ -499,9 +738,11 @@ void Keyboard::putDown() {
     putBack();
     m_place = 0;
     // The same hand as the mouse's: pressed where the fruit lies, moved there and let go.
+    m_handAtWork = true;
     m_pointer.pressOn(picture, fromX, fromY);
     m_pointer.move(toX, toY);
     m_pointer.release(toX, toY, PointerButton::Left);
+    m_handAtWork = false;
     ringOnFirstFruit();
 }
 

@@ -4,6 +4,10 @@
 // up and puts it down. It changes the game only through the pointer's press, move and release, so
 // the judge decides every placement exactly as for a drag; the front end asks what the ring is on
 // and which fruit is lifted, and draws them.
+//
+// The pointer's taps share the keyboard's lift: a tap on a free fruit lifts it as Enter does, a tap
+// on the open plate puts it down as Enter does, over the free place nearest the tap. Switch
+// scanning is the same ring, stepped by a timer (one switch) or by Space (two switches).
 #pragma once
 
 #include <array>
@@ -48,19 +52,47 @@ std::optional<Key> keyOfNumber(int number);
 // leaves the key to its toolkit. Shift is the game's (Shift+Tab).
 bool isShortcut(bool control, bool alt, bool system);
 
-class Keyboard {
+class Keyboard final : public PointerListener {
 public:
     // The controls the ring goes through are found once.
+    // It listens to the pointer's presses and taps from now on, until it is destroyed.
     Keyboard(Game& game, Window& window, Pointer& pointer);
+    ~Keyboard() override;
     Keyboard(const Keyboard&) = delete;
     Keyboard& operator=(const Keyboard&) = delete;
 
-    // One key pressed, `repeated` when the key is held and the system repeats it. Returns whether
-    // the key is one of the game's: a front end then keeps it from its toolkit, whatever it did.
-    bool press(Key key, bool shift = false, bool repeated = false);
-    // The child pressed a mouse button: the ring hides until the next key, and a lifted fruit is
-    // back where it lay. Call it before the pointer hears the press.
+    // One key pressed, `repeated` when the key is held and the system repeats it, at `ms` by the
+    // front end's clock. Returns whether the key is one of the game's: a front end then keeps it
+    // from its toolkit, whatever it did.
+    bool press(Key key, bool shift = false, bool repeated = false,
+               std::optional<double> ms = std::nullopt);
+    // The child pressed a mouse button: the ring hides until the next key. Call it before the
+    // pointer hears the press; the pointer then tells whether the press puts a lifted fruit back.
     void pointerUsed();
+    // A press that the pointer's rules never hear (a hold on the version line): the ring hides
+    // and a lifted fruit is back where it lay.
+    void pointerTakenElsewhere() {
+        pointerUsed();
+        putBack();
+    }
+
+    // Time passing, by the front end's clock: while scanning by itself the ring steps on every
+    // scanEveryMs(), and the answer's hold ends. A front end calls it at least every
+    // kTickEveryMs while scanning or while holdingAnswer(); true when the ring moved.
+    bool tick(double ms);
+    static constexpr int kTickEveryMs = 50;
+    // How often the ring steps by itself, by the settings; 0 when it does not.
+    int scanEveryMs() const;
+    // The answer is on the screen and its celebration still runs: the keys and switches that
+    // would start a problem (1, 2, 3; Enter, Space or a switch on a difficulty) do nothing. When it
+    // ends, the ring shows on the difficulty the child last played. It lasts
+    // Celebration::kDurationMs from the answer.
+    bool holdingAnswer() const { return m_answerAt.has_value(); }
+
+    // PointerListener: a tap lifts and puts down; a press elsewhere puts a lifted fruit back; a
+    // press while a switch scans by itself is the switch.
+    bool pointerPressed(int x, int y, PointerButton button, double ms) override;
+    void leftReleased(const PointerRelease& release) override;
 
     // The control the ring is drawn around, nullptr while the ring is hidden. While a fruit is
     // lifted the ring is on it, drawn around where it is lifted to.
@@ -86,6 +118,10 @@ private:
     };
 
     void sync();
+    void noteTime(std::optional<double> ms);
+    void endAnswerHold();
+    void scanStep();
+    int nearestFreePlace(int x, int y) const;
     void keepRingOnShown();
     void keepFocusInStep();
     void tab(bool backwards);
@@ -126,6 +162,17 @@ private:
     int m_place = 0;  // the place of the open plate the lifted fruit is over; 0 for none
     std::int32_t m_scattersSeen = 0;
     const Control* m_focusSeen = nullptr;
+
+    std::optional<double> m_now;       // the front end's clock as last told
+    std::optional<double> m_answerAt;  // while the answer's hold lasts, when it began
+    std::int32_t m_answersSeen = 0;
+    double m_lastStep = 0;  // when the scanning ring last stepped, or the switch last chose
+    bool m_keepLiftOnRelease = false;  // the press fell on the open plate: its tap puts down
+    int m_liftAtPress = 0;             // the fruit lifted when the pointer's press came
+    bool m_handAtWork = false;         // the keyboard's own press and release are under way
+    bool onOpenPlate(int x, int y) const;
+    bool ringOnDifficulty() const;
+    std::vector<int> freeFruitInOrder() const;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include "pointer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "form.h"
 
@@ -19,23 +21,77 @@ Pointer::Pointer(Game& game, Window& window) : m_game(game) {
     }
 }
 
-bool Pointer::contains(const Control& control, int x, int y) {
-    return x >= control.left() && x < control.left() + control.width() && y >= control.top() &&
-           y < control.top() + control.height();
+void Pointer::setPixelScale(double gamePxPerLogicalPx) {
+    // A scale that is no number or not above zero leaves the one before.
+    if (gamePxPerLogicalPx > 0 && gamePxPerLogicalPx < kPointerLimit) m_scale = gamePxPerLogicalPx;
+}
+
+Area Pointer::ownArea(const Target& target) const {
+    const Control& control = *target.control;
+    Area area{control.left(), control.top(), control.width(), control.height()};
+    // A radio button is chosen by its caption too, as a label chooses its button: the caption
+    // reads on to the window's edge in every language, so the row does too, however wide each
+    // front end's font draws the words.
+    if (target.radio) area.width = std::max(area.width, kClientWidth - area.left);
+    return area;
+}
+
+Area Pointer::pressableArea(const Control& control) const {
+    for (const Target& target : m_targets) {
+        if (target.control != &control) continue;
+        Area area = ownArea(target);
+        const int least = static_cast<int>(std::ceil(kLeastTargetLogicalPx * m_scale));
+        // Grown evenly round its middle: a small control's area reaches as far on each side.
+        if (area.width < least) {
+            area.left -= (least - area.width) / 2;
+            area.width = least;
+        }
+        if (area.height < least) {
+            area.top -= (least - area.height) / 2;
+            area.height = least;
+        }
+        return area;
+    }
+    return {control.left(), control.top(), control.width(), control.height()};
+}
+
+long Pointer::distanceTo(const Area& area, int x, int y) {
+    const long dx = x < area.left                 ? area.left - x
+                    : x >= area.left + area.width ? x - (area.left + area.width - 1)
+                                                  : 0;
+    const long dy = y < area.top                  ? area.top - y
+                    : y >= area.top + area.height ? y - (area.top + area.height - 1)
+                                                  : 0;
+    return dx * dx + dy * dy;
 }
 
 const Pointer::Target* Pointer::hit(int x, int y) const {
     if (x < 0 || y < 0 || x >= kClientWidth || y >= kClientHeight) return nullptr;
+    // A control a grown-up's settings disabled takes no press, as a disabled widget takes none.
+    const auto live = [](const Target& target) {
+        return target.control->visible() && target.control->enabled();
+    };
     const Target* top = nullptr;
     for (const Target& target : m_targets) {
-        // A control a grown-up's settings disabled takes no press, as a disabled widget takes none.
-        if (!target.control->visible() || !target.control->enabled() ||
-            !contains(*target.control, x, y)) {
-            continue;
-        }
+        if (!live(target) || !ownArea(target).contains(x, y)) continue;
         if (top == nullptr || target.control->stacking() > top->control->stacking()) top = &target;
     }
-    return top;
+    if (top != nullptr) return top;
+    // Nothing drawn there: a small control near by takes the press over its grown area, the one
+    // drawn nearest the point where two such areas meet.
+    const Target* nearest = nullptr;
+    long nearestDistance = 0;
+    for (const Target& target : m_targets) {
+        if (!live(target) || !pressableArea(*target.control).contains(x, y)) continue;
+        const long distance = distanceTo(ownArea(target), x, y);
+        if (nearest == nullptr || distance < nearestDistance ||
+            (distance == nearestDistance &&
+             target.control->stacking() > nearest->control->stacking())) {
+            nearest = &target;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 bool Pointer::anyHeld() const {
@@ -48,6 +104,8 @@ void Pointer::moveTo(int x, int y) {
     if (x == m_x && y == m_y) return;
     m_x = x;
     m_y = y;
+    const double slop = kTapSlopLogicalPx * m_scale;
+    if (m_mayTap && (std::abs(x - m_tapX) > slop || std::abs(y - m_tapY) > slop)) m_mayTap = false;
     if (m_grabber != nullptr && m_grabberPressed && m_grabber->fruit != 0) {
         const Control& picture = *m_grabber->control;
         m_game.MoveFruit(m_grabber->fruit, x - picture.left(), y - picture.top());
@@ -56,26 +114,48 @@ void Pointer::moveTo(int x, int y) {
 
 void Pointer::move(int x, int y) { moveTo(x, y); }
 
-void Pointer::press(int x, int y, PointerButton button) { pressAt(x, y, button, false, nullptr); }
+void Pointer::press(int x, int y, PointerButton button, double ms) {
+    pressAt(x, y, button, false, nullptr, ms);
+}
 
-void Pointer::doublePress(int x, int y, PointerButton button) {
-    pressAt(x, y, button, true, nullptr);
+void Pointer::doublePress(int x, int y, PointerButton button, double ms) {
+    pressAt(x, y, button, true, nullptr, ms);
 }
 
 void Pointer::pressOn(const Control& control, int x, int y) {
     // A hidden control, or one a grown-up's settings disabled, takes no press from a key either.
     if (anyHeld() || !control.visible() || !control.enabled()) return;
     for (const Target& target : m_targets) {
-        if (target.control == &control) pressAt(x, y, PointerButton::Left, false, &target);
+        if (target.control == &control) pressAt(x, y, PointerButton::Left, false, &target, 0);
     }
 }
 
-void Pointer::pressAt(int x, int y, PointerButton button, bool doubleClick, const Target* onto) {
+void Pointer::pressAt(int x, int y, PointerButton button, bool doubleClick, const Target* onto,
+                      double ms) {
     // A held button cannot be pressed again: a front end that reports it twice is ignored.
     if (held(button)) return;
+    // The child's own press, not the keyboard's hand, goes to the listener first; one it takes is
+    // nobody else's, its release neither.
+    if (onto == nullptr && m_listener != nullptr &&
+        m_listener->pointerPressed(pointerCoordinate(x), pointerCoordinate(y), button, ms)) {
+        m_held[static_cast<int>(button)] = true;
+        m_taken[static_cast<int>(button)] = true;
+        return;
+    }
     // A button pressed somewhere new moves the pointer there first.
     moveTo(x, y);
     m_held[static_cast<int>(button)] = true;
+    // A second button pressed during a press makes it no tap.
+    if (button != PointerButton::Left) m_mayTap = false;
+    if (button == PointerButton::Left) {
+        // The keyboard's hand never taps; a press while another button holds the grab neither.
+        m_mayTap = onto == nullptr && !m_held[1] && !m_held[2];
+        m_tapX = m_x;
+        m_tapY = m_y;
+        m_tapMs = ms;
+        m_pressedFruit = 0;
+        m_pressedControl = nullptr;
+    }
     if (onto != nullptr) {
         m_grabber = onto;
     } else if (m_grabber == nullptr) {
@@ -87,21 +167,35 @@ void Pointer::pressAt(int x, int y, PointerButton button, bool doubleClick, cons
     }
     if (button != PointerButton::Left) return;
     m_grabberPressed = true;
+    m_pressedControl = m_grabber->control;
+    if (m_grabber->fruit != 0 && m_game.BerryState[m_grabber->fruit].Locked == 0) {
+        m_pressedFruit = m_grabber->fruit;
+    }
     if (m_grabber->fruit != 0) {
         m_game.PressFruit(m_grabber->fruit);
         if (doubleClick) m_game.PressFruit(m_grabber->fruit);
     }
 }
 
-void Pointer::release(int x, int y, PointerButton button) {
+void Pointer::release(int x, int y, PointerButton button, double ms) {
     if (!held(button)) return;
+    if (m_taken[static_cast<int>(button)]) {
+        m_taken[static_cast<int>(button)] = false;
+        m_held[static_cast<int>(button)] = false;
+        return;
+    }
     moveTo(x, y);
     m_held[static_cast<int>(button)] = false;
+    const bool left = button == PointerButton::Left;
+    const bool tap = left && m_mayTap && ms - m_tapMs >= 0 && ms - m_tapMs < kTapMaxMs;
+    const PointerRelease letGo{m_x, m_y, m_pressedFruit, m_pressedControl, ms, tap};
+    if (left) m_mayTap = false;
     if (m_grabber != nullptr && button == PointerButton::Left && m_grabberPressed) {
         m_grabberPressed = false;
         if (m_grabber->fruit != 0) {
             m_game.ReleaseFruit(m_grabber->fruit);
-        } else if (contains(*m_grabber->control, m_x, m_y)) {
+            if (tap) m_game.settleTappedFruit(m_grabber->fruit);
+        } else if (pressableArea(*m_grabber->control).contains(m_x, m_y)) {
             // A click is a release over the control that was pressed, wherever the pointer went
             // in between.
             if (m_grabber->radio) {
@@ -113,12 +207,15 @@ void Pointer::release(int x, int y, PointerButton button) {
     }
     // The grab ends with the last button up.
     if (!anyHeld()) m_grabber = nullptr;
+    if (left && m_listener != nullptr) m_listener->leftReleased(letGo);
 }
 
 void Pointer::cancel() {
     const Target* grabber = m_grabber;
     const bool pressed = m_grabberPressed;
     m_held = {};
+    m_taken = {};
+    m_mayTap = false;
     m_grabber = nullptr;
     m_grabberPressed = false;
     // A fruit let go without a release is judged where it lies, as at a release; a control that

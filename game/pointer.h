@@ -6,6 +6,10 @@
 // any more. Only the left button drags or clicks, and a click is a left press and release over the
 // same control. A press also gives the keyboard focus to a radio button under it, or takes it away,
 // and the arrow keys move a focused choice.
+//
+// A tap is a left press and release that barely moves and is quick: a child who cannot drag taps a
+// fruit to lift it and taps the plate to put it down. The pointer tells its listener (the keyboard,
+// which holds the lifted fruit) of each press and each tap; a drag is a drag as before.
 #pragma once
 
 #include <array>
@@ -35,7 +39,50 @@ constexpr double pointerCoordinate(double value) {
                                    : 0;
 }
 
+// A tap moves no further than this from its press, in each direction, and is let go sooner than
+// this after it; in the screen's logical pixels (CSS px in a browser), whatever the game's scale.
+inline constexpr double kTapSlopLogicalPx = 10;
+inline constexpr double kTapMaxMs = 500;
+// A fruit, a difficulty picture, a radio button and the speaker each take a press over at least
+// this square, in logical pixels, however small the window draws them: a child's fingertip.
+inline constexpr double kLeastTargetLogicalPx = 24;
+
+// A rectangle in the game's pixels.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+    bool operator==(const Area&) const = default;
+};
+
+// A left button let go after a press the pointer's rules took: where, the free fruit that was
+// pressed (0 for none), the control that took the press (nullptr where nothing did), when, and
+// whether the press and release made a tap.
+struct PointerRelease {
+    int x = 0;
+    int y = 0;
+    int fruit = 0;
+    const Control* control = nullptr;
+    double ms = 0;
+    bool tap = false;
+};
+
+class PointerListener {
+public:
+    virtual ~PointerListener() = default;
+    // A button pressed at (x, y), before anything under it hears the press. True takes the press
+    // and its release from every control: a switch scanning by itself chooses with any button.
+    virtual bool pointerPressed(int x, int y, PointerButton button, double ms) = 0;
+    // The left button let go, after the game heard the release.
+    virtual void leftReleased(const PointerRelease& release) = 0;
+};
+
 // A front end may hand over any int: each coordinate is held within kPointerLimit as it comes in.
+// Times are the front end's clock in milliseconds; only their differences count.
 class Pointer {
 public:
     // The controls that take the pointer are found once, by the form table.
@@ -43,16 +90,27 @@ public:
     Pointer(const Pointer&) = delete;
     Pointer& operator=(const Pointer&) = delete;
 
-    void press(int x, int y, PointerButton button);
+    void press(int x, int y, PointerButton button, double ms = 0);
     // The keyboard's hand: a left press at (x, y) that `control` takes as if it lay on top there,
     // whatever covers it, and that leaves the keyboard focus alone. Nothing happens while a
     // button is held or for a control that takes no pointer.
     void pressOn(const Control& control, int x, int y);
     // The second press of a double click: a press that the fruit under it hears twice, as the
     // press and as the double click.
-    void doublePress(int x, int y, PointerButton button);
+    void doublePress(int x, int y, PointerButton button, double ms = 0);
     void move(int x, int y);
-    void release(int x, int y, PointerButton button);
+    void release(int x, int y, PointerButton button, double ms = 0);
+
+    // How many of the game's pixels one logical pixel of the screen is (the window drawn at half
+    // size: 2). The tap's slop and the least target follow from it; 1 until told.
+    void setPixelScale(double gamePxPerLogicalPx);
+    double pixelScale() const { return m_scale; }
+    // Who hears of presses and taps; nullptr for nobody.
+    void setListener(PointerListener* listener) { m_listener = listener; }
+    // Where a press reaches `control`: its own rectangle, grown evenly to the least target where
+    // it is smaller, a radio button's taking in its caption to the window's edge. Where two grown
+    // areas overlap, a press goes to the control whose own rectangle is nearer.
+    Area pressableArea(const Control& control) const;
     // The front end lost the pointer without a release (another window took it): the grab ends
     // and a dragged fruit is let go where it is.
     void cancel();
@@ -80,12 +138,14 @@ private:
     };
 
     void moveTo(int x, int y);
+    Area ownArea(const Target& target) const;
+    static long distanceTo(const Area& area, int x, int y);
     // `onto`: the control that takes the press, else the one under the point.
-    void pressAt(int x, int y, PointerButton button, bool doubleClick, const Target* onto);
+    void pressAt(int x, int y, PointerButton button, bool doubleClick, const Target* onto,
+                 double ms);
     void chooseRadio(const Target& radio);
     void takeFocus(const Target* radio);
     const Target* hit(int x, int y) const;
-    static bool contains(const Control& control, int x, int y);
 
     Game& m_game;
     std::vector<Target> m_targets;
@@ -95,6 +155,17 @@ private:
     const Target* m_grabber = nullptr;
     bool m_grabberPressed = false;  // the grabber has had the left press and not yet its release
     const Target* m_focus = nullptr;
+
+    PointerListener* m_listener = nullptr;
+    double m_scale = 1;
+    std::array<bool, 3> m_taken{};  // a press the listener took: its release is the listener's too
+    // The left press that may yet be a tap: where and when it came, and the fruit it pressed.
+    bool m_mayTap = false;
+    int m_tapX = 0;
+    int m_tapY = 0;
+    double m_tapMs = 0;
+    int m_pressedFruit = 0;
+    const Control* m_pressedControl = nullptr;
 };
 
 }  // namespace game

@@ -57,6 +57,38 @@ bool languageTag(std::string_view value) {
     });
 }
 
+constexpr std::pair<Scanning, std::string_view> kScanValues[] = {
+    {Scanning::Off, "off"},
+    {Scanning::Auto, "auto"},
+    {Scanning::Keys, "keys"},
+};
+
+constexpr std::pair<bool, std::string_view> kMotionValues[] = {
+    {false, "full"},
+    {true, "reduced"},
+};
+
+// The value of `table` named `value`, into `out`.
+template <typename T, std::size_t N>
+std::optional<SettingFault> named(const std::pair<T, std::string_view> (&table)[N],
+                                  std::string_view value, T& out) {
+    for (const auto& [meaning, name] : table) {
+        if (value == name) {
+            out = meaning;
+            return std::nullopt;
+        }
+    }
+    return SettingFault::Malformed;
+}
+
+template <typename T, std::size_t N>
+std::string nameOf(const std::pair<T, std::string_view> (&table)[N], T meaning) {
+    for (const auto& [candidate, name] : table) {
+        if (candidate == meaning) return std::string(name);
+    }
+    return {};
+}
+
 constexpr std::pair<RemainderRule, std::string_view> kRemainderValues[] = {
     {RemainderRule::ChildChooses, "choose"},
     {RemainderRule::Always, "always"},
@@ -139,6 +171,7 @@ const std::vector<std::string_view>& settingKeys() {
     static const std::vector<std::string_view> keys = {
         setting::kDivisors,  setting::kQuotients,    setting::kRemainders, setting::kFruitChoice,
         setting::kRowChoice, setting::kRowFromStart, setting::kLanguage,   setting::kLock,
+        setting::kScan,      setting::kScanEvery,    setting::kMotion,
     };
     return keys;
 }
@@ -153,6 +186,9 @@ std::string_view acceptedValues(std::string_view key) {
     if (key == setting::kQuotients) return "a quotient from 1 to 9, or a range of them (2-5)";
     if (key == setting::kRemainders) return "choose, always or never";
     if (key == setting::kLanguage) return "a language tag (ja, en)";
+    if (key == setting::kScan) return "off, auto or keys";
+    if (key == setting::kScanEvery) return "seconds from 1 to 5";
+    if (key == setting::kMotion) return "full or reduced";
     if (isSettingKey(key)) return "on or off (1 or 0)";
     return "no such setting";
 }
@@ -180,6 +216,11 @@ std::optional<SettingFault> applySetting(Settings& settings, std::string_view ke
             }
         }
         return SettingFault::Malformed;
+    }
+    if (key == setting::kScan) return named(kScanValues, value, settings.scan);
+    if (key == setting::kMotion) return named(kMotionValues, value, settings.reduceMotion);
+    if (key == setting::kScanEvery) {
+        return number(value, kLeastScanSeconds, kGreatestScanSeconds, settings.scanEverySeconds);
     }
     const std::optional<bool> on = onOff(value);
     if (!on) return SettingFault::Malformed;
@@ -251,6 +292,9 @@ std::string settingValue(const Settings& settings, std::string_view key) {
     if (key == setting::kRowFromStart) return onOffText(settings.rowFromStart);
     if (key == setting::kLanguage) return settings.language;
     if (key == setting::kLock) return onOffText(settings.lock);
+    if (key == setting::kScan) return nameOf(kScanValues, settings.scan);
+    if (key == setting::kScanEvery) return std::to_string(settings.scanEverySeconds);
+    if (key == setting::kMotion) return nameOf(kMotionValues, settings.reduceMotion);
     return {};
 }
 
@@ -341,6 +385,24 @@ const std::vector<SettingRow>& grownUpsPage() {
         {setting::kFruitChoice, SettingControl::Toggle, grown_ups::kFruitChoice},
         {setting::kLanguage, SettingControl::Language, grown_ups::kLanguage},
         {setting::kLock, SettingControl::Toggle, grown_ups::kLock},
+        {setting::kScan,
+         SettingControl::Choice,
+         grown_ups::kScan,
+         {{"off", grown_ups::kScanOff},
+          {"auto", grown_ups::kScanAuto},
+          {"keys", grown_ups::kScanKeys}}},
+        {setting::kScanEvery,
+         SettingControl::Choice,
+         grown_ups::kScanEvery,
+         {{"1", grown_ups::kSeconds1},
+          {"2", grown_ups::kSeconds2},
+          {"3", grown_ups::kSeconds3},
+          {"4", grown_ups::kSeconds4},
+          {"5", grown_ups::kSeconds5}}},
+        {setting::kMotion,
+         SettingControl::Choice,
+         grown_ups::kMotion,
+         {{"full", grown_ups::kMotionFull}, {"reduced", grown_ups::kMotionReduced}}},
     };
     return rows;
 }

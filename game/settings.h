@@ -30,6 +30,13 @@ enum class RemainderRule {
     Never,         // no problem has one
 };
 
+// How a switch user moves the ring: not at all (the keys as usual), by a timer with one switch that
+// chooses, or with two switches, one that steps and one that chooses.
+enum class Scanning { Off, Auto, Keys };
+
+inline constexpr int kLeastScanSeconds = 1;
+inline constexpr int kGreatestScanSeconds = 5;
+
 struct Settings {
     // Bit d is set when ÷d may appear, d from 3 to 9.
     std::uint16_t divisors = kAllDivisors;
@@ -43,6 +50,10 @@ struct Settings {
     std::string language;
     // The child's controls cannot change the remainder choice, the fruit picture or the row.
     bool lock = false;
+    Scanning scan = Scanning::Off;
+    int scanEverySeconds = 2;  // the ring's step when it moves by itself
+    // Less motion: the celebration is a calm glow, a glide or a hint jumps to its end.
+    bool reduceMotion = false;
 
     static constexpr std::uint16_t kAllDivisors = 0b11'1111'1000;
 
@@ -70,6 +81,9 @@ inline constexpr std::string_view kRowChoice = "row-choice";         // on or of
 inline constexpr std::string_view kRowFromStart = "row-from-start";  // on or off
 inline constexpr std::string_view kLanguage = "lang";                // ja, en, …
 inline constexpr std::string_view kLock = "lock";                    // 1 or 0
+inline constexpr std::string_view kScan = "scan";                    // off, auto or keys
+inline constexpr std::string_view kScanEvery = "scan-every";         // 1 … 5 (seconds)
+inline constexpr std::string_view kMotion = "motion";                // full or reduced
 }  // namespace setting
 
 // Every key above, in the order the grown-up's page and --help list them.
@@ -183,6 +197,25 @@ inline constexpr const char* kGrownUpsFixedBySystem =
     GAME_TEXT("この設定は端末の管理者が決めています。");
 //: Before the list of values that were not taken, each with its reason.
 inline constexpr const char* kGrownUpsIgnored = GAME_TEXT("使われなかった設定:");
+//: Heading of how a child with one or two switches moves the ring.
+inline constexpr const char* kGrownUpsScan = GAME_TEXT("スイッチで遊ぶ");
+inline constexpr const char* kGrownUpsScanOff = GAME_TEXT("使わない");
+//: One switch: the ring moves by itself, the switch chooses.
+inline constexpr const char* kGrownUpsScanAuto = GAME_TEXT("スイッチ1つ（自動で進む）");
+//: Two switches: Space moves the ring, Enter chooses.
+inline constexpr const char* kGrownUpsScanKeys = GAME_TEXT("スイッチ2つ（スペースで進む）");
+//: Heading of how often the ring moves by itself.
+inline constexpr const char* kGrownUpsScanEvery = GAME_TEXT("自動で進む間隔");
+inline constexpr const char* kGrownUpsSeconds1 = GAME_TEXT("1秒");
+inline constexpr const char* kGrownUpsSeconds2 = GAME_TEXT("2秒");
+inline constexpr const char* kGrownUpsSeconds3 = GAME_TEXT("3秒");
+inline constexpr const char* kGrownUpsSeconds4 = GAME_TEXT("4秒");
+inline constexpr const char* kGrownUpsSeconds5 = GAME_TEXT("5秒");
+//: Heading of how much moves on the screen.
+inline constexpr const char* kGrownUpsMotion = GAME_TEXT("画面の動き");
+inline constexpr const char* kGrownUpsMotionFull = GAME_TEXT("通常");
+//: Less motion: a calm glow instead of flying stars, nothing glides.
+inline constexpr const char* kGrownUpsMotionReduced = GAME_TEXT("少なくする");
 
 // The same words by shorter names.
 namespace grown_ups {
@@ -210,6 +243,19 @@ inline constexpr const char* kCopy = kGrownUpsCopy;
 inline constexpr const char* kCopied = kGrownUpsCopied;
 inline constexpr const char* kFixedBySystem = kGrownUpsFixedBySystem;
 inline constexpr const char* kIgnored = kGrownUpsIgnored;
+inline constexpr const char* kScan = kGrownUpsScan;
+inline constexpr const char* kScanOff = kGrownUpsScanOff;
+inline constexpr const char* kScanAuto = kGrownUpsScanAuto;
+inline constexpr const char* kScanKeys = kGrownUpsScanKeys;
+inline constexpr const char* kScanEvery = kGrownUpsScanEvery;
+inline constexpr const char* kSeconds1 = kGrownUpsSeconds1;
+inline constexpr const char* kSeconds2 = kGrownUpsSeconds2;
+inline constexpr const char* kSeconds3 = kGrownUpsSeconds3;
+inline constexpr const char* kSeconds4 = kGrownUpsSeconds4;
+inline constexpr const char* kSeconds5 = kGrownUpsSeconds5;
+inline constexpr const char* kMotion = kGrownUpsMotion;
+inline constexpr const char* kMotionFull = kGrownUpsMotionFull;
+inline constexpr const char* kMotionReduced = kGrownUpsMotionReduced;
 }  // namespace grown_ups
 
 // The page as both front ends build it, row by row from the top, below the title and the privacy

@@ -171,6 +171,8 @@ std::string_view cueName(game::Cue cue) {
             return "AnsweredWithRemainder";
         case game::Cue::ProblemScattered:
             return "ProblemScattered";
+        case game::Cue::FruitGlidesBack:
+            return "FruitGlidesBack";
         case game::Cue::MuteToggled:
             break;
     }

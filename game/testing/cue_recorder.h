@@ -21,7 +21,8 @@ namespace game {
 
 inline void PrintTo(Cue cue, std::ostream* out) {
     constexpr const char* kNames[] = {"FruitSnapped",          "PlateFilled",      "Answered",
-                                      "AnsweredWithRemainder", "ProblemScattered", "MuteToggled"};
+                                      "AnsweredWithRemainder", "ProblemScattered", "MuteToggled",
+                                      "FruitGlidesBack"};
     *out << kNames[static_cast<int>(cue)];
 }
 

@@ -45,9 +45,9 @@ std::string describe(const InputEvent& event) {
             break;
         case InputKind::Key:
             return std::string("key ") + (event.shift ? "Shift+" : "") +
-                   std::string(keyName(event.key));
+                   std::string(keyName(event.key)) + " at " + std::to_string(event.ms) + " ms";
     }
-    out << "(" << event.x << ", " << event.y << ")";
+    out << "(" << event.x << ", " << event.y << ") at " << event.ms << " ms";
     return out.str();
 }
 
@@ -66,20 +66,22 @@ void deliver(Pointer& pointer, Keyboard& keyboard, const InputEvent& event) {
             break;
         case InputKind::Press:
             keyboard.pointerUsed();
-            pointer.press(event.x, event.y, button);
+            pointer.press(event.x, event.y, button, event.ms);
             break;
         case InputKind::Release:
-            pointer.release(event.x, event.y, button);
+            pointer.release(event.x, event.y, button, event.ms);
             break;
         case InputKind::DoubleClick:
             keyboard.pointerUsed();
-            pointer.press(event.x, event.y, button);
-            pointer.release(event.x, event.y, button);
-            pointer.doublePress(event.x, event.y, button);
-            pointer.release(event.x, event.y, button);
+            pointer.press(event.x, event.y, button, event.ms);
+            pointer.release(event.x, event.y, button, event.ms);
+            // The second press is told to the keyboard too, as a front end tells every press.
+            keyboard.pointerUsed();
+            pointer.doublePress(event.x, event.y, button, event.ms);
+            pointer.release(event.x, event.y, button, event.ms);
             break;
         case InputKind::Key:
-            keyboard.press(event.key, event.shift);
+            keyboard.press(event.key, event.shift, false, event.ms);
             break;
     }
 }

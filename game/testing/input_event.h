@@ -2,7 +2,8 @@
 // One thing a child's hand does at the window: a mouse button pressed, released or double-clicked
 // (two quick clicks) at a point, the pointer moved to a point, or a key pressed, with Shift or
 // without. Points are in the pixels of the window's client area and may lie far outside it, as a
-// held mouse can.
+// held mouse can. Each event comes at a time, in milliseconds of the storm's own clock, which
+// tells a tap from a press held.
 #pragma once
 
 #include <array>
@@ -23,6 +24,7 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     Key key = Key::Down;  // for InputKind::Key
     bool shift = false;
+    int ms = 0;
     bool operator==(const InputEvent&) const = default;
 };
 

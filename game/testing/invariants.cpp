@@ -90,9 +90,20 @@ std::optional<BrokenInvariant> InvariantChecker::checkKeyboard() const {
         return broken("the lifted fruit has the ring", "fruit ", lift.fruit,
                       " is lifted and the ring is elsewhere");
     }
-    if (m_pointer->anyHeld()) {
-        return broken("no fruit is lifted while a mouse button is held", "fruit ", lift.fruit,
-                      " is lifted");
+    // A left press on the open plate keeps the fruit lifted until its release: a tap there puts
+    // it down. The press then holds nothing that moves: no free fruit, no other button.
+    const Control* grabbed = m_pointer->grabber();
+    const bool grabsFreeFruit = grabbed != nullptr && [&] {
+        for (int n = 1; n <= kFruitCount; ++n) {
+            if (m_fruit[n] == grabbed) return g.BerryState[n].Locked == 0;
+        }
+        return true;
+    }();
+    if (m_pointer->held(PointerButton::Right) || m_pointer->held(PointerButton::Middle) ||
+        grabsFreeFruit) {
+        return broken(
+            "no fruit is lifted while a mouse button is held but for a press on the open plate",
+            "fruit ", lift.fruit, " is lifted");
     }
     if (g.BerryState[lift.fruit].Locked != 0 || !m_fruit[lift.fruit]->visible()) {
         return broken("only a free fruit that shows is lifted", "fruit ", lift.fruit, " is lifted");

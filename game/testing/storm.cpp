@@ -54,7 +54,13 @@ InputEvent StormGenerator::next() {
 }
 
 InputEvent StormGenerator::event(InputKind kind, Point at, MouseButton button) {
-    const InputEvent made{kind, at.x, at.y, button};
+    // Mostly quick, as a child's hand is, now and then a pause; a tap's release mostly within the
+    // tap's time, sometimes just past it.
+    m_clock += m_tapping    ? m_choices.pick(560)
+               : chance(90) ? m_choices.pick(120)
+                            : m_choices.pick(2500);
+    InputEvent made{kind, at.x, at.y, button};
+    made.ms = m_clock;
     // An event that cannot happen is still made, for the window to drop, but changes nothing.
     if (!canHappen(made, m_held)) return made;
     const int index = static_cast<int>(button);
@@ -77,7 +83,12 @@ InputEvent StormGenerator::withButtonUp() {
         if (chance(85)) return event(InputKind::Release, m_pointer);
     }
     const int roll = m_choices.pick(100);
-    if (roll < 50) return event(InputKind::Press, onFruit());
+    if (roll < 42) return event(InputKind::Press, onFruit());
+    if (roll < 50) {
+        // A tap: pressed and let go where it was pressed, on a fruit or on the open plate.
+        m_tapping = true;
+        return event(InputKind::Press, chance(60) ? onFruit() : onOpenPlate());
+    }
     if (roll < 60) {
         m_clicking = true;
         return event(InputKind::Press, onClickable());
@@ -90,6 +101,14 @@ InputEvent StormGenerator::withButtonUp() {
 }
 
 InputEvent StormGenerator::whileDragging() {
+    if (m_tapping) {
+        if (chance(85)) {
+            const InputEvent made = event(InputKind::Release, m_pointer);
+            m_tapping = false;
+            return made;
+        }
+        m_tapping = false;
+    }
     const int roll = m_choices.pick(100);
     if (roll < 35) return event(InputKind::Move, ontoPlace());
     if (roll < 55) return event(InputKind::Move, anywhere());
@@ -109,6 +128,9 @@ InputEvent StormGenerator::key() {
     // the last one is answered.
     const bool idle = m_game.Divisor == 0 || m_game.FilledCount == m_game.Divisor;
     InputEvent made{InputKind::Key, m_pointer.x, m_pointer.y};
+    // Enter as fast as a key repeats, now and then a pause as long as the answer's.
+    m_clock += chance(90) ? m_choices.pick(120) : m_choices.pick(2500);
+    made.ms = m_clock;
     made.shift = chance(25);
     if (chance(idle ? 15 : 1)) {
         made.key = static_cast<Key>(static_cast<int>(Key::Digit1) + m_choices.pick(3));
@@ -169,6 +191,17 @@ StormGenerator::Point StormGenerator::onClickable() {
     // The version line reaches past the window's lower edge; a press there goes elsewhere.
     return {left + m_choices.pick(target.width),
             std::min(top + m_choices.pick(target.height), kClientHeight - 1)};
+}
+
+StormGenerator::Point StormGenerator::onOpenPlate() {
+    const PlateGroup* group = plateGroup(m_game.Divisor);
+    if (group == nullptr || m_game.CurrentPlate < 1 ||
+        m_game.PlateImages[m_game.CurrentPlate] == nullptr) {
+        return anywhere();
+    }
+    const Control& plate = *m_game.PlateImages[m_game.CurrentPlate];
+    return {plate.left() + m_choices.pick(group->width),
+            plate.top() + m_choices.pick(group->height)};
 }
 
 StormGenerator::Point StormGenerator::ontoPlace() {

@@ -2,7 +2,8 @@
 // Storms of events such as a child's hand makes, fast and anywhere: presses on any fruit, hidden
 // and locked ones too, drags that end on the places of any plate, exactly or nearly, or far outside
 // the window, clicks on the difficulty and equation pictures, the icons and the radio buttons,
-// every key of the game with Shift or without, other buttons, in any order. Each event is aimed at
+// every key of the game with Shift or without, other buttons, taps on fruit and on the open plate,
+// in any order, some quick and some slow. Each event is aimed at
 // what the window shows at that moment, so the generator asks for the next event only after the
 // last one was delivered.
 #pragma once
@@ -74,6 +75,7 @@ private:
     InputEvent key();
     Point onFruit();
     Point onClickable();
+    Point onOpenPlate();
     Point ontoPlace();
     Point anywhere();
     Point farAway();
@@ -86,6 +88,8 @@ private:
     Point m_pointer{0, 0};
     HeldButtons m_held{};
     bool m_clicking = false;  // a control was just pressed: most presses end in a click
+    bool m_tapping = false;   // a fruit or the open plate was just pressed: a tap, mostly
+    int m_clock = 0;          // the storm's milliseconds
 };
 
 }  // namespace game::testing

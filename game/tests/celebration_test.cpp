@@ -175,5 +175,49 @@ TEST(Celebration, TheFullPlatesAreThoseOfTheAnswer) {
     EXPECT_EQ(plates[1].width, plateGroup(5)->width);
 }
 
+// With less motion asked for: a glow round each full plate that only brightens and fades.
+TEST(TheCalmGlow, StaysRoundTheFullPlatesAndOnlyItsStrengthChanges) {
+    std::vector<CalmGlow> first;
+    Celebration::calmGlowAt(0, kThreePlates, first);
+    ASSERT_EQ(first.size(), kThreePlates.size());
+    for (std::size_t p = 0; p < kThreePlates.size(); ++p) {
+        const Rect& plate = kThreePlates[p];
+        EXPECT_EQ(first[p].around,
+                  (Rect{plate.left - kCalmGlowMargin, plate.top - kCalmGlowMargin,
+                        plate.width + 2 * kCalmGlowMargin, plate.height + 2 * kCalmGlowMargin}));
+    }
+    std::vector<CalmGlow> frame;
+    double brightest = 0;
+    int brightestAt = 0;
+    double last = -1;
+    bool rising = true;
+    for (int ms = 0; ms < Celebration::kDurationMs; ms += 20) {
+        Celebration::calmGlowAt(ms, kThreePlates, frame);
+        ASSERT_EQ(frame.size(), first.size()) << ms << " ms";
+        for (std::size_t p = 0; p < frame.size(); ++p) {
+            EXPECT_EQ(frame[p].around, first[p].around) << "it moved at " << ms << " ms";
+            EXPECT_EQ(frame[p].strength, frame[0].strength) << "every plate alike";
+        }
+        const double strength = frame[0].strength;
+        EXPECT_GE(strength, 0);
+        EXPECT_LE(strength, 1);
+        // Once up and once down: no flashing.
+        if (rising && strength < last) rising = false;
+        if (!rising) {
+            EXPECT_LE(strength, last + 1e-12) << ms << " ms";
+        }
+        if (strength > brightest) {
+            brightest = strength;
+            brightestAt = ms;
+        }
+        last = strength;
+    }
+    EXPECT_GT(brightest, 0.9);
+    EXPECT_GT(brightestAt, Celebration::kDurationMs / 4);
+    EXPECT_LT(brightestAt, Celebration::kDurationMs * 3 / 4);
+    Celebration::calmGlowAt(Celebration::kDurationMs, kThreePlates, frame);
+    EXPECT_TRUE(frame.empty()) << "over with the celebration";
+}
+
 }  // namespace
 }  // namespace game::testing

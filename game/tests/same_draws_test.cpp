@@ -9,8 +9,8 @@
 #include <random>
 
 #include "game.h"
-#include "random.h"
 #include "model_window.h"
+#include "random.h"
 #include "testing/monkey.h"
 #include "testing/storm.h"
 
@@ -83,12 +83,14 @@ TEST(SameDraws, SeededProblemsAndStormsPlayTheSameOnEveryBuild) {
             fingerprint.add(static_cast<int>(event.kind));
             fingerprint.add(event.x);
             fingerprint.add(event.y);
-            ASSERT_FALSE(play.play(event).has_value());
+            fingerprint.add(event.ms);
+            const auto broken = play.play(event);
+            ASSERT_FALSE(broken.has_value()) << *broken << " at " << describe(event);
             fingerprint.add(play.game());
         }
     }
 
-    EXPECT_EQ(fingerprint.value(), 0x1b9db9757c04079du)
+    EXPECT_EQ(fingerprint.value(), 0xa9d06569e77b73eu)
         << "The seeded games played differently from the figure every build shares: a draw left "
            "to a standard distribution (each library draws its own way), or a rule of the "
            "scatter or the drag changed.";

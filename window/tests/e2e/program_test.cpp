@@ -392,6 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadOption{"TenThousandCommas",
                   {"--divisors", std::string(10000, ',')},
                   {"--divisors ,", takes("divisors")}},
+        BadOption{
+            "AScanningNoSwitchMakes", {"--scan", "sometimes"}, {"--scan sometimes", takes("scan")}},
+        BadOption{"ARingTooSlow", {"--scan-every", "9"}, {"--scan-every 9", takes("scan-every")}},
         BadOption{"NoSuchOption", {"--colour", "blue"}, {"--colour", "--divisors"}},
         BadOption{"ALanguageTheGameDoesNotSpeak", {"--lang", "de"}, {"--lang de", "ja, en"}}),
     [](const ::testing::TestParamInfo<BadOption>& info) { return std::string(info.param.name); });
@@ -407,6 +410,7 @@ TEST(TheProgramWithoutADisplay, ListsEveryOptionForHelp) {
         }
     }
     EXPECT_NE(ended.out.find("--version"), std::string::npos);
+    EXPECT_NE(ended.out.find("--reduce-motion"), std::string::npos);
 }
 
 TEST(TheProgramWithoutADisplay, PrintsItsVersion) {
