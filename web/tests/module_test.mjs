@@ -30,6 +30,8 @@ for (const name of new Set(declared)) {
 const text = (pointer) => module.UTF8ToString(pointer);
 const json = (pointer) => JSON.parse(text(pointer));
 const [PRESS, MOVE, RELEASE, LEFT] = [0, 2, 3, 0];
+// The page's clock, a frame on with each event.
+let clock = 1000;
 
 module._poterin_start(20101205);
 const controls = json(module._poterin_form());
@@ -37,7 +39,7 @@ const byName = new Map(controls.map((control) => [control.name, control]));
 
 // One pointer event, its changes drawn into the page's copy, and the invariants still hold.
 function pointer(op, x, y) {
-    module._poterin_pointer(op, x, y, LEFT);
+    module._poterin_pointer(op, x, y, LEFT, clock += 16);
     for (const [index, change] of json(module._poterin_changes())) {
         Object.assign(controls[index], change);
     }
