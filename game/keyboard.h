@@ -69,6 +69,12 @@ public:
     // The child pressed a mouse button: the ring hides until the next key. Call it before the
     // pointer hears the press; the pointer then tells whether the press puts a lifted fruit back.
     void pointerUsed();
+    // A press that the pointer's rules never hear (a hold on the version line): the ring hides
+    // and a lifted fruit is back where it lay.
+    void pointerTakenElsewhere() {
+        pointerUsed();
+        putBack();
+    }
 
     // Time passing, by the front end's clock: while scanning by itself the ring steps on every
     // scanEveryMs(), and the answer's hold ends. A front end calls it at least every

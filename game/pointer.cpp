@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "form.h"
-#include "screen_reader.h"
 
 namespace game {
 
@@ -17,9 +16,8 @@ Pointer::Pointer(Game& game, Window& window) : m_game(game) {
         if (row.fruit == 0 && row.onClick == nullptr) continue;
         Control* control = window.findControl(row.name);
         if (control == nullptr) continue;
-        const bool radio = row.kind == ControlKind::RadioButton;
-        Control* caption = radio ? window.findControl(captionOf(row.name)) : nullptr;
-        m_targets.push_back({control, row.fruit, row.onClick, radio, caption});
+        m_targets.push_back(
+            {control, row.fruit, row.onClick, row.kind == ControlKind::RadioButton});
     }
 }
 
@@ -31,16 +29,10 @@ void Pointer::setPixelScale(double gamePxPerLogicalPx) {
 Area Pointer::ownArea(const Target& target) const {
     const Control& control = *target.control;
     Area area{control.left(), control.top(), control.width(), control.height()};
-    // A radio button is chosen by its caption too, as a label chooses its button.
-    if (target.caption != nullptr && target.caption->visible()) {
-        const Control& caption = *target.caption;
-        const int right = std::max(area.left + area.width, caption.left() + caption.width());
-        const int bottom = std::max(area.top + area.height, caption.top() + caption.height());
-        area.left = std::min(area.left, caption.left());
-        area.top = std::min(area.top, caption.top());
-        area.width = right - area.left;
-        area.height = bottom - area.top;
-    }
+    // A radio button is chosen by its caption too, as a label chooses its button: the caption
+    // reads on to the window's edge in every language, so the row does too, however wide each
+    // front end's font draws the words.
+    if (target.radio) area.width = std::max(area.width, kClientWidth - area.left);
     return area;
 }
 

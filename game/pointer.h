@@ -108,8 +108,8 @@ public:
     // Who hears of presses and taps; nullptr for nobody.
     void setListener(PointerListener* listener) { m_listener = listener; }
     // Where a press reaches `control`: its own rectangle, grown evenly to the least target where
-    // it is smaller, a radio button's taking in its caption. Where two grown areas overlap, a
-    // press goes to the control whose own rectangle is nearer.
+    // it is smaller, a radio button's taking in its caption to the window's edge. Where two grown
+    // areas overlap, a press goes to the control whose own rectangle is nearer.
     Area pressableArea(const Control& control) const;
     // The front end lost the pointer without a release (another window took it): the grab ends
     // and a dragged fruit is let go where it is.
@@ -135,7 +135,6 @@ private:
         int fruit;                // 1 … 64 for a fruit picture, else 0
         void (Game::*onClick)();  // a picture's click, or a radio button becoming checked
         bool radio;
-        Control* caption;  // a radio button's caption, which a press chooses it by too
     };
 
     void moveTo(int x, int y);

@@ -46,6 +46,7 @@ void CelebrationItem::start(const game::Celebration& celebration, bool remainder
 void CelebrationItem::stop() {
     m_frames.stop();
     m_sparks.clear();
+    m_calm.clear();
     m_lighting = {};
     m_parts = {};
     if (!m_drawn.isEmpty()) update(m_drawn);
@@ -59,7 +60,12 @@ void CelebrationItem::advance() {
         stop();
         return;
     }
-    m_celebration.sparksAt(static_cast<int>(ms), m_sparks);
+    if (m_calmPlates.empty()) {
+        m_celebration.sparksAt(static_cast<int>(ms), m_sparks);
+    } else {
+        m_sparks.clear();
+        game::Celebration::calmGlowAt(static_cast<int>(ms), m_calmPlates, m_calm);
+    }
     m_lighting = game::lightingAt(static_cast<int>(ms), m_remainder);
     m_parts = m_partsNow && (m_lighting.quotient > 0 || m_lighting.remainder > 0) ? m_partsNow()
                                                                                   : AnswerParts{};
@@ -95,6 +101,12 @@ constexpr double kDigitGap = game::kLook.glowDigitGap;
 
 QRectF CelebrationItem::glowExtent() const {
     QRectF extent;
+    const game::CalmGlowLook& calm = game::kCalmGlowLook;
+    const double calmReach = calm.lineWidth / 2 + calm.blur + 2;
+    for (const game::CalmGlow& glow : m_calm) {
+        extent |= QRectF(glow.around.left, glow.around.top, glow.around.width, glow.around.height)
+                      .adjusted(-calmReach, -calmReach, calmReach, calmReach);
+    }
     const double reach = game::kLook.glowWidth / 2 + kDigitGap + 2;
     for (const Lit* lit : {&m_parts.quotient, &m_parts.remainder}) {
         if (!lit->digit.isEmpty()) extent |= lit->digit.adjusted(-reach, -reach, reach, reach);
@@ -122,7 +134,30 @@ void CelebrationItem::paintGlow(QPainter* painter, const Lit& lit, double streng
     }
 }
 
+void CelebrationItem::paintCalmGlow(QPainter* painter) const {
+    const game::CalmGlowLook& look = game::kCalmGlowLook;
+    painter->setBrush(Qt::NoBrush);
+    // The light spreads from the line in wider, fainter strokes: a soft edge without a blur pass.
+    constexpr int kStrokes = 4;
+    for (const game::CalmGlow& glow : m_calm) {
+        const QRectF ring(glow.around.left, glow.around.top, glow.around.width, glow.around.height);
+        for (int k = kStrokes - 1; k >= 0; --k) {
+            QColor colour(look.red, look.green, look.blue);
+            colour.setAlphaF(static_cast<float>(glow.strength / (1 << k)));
+            const double width = look.lineWidth + 2 * look.blur * k / (kStrokes - 1);
+            painter->setPen(QPen(colour, width));
+            painter->drawRoundedRect(ring, look.radius, look.radius);
+        }
+    }
+}
+
 void CelebrationItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!m_calm.empty()) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        paintCalmGlow(painter);
+        painter->restore();
+    }
     // The glow first, under the stars and not cut: the digits it rings are in the answer row.
     if (m_lighting.quotient > 0 || m_lighting.remainder > 0) {
         painter->save();

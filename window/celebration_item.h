@@ -39,6 +39,10 @@ public:
     // stands at each frame: a fruit left over may be dragged while it glows.
     void start(const game::Celebration& celebration, bool remainder = false,
                std::function<AnswerParts()> parts = {});
+    // With less motion asked for: the celebration that starts next is a calm glow round these
+    // plates instead of stars; empty for the stars.
+    void setCalmPlates(std::vector<game::Rect> plates) { m_calmPlates = std::move(plates); }
+    const std::vector<game::CalmGlow>& calmGlow() const { return m_calm; }
     void stop();
     bool playing() const { return isVisible(); }
     // The milliseconds the celebration is timed by; a test sets a clock of its own.
@@ -56,6 +60,7 @@ private:
     QRectF extentOf(const std::vector<game::Spark>& sparks) const;
     QRectF glowExtent() const;
     void paintGlow(QPainter* painter, const Lit& lit, double strength) const;
+    void paintCalmGlow(QPainter* painter) const;
 
     std::function<QPixmap(game::SparkPicture)> m_pictureOf;
     QPixmap m_star;
@@ -71,6 +76,8 @@ private:
     AnswerParts m_parts;
     game::AnswerLighting m_lighting;
     QTimer m_frames;
+    std::vector<game::Rect> m_calmPlates;
+    std::vector<game::CalmGlow> m_calm;
 };
 
 }  // namespace window

@@ -16,6 +16,16 @@ std::string option(std::string_view key) { return "--" + std::string(key); }
 // The lock is a switch: --lock alone turns it on.
 bool isFlag(std::string_view key) { return key == game::setting::kLock; }
 
+// Switches that stand for a setting's value, as a person would look for them.
+struct Shorthand {
+    const char* option;
+    std::string_view key;
+    const char* value;
+};
+constexpr Shorthand kShorthands[] = {
+    {"--reduce-motion", game::setting::kMotion, "reduced"},
+};
+
 std::string takes(std::string_view key) {
     return option(key) + " takes " + std::string(game::acceptedValues(key));
 }
@@ -29,6 +39,7 @@ CommandLine refusal(const std::string& what) {
 std::string optionList() {
     std::string list;
     for (const std::string_view key : game::settingKeys()) list += option(key) + ", ";
+    for (const Shorthand& shorthand : kShorthands) list += std::string(shorthand.option) + ", ";
     return list + "--help, --version";
 }
 
@@ -42,6 +53,13 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& lan
             return {CommandLine::Outcome::Help, {}, {}};
         }
         if (argument == QLatin1String("--version")) return {CommandLine::Outcome::Version, {}, {}};
+        const auto shorthand =
+            std::find_if(std::begin(kShorthands), std::end(kShorthands),
+                         [&](const Shorthand& s) { return argument == QLatin1String(s.option); });
+        if (shorthand != std::end(kShorthands)) {
+            line.settings.emplace_back(std::string(shorthand->key), shorthand->value);
+            continue;
+        }
         if (!argument.startsWith(QLatin1String("--"))) {
             return refusal(argument.toStdString() + ": no such option; the options are " +
                            optionList());
@@ -120,6 +138,11 @@ std::string helpText(const QStringList& languages,
                                    : fromView(game::acceptedValues(key));
         describe(fromView(option(key)) + QStringLiteral(" VALUE"),
                  label + QStringLiteral(": ") + values);
+    }
+    for (const Shorthand& shorthand : kShorthands) {
+        describe(
+            QLatin1String(shorthand.option),
+            QStringLiteral("--%1 %2").arg(fromView(shorthand.key), QLatin1String(shorthand.value)));
     }
     describe(QStringLiteral("-h, --help"), QStringLiteral("Shows this help."));
     describe(QStringLiteral("--version"), QStringLiteral("Shows the version."));

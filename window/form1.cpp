@@ -90,6 +90,13 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_door = std::make_unique<game::GrownUpsDoor>(*this);
     m_started.start();
     m_clock = [this] { return m_started.nsecsElapsed() / 1e6; };
+    m_inputClock = m_clock;
+    m_keyboardTimer.setInterval(game::Keyboard::kTickEveryMs);
+    connect(&m_keyboardTimer, &QTimer::timeout, this, &Form1::keyboardTick);
+    m_keyboardTimer.start();
+    m_glideTimer.setTimerType(Qt::PreciseTimer);
+    m_glideTimer.setInterval(16);
+    connect(&m_glideTimer, &QTimer::timeout, this, &Form1::glideTick);
     m_holdTimer.setInterval(kHoldFrameMs);
     connect(&m_holdTimer, &QTimer::timeout, this, &Form1::holdTick);
     connect(&m_handTimer, &QTimer::timeout, this, &Form1::handTick);
@@ -246,16 +253,18 @@ void Form1::point(const QMouseEvent& event) {
     switch (event.type()) {
         case QEvent::MouseButtonPress:
             m_keyboard->pointerUsed();
-            m_pointer->press(x, y, button);
+            m_pointer->press(x, y, button, m_inputClock());
             showKeyboard();
             break;
         case QEvent::MouseButtonDblClick:
             m_keyboard->pointerUsed();
-            m_pointer->doublePress(x, y, button);
+            m_pointer->doublePress(x, y, button, m_inputClock());
             showKeyboard();
             break;
         case QEvent::MouseButtonRelease:
-            m_pointer->release(x, y, button);
+            m_pointer->release(x, y, button, m_inputClock());
+            // A tap lifts or puts down a fruit at its release.
+            showKeyboard();
             break;
         default:
             m_pointer->move(x, y);
@@ -345,8 +354,12 @@ void Form1::cue(game::Cue cue) {
     if (m_accessibility != nullptr) m_accessibility->cue(cue);
     switch (cue) {
         case game::Cue::ProblemScattered: {
-            // A new problem ends the celebration of the last one at once.
+            // A new problem ends the celebration of the last one at once, and a glide.
             m_celebration->stop();
+            if (m_gliding != nullptr) {
+                m_gliding->setTransform(QTransform());
+                m_gliding = nullptr;
+            }
             const bool firstOfDevice = !m_problemShown;
             if (firstOfDevice) {
                 m_problemShown = true;
@@ -362,9 +375,21 @@ void Form1::cue(game::Cue cue) {
             m_hint.answered();
             handTick();
             const std::vector<game::Rect> plates = game::filledPlates(*m_game);
+            // Less motion: a calm glow round the full plates instead of the stars.
+            m_celebration->setCalmPlates(
+                m_game->settings().reduceMotion ? plates : std::vector<game::Rect>{});
             m_celebration->start(
                 game::Celebration(plates, QRandomGenerator::global()->generate64()),
                 cue == game::Cue::AnsweredWithRemainder, [this] { return answerParts(); });
+            break;
+        }
+        case game::Cue::FruitGlidesBack: {
+            if (m_gliding != nullptr) m_gliding->setTransform(QTransform());
+            m_glide = m_game->glide();
+            m_gliding = item("Image" + std::to_string(m_glide.fruit));
+            m_glideStarted = m_clock();
+            glideTick();
+            if (m_gliding != nullptr) m_glideTimer.start();
             break;
         }
         case game::Cue::MuteToggled: {
@@ -414,9 +439,30 @@ bool Form1::keyPressed(const QKeyEvent& event) {
     }
     const bool shift =
         event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
-    m_keyboard->press(*key, shift, event.isAutoRepeat());
+    m_keyboard->press(*key, shift, event.isAutoRepeat(), m_inputClock());
     showKeyboard();
     return true;
+}
+
+void Form1::keyboardTick() {
+    if (m_keyboard->tick(m_inputClock())) showKeyboard();
+}
+
+void Form1::glideTick() {
+    if (m_gliding == nullptr) {
+        m_glideTimer.stop();
+        return;
+    }
+    // The fruit already stands where it goes; it is drawn shifted back along the way it came.
+    const double ms = m_clock() - m_glideStarted;
+    const game::GlidePoint at = game::glideAt(m_glide, ms, m_game->settings().reduceMotion);
+    m_gliding->setTransform(
+        QTransform::fromTranslate(at.left - m_glide.toLeft, at.top - m_glide.toTop));
+    if (ms >= game::kGlideMs || m_game->settings().reduceMotion) {
+        m_gliding->setTransform(QTransform());
+        m_gliding = nullptr;
+        m_glideTimer.stop();
+    }
 }
 
 void Form1::showKeyboard() {
@@ -457,7 +503,7 @@ bool Form1::doorTakes(QEvent::Type type, game::PointerButton button, int x, int 
             }
             // Any press hides the keyboard's ring and puts a lifted fruit back; the game's pointer
             // never hears of this one.
-            m_keyboard->pointerUsed();
+            m_keyboard->pointerTakenElsewhere();
             showKeyboard();
             m_pressOnDoor = true;
             break;
@@ -495,8 +541,8 @@ void Form1::handActed() {
 }
 
 void Form1::handTick() {
-    // There is no reduced-motion setting on the desktop yet.
-    const std::optional<game::HandFrame> frame = m_hint.frame(m_clock(), *m_game, false);
+    const std::optional<game::HandFrame> frame =
+        m_hint.frame(m_clock(), *m_game, m_game->settings().reduceMotion);
     if (frame) {
         const auto* fruit =
             static_cast<const PictureItem*>(item("Image" + std::to_string(frame->fruit)));
@@ -584,6 +630,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
                                  size.height() / qreal(game::kClientHeight));
     const bool oneToOne = size == QSize(game::kClientWidth, game::kClientHeight);
     setTransform(oneToOne ? QTransform() : QTransform::fromScale(scale, scale));
+    // A tap's slop and a fingertip's target are logical pixels of the screen, whatever the scale.
+    if (m_pointer != nullptr && scale > 0) m_pointer->setPixelScale(oneToOne ? 1.0 : 1.0 / scale);
     setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
     setRenderHint(QPainter::Antialiasing, !oneToOne);
 }

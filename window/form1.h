@@ -88,8 +88,20 @@ public:
     void useSettings(SettingsLayers layers);
     const game::GrownUpsDoor& door() const { return *m_door; }
     const HoldRingItem& holdRing() const { return *m_holdRing; }
-    // The milliseconds the door's hold and the hand are timed by; a test sets a clock of its own.
-    void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
+    // The milliseconds the door's hold and the hand are timed by, and the presses, releases and
+    // keys (a tap, the answer's hold); a test sets a clock of its own.
+    void setClock(std::function<double()> clock) {
+        m_clock = clock;
+        m_inputClock = std::move(clock);
+    }
+    // The presses', releases' and keys' clock alone.
+    void setInputClock(std::function<double()> clock) { m_inputClock = std::move(clock); }
+    // Time passed for the keyboard's rules: the scanning ring steps, the answer's hold ends. A
+    // timer calls it every Keyboard::kTickEveryMs.
+    void keyboardTick();
+    // The fruit gliding back where the rules' glide says it is by the clock; a timer calls it
+    // while the glide lasts.
+    void glideTick();
     // Time passed during a hold on the version line: the counting ring fills, and at its end the
     // page opens. A timer calls it while the hold lasts.
     void holdTick();
@@ -160,6 +172,12 @@ private:
     QTimer m_holdTimer;
     QElapsedTimer m_started;
     std::function<double()> m_clock;
+    std::function<double()> m_inputClock;
+    QTimer m_keyboardTimer;
+    QTimer m_glideTimer;
+    ControlItem* m_gliding = nullptr;  // the fruit drawn on its way back, while it glides
+    game::Glide m_glide;
+    double m_glideStarted = 0;
     bool m_pressOnDoor = false;  // the left press being held began on the version line
     SettingsLayers m_layers;
     QPointer<GrownUpsPage> m_page;

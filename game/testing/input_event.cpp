@@ -75,6 +75,8 @@ void deliver(Pointer& pointer, Keyboard& keyboard, const InputEvent& event) {
             keyboard.pointerUsed();
             pointer.press(event.x, event.y, button, event.ms);
             pointer.release(event.x, event.y, button, event.ms);
+            // The second press is told to the keyboard too, as a front end tells every press.
+            keyboard.pointerUsed();
             pointer.doublePress(event.x, event.y, button, event.ms);
             pointer.release(event.x, event.y, button, event.ms);
             break;

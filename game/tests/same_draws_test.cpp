@@ -90,7 +90,7 @@ TEST(SameDraws, SeededProblemsAndStormsPlayTheSameOnEveryBuild) {
         }
     }
 
-    EXPECT_EQ(fingerprint.value(), 0xf13dcf7c4d6e11a3u)
+    EXPECT_EQ(fingerprint.value(), 0x27ef2fa68b019d20u)
         << "The seeded games played differently from the figure every build shares: a draw left "
            "to a standard distribution (each library draws its own way), or a rule of the "
            "scatter or the drag changed.";

@@ -49,6 +49,9 @@ public:
         // A storm's hold on the version line never lasts the three seconds that open the
         // grown-up's page, however slowly the machine delivers it: the storms play the game.
         m_form.setClock([] { return 0.0; });
+        // The presses, releases and keys come at the storm's own times, as the plain window
+        // hears them: a tap there is a tap here.
+        m_form.setInputClock([this] { return m_eventMs; });
         m_form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_form));
         m_checker.watch(m_form.keyboard(), m_form.pointer());
@@ -62,6 +65,7 @@ public:
     }
 
     std::optional<BrokenInvariant> play(const InputEvent& event) {
+        m_eventMs = event.ms;
         deliver(event);
         // The screen is drawn now and then, as a running window draws it between events: the
         // test library's events come faster than the platform asks for a frame.
@@ -112,6 +116,7 @@ private:
     static constexpr int kEventsPerFrame = 16;
 
     std::uint64_t m_clock;
+    double m_eventMs = 0;
     long m_delivered = 0;
     game::ClockRandom m_random;
     window::Form1 m_form;
@@ -222,17 +227,31 @@ private:
         switch (event.kind) {
             case InputKind::Press:
             case InputKind::DoubleClick:
-                if (m_held) return true;
+                if (m_held) {
+                    m_swallowed[static_cast<int>(event.button)] = event.kind == InputKind::Press;
+                    return true;
+                }
                 if (event.button != MouseButton::Left || !m_door.press(event.x, event.y, 0)) {
                     return false;
                 }
-                m_plain.keyboard().pointerUsed();
+                m_plain.keyboard().pointerTakenElsewhere();
                 // A double click has let go again by its end.
                 m_held = event.kind == InputKind::Press;
                 if (!m_held) m_door.release();
                 return true;
             case InputKind::Release:
+                if (!m_held && m_swallowed[static_cast<int>(event.button)]) {
+                    // A button pressed during the hold and let go after it is still nobody's,
+                    // but its release somewhere new moves the pointer there first, as the
+                    // platform tells a release away from the last move.
+                    m_swallowed[static_cast<int>(event.button)] = false;
+                    m_plain.play({InputKind::Move, event.x, event.y});
+                    return true;
+                }
                 if (!m_held) return false;
+                if (event.button != MouseButton::Left) {
+                    m_swallowed[static_cast<int>(event.button)] = false;
+                }
                 m_door.release();
                 if (event.button == MouseButton::Left) m_held = false;
                 return true;
@@ -249,7 +268,8 @@ private:
 
     PlainPlay& m_plain;
     game::GrownUpsDoor m_door;
-    bool m_held = false;  // the left press being held began on the version line
+    bool m_held = false;        // the left press being held began on the version line
+    HeldButtons m_swallowed{};  // pressed during the hold, and not yet let go
 };
 
 TEST(WindowMonkey, AStormPlayedThroughBothWindowsLeavesTheSameGameAfterEveryEvent) {
