@@ -50,8 +50,7 @@ const char* poterin_stage(void);
 // poterin_stage().pictures, "" for none; drawn at its own size unless `stretched`. `backing`: what
 // a label has behind its text (poterin_stage().look); a badge's width and height are its disc's.
 // `fruit`: 1 … 64 for a fruit the child drags, else 0. A label's width and height are 0: it is as
-// large as its text in its style; a radio button's caption is as wide as poterin_label_width()
-// says and as high as its line, for a press on it chooses its button. `faces`: the first one the
+// large as its text in its style. `faces`: the first one the
 // system has; `proportional` false for a face whose letters are all one width. Reading the form
 // counts as reading the changes.
 const char* poterin_form(void);

@@ -458,15 +458,6 @@ void Session::setLabelWidth(int index, double width) {
     const game::FormRow& row = game::formControls()[i];
     const int inside = game::leftInside(row, static_cast<int>(std::ceil(measured)));
     if (inside != row.left) m_window.controls()[i]->setLeft(inside);
-    // A radio button's caption chooses it, over the text as the page draws it, as a label does on
-    // the desktop.
-    for (const game::FormRow& radio : game::formControls()) {
-        if (radio.kind == game::ControlKind::RadioButton &&
-            game::captionOf(radio.name) == row.name) {
-            m_window.controls()[i]->setSize(static_cast<int>(std::ceil(measured)),
-                                            game::lineHeight(row.font));
-        }
-    }
 }
 
 void Session::setAnswerWords(game::AnswerWords words, game::AnswerRowWidths widths) {

@@ -1244,7 +1244,7 @@ TEST(ModuleApi, ASmallControlTakesAPressOverAFingertipAtThePagesScale) {
         EXPECT_EQ(read(poterin_state()).at("muted").get<bool>(), c.reaches);
     }
     Page page(20101205);
-    // The page measured the caption あり as it draws it.
+    // The page measured the caption あり as it draws it; a press on it anywhere chooses.
     poterin_label_width(page.indexOf("Label13"), 26);
     page.drawChanges();
     const Json& caption = page.control("Label13");
