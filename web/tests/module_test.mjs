@@ -84,7 +84,7 @@ const handed = new Set([...Object.values(kBrowserKeys.byKey), ...Object.values(k
 for (const name of handed) assert.ok(Object.hasOwn(keys, name), `the page hands over a key "${name}" the module lacks`);
 for (const name of Object.keys(keys)) assert.ok(handed.has(name), `no key of the browser is the module's "${name}"`);
 // A key by the number the module gave it reaches the game: M switches the sound off.
-assert.equal(module._poterin_key(keys.M, 0, 0), 1);
+assert.equal(module._poterin_key(keys.M, 0, 0, 0), 1);
 assert.equal(module._poterin_muted(), 1);
 
 console.log(`module: ${new Set(declared).size} functions, a problem of ${state.fruit} ÷ ${state.divisor}`);
