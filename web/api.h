@@ -201,7 +201,8 @@ void poterin_hand_acted(double ms);
 //  height, picture}}}: active while the page should ask again each frame (a hand shows, or will
 // without a move); shown while one does: the picture of the fruit it carries and the hand's
 // picture, each drawn stretched over its rectangle at `opacity` (0 … 1), over everything and
-// taking no pointer. `reducedMotion` 1: the hand does not move but shows still, before and after.
+// taking no pointer. `reducedMotion` 1, or poterin_reduced_motion(): the hand does not move but
+// shows still, before and after.
 const char* poterin_hand(double ms, int reducedMotion);
 
 // For tests and the page's own checks:
