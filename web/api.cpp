@@ -51,16 +51,36 @@ POTERIN_EXPORT const char* poterin_changes(void) {
     return hand(session ? session->changes() : "[]");
 }
 
-POTERIN_EXPORT void poterin_pointer(int op, int x, int y, int button) {
+POTERIN_EXPORT void poterin_pointer(int op, int x, int y, int button, double ms) {
     if (!session || op < 0 || op > 4) return;
     // A page's event may carry any number; it is held within the rules' limit before anything
     // works with it.
     session->pointer(static_cast<web::PointerOp>(op), game::pointerCoordinate(x),
-                     game::pointerCoordinate(y), button);
+                     game::pointerCoordinate(y), button, clockTime(ms));
 }
 
-POTERIN_EXPORT int poterin_key(int key, int shift, int repeated) {
-    return session && session->key(key, shift != 0, repeated != 0) ? 1 : 0;
+POTERIN_EXPORT void poterin_set_pixel_scale(double stagePxPerCssPx) {
+    if (session && std::isfinite(stagePxPerCssPx)) session->setPixelScale(stagePxPerCssPx);
+}
+
+POTERIN_EXPORT const char* poterin_pressable(int index) {
+    return hand(session ? session->pressable(index) : "{}");
+}
+
+POTERIN_EXPORT int poterin_tick(double ms) {
+    return session && session->tick(clockTime(ms)) ? 1 : 0;
+}
+
+POTERIN_EXPORT void poterin_set_reduced_motion_asked(int asked) {
+    if (session) session->setReducedMotionAsked(asked != 0);
+}
+
+POTERIN_EXPORT int poterin_reduced_motion(void) {
+    return session && session->reducedMotion() ? 1 : 0;
+}
+
+POTERIN_EXPORT int poterin_key(int key, int shift, int repeated, double ms) {
+    return session && session->key(key, shift != 0, repeated != 0, clockTime(ms)) ? 1 : 0;
 }
 
 POTERIN_EXPORT const char* poterin_keys(void) {
@@ -107,6 +127,14 @@ POTERIN_EXPORT int poterin_muted(void) { return session && session->muted() ? 1 
 
 POTERIN_EXPORT const char* poterin_sparks(double ms) {
     return hand(session ? session->sparks(ms) : "[]");
+}
+
+POTERIN_EXPORT const char* poterin_calm_glow(double ms) {
+    return hand(session ? session->calmGlow(ms) : "[]");
+}
+
+POTERIN_EXPORT const char* poterin_glide(double ms) {
+    return hand(session ? session->glide(ms) : "{}");
 }
 
 POTERIN_EXPORT const char* poterin_glow(double ms) {

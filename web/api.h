@@ -20,14 +20,18 @@ extern "C" {
 // the first start answers as for an empty game: "[]", "{}" or 0.
 void poterin_start(double seed);
 
-// {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
+// {width, height, background:"#rrggbb", celebrationMs, fadedOpacity, tickEveryMs, glideMs,
+//  leastTargetPx, calmGlow:{colour:"#rrggbb", line, radius, blur},
 //  celebrationClip:{left, top, width, height},
 //  answerWords:{context, equals, remainder, times, plus, digit},
 //  turn:{picture, size, context, words},
 //  look:{softBacking:"#rrggbb", softBackingOpacity, softBackingPad, softBackingRadius,
 //        badgeFill:"#rrggbb", badgeEdge:"#rrggbb", badgeEdgeWidth},
 //  pictures:[{name, width, height, alpha}]}:
-// the stage and every picture a control may name; the same for every game. fadedOpacity: how a
+// the stage and every picture a control may name; the same for every game. tickEveryMs: how often
+// the page calls poterin_tick(); glideMs: how long a fruit glides back; leastTargetPx: the least
+// a press reaches, in CSS px; calmGlow: how the calm glow's ring is drawn, `line` wide with its
+// corners `radius` along the middle of the line, blurred `blur` beyond it. fadedOpacity: how a
 // fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
 // drawn; answerWords: the answer row's words and the check's signs as the game writes them and
 // the context of their translations, and the digit whose width stands for every digit's, for
@@ -49,8 +53,9 @@ const char* poterin_stage(void);
 // poterin_stage().pictures, "" for none; drawn at its own size unless `stretched`. `backing`: what
 // a label has behind its text (poterin_stage().look); a badge's width and height are its disc's.
 // `fruit`: 1 … 64 for a fruit the child drags, else 0. A label's width and height are 0: it is as
-// large as its text in its style. `faces`: the first one the system has; `proportional` false for a
-// face whose letters are all one width. Reading the form counts as reading the changes.
+// large as its text in its style. `faces`: the first one the
+// system has; `proportional` false for a face whose letters are all one width. Reading the form
+// counts as reading the changes.
 const char* poterin_form(void);
 
 // What changed since the last poterin_form() or poterin_changes(), flat, by control index:
@@ -60,12 +65,39 @@ const char* poterin_form(void);
 const char* poterin_changes(void);
 
 // The pointer, to the shared pointer rules (game/pointer.h): which control hears it, the drag,
-// clicks, the radio buttons' focus. op 0 press, 1 the second press of a double click, 2 move,
-// 3 release, 4 cancel (the page lost the pointer: a dragged fruit stays where it is); button
-// 0 left, 1 right, 2 middle (ignored for move and cancel). An unknown op or button is dropped.
-// x and y may be any int: farther than game::kPointerLimit from the stage's origin they count as
-// at that limit.
-void poterin_pointer(int op, int x, int y, int button);
+// clicks, taps, the radio buttons' focus. op 0 press, 1 the second press of a double click,
+// 2 move, 3 release, 4 cancel (the page lost the pointer: a dragged fruit stays where it is);
+// button 0 left, 1 right, 2 middle (ignored for move and cancel). An unknown op or button is
+// dropped. x and y may be any int: farther than game::kPointerLimit from the stage's origin they
+// count as at that limit. `ms`: when, on the page's clock (the event's timeStamp), for presses
+// and releases: a left press and release that moves no more than game::kTapSlopLogicalPx CSS px
+// and is quicker than game::kTapMaxMs is a tap, which lifts a fruit or puts it down as Enter does.
+void poterin_pointer(int op, int x, int y, int button, double ms);
+
+// How many stage pixels one CSS pixel is (1 / the stage's scale), at the start and on every
+// resize or zoom: the tap's slop and the least target a press reaches
+// (game::kLeastTargetLogicalPx CSS px) follow from it. A scale that is no number or not above 0
+// is dropped.
+void poterin_set_pixel_scale(double stagePxPerCssPx);
+
+// {left, top, width, height}: where a press reaches the control at `index` of poterin_form(), in
+// stage pixels: its rectangle, a radio button's taking in its caption, grown round its middle to
+// the least target; "{}" for an index that is none. For the page's tests.
+const char* poterin_pressable(int index);
+
+// Time passing, `ms` on the page's clock: the page calls it every poterin_stage().tickEveryMs for
+// the whole visit. A switch scanning by itself steps the ring, and the answer's hold ends (the
+// keys that would start a problem wait for the celebration's end). 1 when the ring or the lifted
+// fruit moved: read poterin_focus() and poterin_changes() again.
+int poterin_tick(double ms);
+
+// The browser asks for less motion (prefers-reduced-motion: reduce), 1 or 0, at the start and
+// whenever it changes.
+void poterin_set_reduced_motion_asked(int asked);
+// 1 while the page shows less motion: the browser asks for it or the settings say motion=reduced.
+// Then poterin_sparks() has no stars and poterin_calm_glow() glows, poterin_glide() has no glide
+// and the hand shows still; the page's own animations jump to their end.
+int poterin_reduced_motion(void);
 
 // The keys the game takes, each by its name (game::keyName: "Tab", "Enter", "1", "M", ...) with
 // its number for poterin_key(): {"Tab":0, "Enter":1, ...}; the same for every game.
@@ -77,7 +109,9 @@ const char* poterin_keys(void);
 // browser (a Tab would leave the stage). Any other number returns 0. Read poterin_focus() after
 // it. A key pressed with Ctrl, Alt or the system key held is not handed over at all
 // (poterin_is_shortcut).
-int poterin_key(int key, int shift, int repeated);
+// `ms`: when, on the page's clock (the event's timeStamp): after the answer, the keys that would
+// start a problem wait until its celebration has ended.
+int poterin_key(int key, int shift, int repeated, double ms);
 
 // 1 when a key pressed with these held (each 0 or 1) is the browser's or the system's shortcut
 // and not the game's key, whatever the key: Ctrl, Alt or the system key (Meta).
@@ -114,7 +148,9 @@ void poterin_set_answer_words(const char* equals, const char* remainder, const c
 
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]
-// cue: FruitSnapped, PlateFilled, Answered, AnsweredWithRemainder, ProblemScattered, MuteToggled.
+// cue: FruitSnapped, PlateFilled, Answered, AnsweredWithRemainder, ProblemScattered, MuteToggled,
+// FruitGlidesBack (a fruit let go over a placed fruit went back where its drag began:
+// poterin_glide() draws its way there).
 // sound: the sound to play (assets/sounds), only when there is one and the sound is not muted.
 // MuteToggled: the child switched the sound with the speaker picture; the page may remember
 // poterin_muted() for the next visit and hand it back with poterin_set_muted().
@@ -146,6 +182,20 @@ int poterin_muted(void);
 // cue) and ends by itself poterin_stage().celebrationMs later, or at once with ProblemScattered.
 const char* poterin_sparks(double ms);
 
+// With less motion, the celebration instead of the stars: a calm glow round each full plate,
+// `ms` after the answer's cue as for poterin_sparks(), that brightens and fades and never moves:
+//   [{left, top, width, height, strength}, ...]
+// each a rounded ring drawn as poterin_stage().calmGlow says, its middle line on the rectangle,
+// at opacity `strength` (0 … 1); [] with full motion, before the answer and once it is over.
+const char* poterin_calm_glow(double ms);
+
+// The fruit that glides back, `ms` after the page read its cue FruitGlidesBack:
+//   {fruit, left, top}: the index in poterin_form() of the fruit and where its corner is drawn,
+// quick at first and slowing as it arrives, for poterin_stage().glideMs; "{}" once it is where
+// poterin_form() says it lies (at once with less motion). The fruit lies there already for the
+// pointer: only its picture glides.
+const char* poterin_glide(double ms);
+
 // The glow at the answer, `ms` after its cue as for poterin_sparks():
 //   {colour:"#rrggbb", parts:[{strokes:[{line, alpha}], rings:[{left, top, width, height,
 //    radius}], ovals:[{left, top, width, height}]}, ...]}
@@ -168,7 +218,8 @@ void poterin_hand_acted(double ms);
 //  height, picture}}}: active while the page should ask again each frame (a hand shows, or will
 // without a move); shown while one does: the picture of the fruit it carries and the hand's
 // picture, each drawn stretched over its rectangle at `opacity` (0 … 1), over everything and
-// taking no pointer. `reducedMotion` 1: the hand does not move but shows still, before and after.
+// taking no pointer. `reducedMotion` 1, or poterin_reduced_motion(): the hand does not move but
+// shows still, before and after.
 const char* poterin_hand(double ms, int reducedMotion);
 
 // For tests and the page's own checks:
@@ -176,7 +227,9 @@ const char* poterin_hand(double ms, int reducedMotion);
 //    equation:"19 ÷ 5 ＝ 3 あまり 4", dragging, remainderMode, showEquation, muted, celebrating}
 // divisor 0: no problem yet. filled: the places filled on the open plate, currentPlate: the open
 // plate, placed: every fruit on a plate, dragging: the fruit being dragged or 0, equation: the
-// row as written, shown or not.
+// row as written, shown or not. problems: how many problems have been scattered; played: the
+// difficulty last played (0 easy, 1 normal, 2 hard, -1 none yet); holdingAnswer: the keys that
+// would start a problem wait for the celebration's end.
 const char* poterin_state(void);
 
 // ---- the grown-up's settings (game/settings.h) ----

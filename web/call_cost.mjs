@@ -19,11 +19,11 @@ const [PRESS, MOVE, RELEASE, LEFT] = [0, 2, 3, 0];
 module._poterin_start(20101205);
 const controls = json(module._poterin_form());
 const easy = controls.find((control) => control.name === 'Image72');
-module._poterin_pointer(PRESS, easy.left + 30, easy.top + 30, LEFT);
-module._poterin_pointer(RELEASE, easy.left + 30, easy.top + 30, LEFT);
+module._poterin_pointer(PRESS, easy.left + 30, easy.top + 30, LEFT, 1000);
+module._poterin_pointer(RELEASE, easy.left + 30, easy.top + 30, LEFT, 1050);
 json(module._poterin_changes());
 const fruit = json(module._poterin_form()).find((control) => control.fruit > 0 && control.visible);
-module._poterin_pointer(PRESS, fruit.left + 40, fruit.top + 40, LEFT);
+module._poterin_pointer(PRESS, fruit.left + 40, fruit.top + 40, LEFT, 2000);
 
 // Back and forth over the scatter, never onto a plate, so every step is the same kind of step.
 const steps = 20000;
@@ -32,11 +32,11 @@ let changed = 0;
 for (let i = 0; i < steps; ++i) {
     const x = 100 + (i % 200) * 4;
     const start = performance.now();
-    module._poterin_pointer(MOVE, x, 150, LEFT);
+    module._poterin_pointer(MOVE, x, 150, LEFT, 2000);
     changed += json(module._poterin_changes()).length;
     times[i] = performance.now() - start;
 }
-module._poterin_pointer(RELEASE, 500, 150, LEFT);
+module._poterin_pointer(RELEASE, 500, 150, LEFT, 3000);
 const measured = Array.from(times.subarray(steps / 10)).sort((a, b) => a - b);
 const at = (share) => (measured[Math.floor(share * (measured.length - 1))] * 1000).toFixed(1);
 console.log(`one drag step (move + changes + JSON.parse), ${measured.length} steps after warm-up: ` +

@@ -447,24 +447,24 @@ std::string Session::changes() {
     return json.take();
 }
 
-void Session::pointer(PointerOp op, int x, int y, int button) {
+void Session::pointer(PointerOp op, int x, int y, int button, double ms) {
     if (button < 0 || button > 2) return;
     const auto which = static_cast<game::PointerButton>(button);
     switch (op) {
         case PointerOp::Press:
-            // As on the desktop: the ring hides and a lifted fruit goes back before the press.
+            // As on the desktop: the ring hides before the press, which may lift or put down.
             m_keyboard->pointerUsed();
-            m_pointer.press(x, y, which);
+            m_pointer.press(x, y, which, ms);
             break;
         case PointerOp::DoublePress:
             m_keyboard->pointerUsed();
-            m_pointer.doublePress(x, y, which);
+            m_pointer.doublePress(x, y, which, ms);
             break;
         case PointerOp::Move:
             m_pointer.move(x, y);
             break;
         case PointerOp::Release:
-            m_pointer.release(x, y, which);
+            m_pointer.release(x, y, which, ms);
             break;
         case PointerOp::Cancel:
             m_pointer.cancel();
@@ -473,12 +473,69 @@ void Session::pointer(PointerOp op, int x, int y, int button) {
     changed();
 }
 
-bool Session::key(int key, bool shift, bool repeated) {
+bool Session::key(int key, bool shift, bool repeated, double ms) {
     const std::optional<game::Key> known = game::keyOfNumber(key);
     if (!known) return false;
-    const bool taken = m_keyboard->press(*known, shift, repeated);
+    const bool taken = m_keyboard->press(*known, shift, repeated, ms);
     changed();
     return taken;
+}
+
+bool Session::tick(double ms) {
+    const bool moved = m_keyboard->tick(ms);
+    if (moved) changed();
+    return moved;
+}
+
+void Session::setPixelScale(double stagePxPerCssPx) { m_pointer.setPixelScale(stagePxPerCssPx); }
+
+std::string Session::pressable(int index) const {
+    const auto& controls = m_window.controls();
+    if (index < 0 || static_cast<std::size_t>(index) >= controls.size()) return "{}";
+    const game::Area area = m_pointer.pressableArea(*controls[static_cast<std::size_t>(index)]);
+    Json json;
+    rectText(json, {double(area.left), double(area.top), double(area.width), double(area.height)});
+    json.raw("}");
+    return json.take();
+}
+
+std::string Session::calmGlow(double ms) const {
+    Json json;
+    json.raw("[");
+    if (m_celebration && reducedMotion() && std::isfinite(ms)) {
+        std::vector<game::CalmGlow> glows;
+        game::Celebration::calmGlowAt(static_cast<int>(std::floor(ms)), game::filledPlates(m_game),
+                                      glows);
+        for (const game::CalmGlow& glow : glows) {
+            json.item();
+            rectText(json, {double(glow.around.left), double(glow.around.top),
+                            double(glow.around.width), double(glow.around.height)});
+            json.key("strength").number(std::round(glow.strength * 1000) / 1000);
+            json.raw("}");
+        }
+    }
+    json.raw("]");
+    return json.take();
+}
+
+std::string Session::glide(double ms) const {
+    const game::Glide& glide = m_game.glide();
+    if (glide.fruit == 0 || !std::isfinite(ms) || reducedMotion() || ms >= game::kGlideMs) {
+        return "{}";
+    }
+    const game::GlidePoint at = game::glideAt(glide, ms, false);
+    Json json;
+    json.raw("{");
+    // The fruit pictures lead the form table: Image1 … Image64.
+    const auto& controls = m_window.controls();
+    const std::string name = "Image" + std::to_string(glide.fruit);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i]->name() == name) json.key("fruit").number(static_cast<long long>(i));
+    }
+    json.key("left").number(at.left);
+    json.key("top").number(at.top);
+    json.raw("}");
+    return json.take();
 }
 
 std::string Session::focus() {
@@ -660,7 +717,8 @@ void Session::setMuted(bool muted) {
 std::string Session::sparks(double ms) const {
     Json json;
     json.raw("[");
-    if (m_celebration && std::isfinite(ms)) {
+    // With less motion the stars give way to the calm glow (calmGlow).
+    if (m_celebration && !reducedMotion() && std::isfinite(ms)) {
         std::vector<game::Spark> sparks;
         m_celebration->sparksAt(static_cast<int>(std::floor(ms)), sparks);
         for (const game::Spark& spark : sparks) {
@@ -763,11 +821,12 @@ void Session::handProblem(double ms, bool firstOfDevice) {
 
 void Session::handActed(double ms) { m_hint.childActed(ms); }
 
-std::string Session::hand(double ms, bool reducedMotion) {
+std::string Session::hand(double ms, bool stillHand) {
     Json json;
     json.raw("{");
     json.key("active").truth(m_hint.active());
-    if (const std::optional<game::HandFrame> frame = m_hint.frame(ms, m_game, reducedMotion)) {
+    if (const std::optional<game::HandFrame> frame =
+            m_hint.frame(ms, m_game, stillHand || reducedMotion())) {
         using Hint = game::HandHint;
         const game::ModelControl& fruit = m_window["Image" + std::to_string(frame->fruit)];
         json.key("shown").raw("{");
@@ -817,6 +876,10 @@ std::string Session::state() {
     json.key("showEquation").truth(g.ShowEquation != 0);
     json.key("muted").truth(g.muted);
     json.key("celebrating").truth(m_celebration.has_value());
+    json.key("problems").number(static_cast<long long>(g.scatterCount));
+    json.key("played").number(g.playedDifficulty);
+    json.key("holdingAnswer").truth(m_keyboard->holdingAnswer());
+    json.key("reducedMotion").truth(reducedMotion());
     json.raw("}");
     return json.take();
 }
@@ -986,6 +1049,16 @@ std::string Session::stage() {
     json.key("background").string(colourText(game::kBackground));
     json.key("celebrationMs").number(game::Celebration::kDurationMs);
     json.key("fadedOpacity").number(game::kLook.fadedOpacity);
+    json.key("tickEveryMs").number(game::Keyboard::kTickEveryMs);
+    json.key("glideMs").number(game::kGlideMs);
+    json.key("leastTargetPx").number(game::kLeastTargetLogicalPx);
+    constexpr game::CalmGlowLook kCalm = game::kCalmGlowLook;
+    json.key("calmGlow").raw("{");
+    json.key("colour").string(colourText({kCalm.red, kCalm.green, kCalm.blue}));
+    json.key("line").number(kCalm.lineWidth);
+    json.key("radius").number(kCalm.radius);
+    json.key("blur").number(kCalm.blur);
+    json.raw("}");
     constexpr game::Rect kClip = game::Celebration::kAnswerRowClip;
     json.key("celebrationClip").raw("{");
     json.key("left").number(kClip.left);

@@ -40,11 +40,30 @@ public:
     std::string form();
     // What changed since the last form() or changes(), by control index.
     std::string changes();
-    // A button number outside 0 … 2 or an unknown op is dropped.
-    void pointer(PointerOp op, int x, int y, int button);
-    // One key as game::Keyboard takes it, a number in game::Key's order; whether it was one of
-    // the game's. A number outside that order is none of them.
-    bool key(int key, bool shift, bool repeated);
+    // A button number outside 0 … 2 or an unknown op is dropped. `ms` is when, by the page's
+    // clock: a quick press and release that barely moves is a tap.
+    void pointer(PointerOp op, int x, int y, int button, double ms = 0);
+    // One key as game::Keyboard takes it, a number in game::Key's order, at `ms` by the page's
+    // clock; whether it was one of the game's. A number outside that order is none of them.
+    bool key(int key, bool shift, bool repeated, double ms = 0);
+    // Time passing by the page's clock: the scanning ring steps, the answer's hold ends. True
+    // when the ring or the lifted fruit moved.
+    bool tick(double ms);
+    // How many of the stage's pixels one CSS pixel is: the tap's slop and the least target
+    // follow from it.
+    void setPixelScale(double stagePxPerCssPx);
+    // {left, top, width, height}: where a press reaches the control at `index` of the form, "{}"
+    // for an index that is none.
+    std::string pressable(int index) const;
+    // The browser asks for less motion (prefers-reduced-motion); with the settings' motion, the
+    // motion the page shows.
+    void setReducedMotionAsked(bool asked) { m_reducedMotionAsked = asked; }
+    bool reducedMotion() const { return m_reducedMotionAsked || m_game.settings().reduceMotion; }
+    // The calm glow round the full plates `ms` after the answer's cue, with less motion only.
+    std::string calmGlow(double ms) const;
+    // The fruit that glides back, `ms` after its cue: {fruit, left, top} while it glides, "{}"
+    // once it has arrived.
+    std::string glide(double ms) const;
     // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
     std::string focus();
     // How wide the page's font draws the caption of the label at `index` of the form: the ring
@@ -76,8 +95,9 @@ public:
     // A press, a move with a button held, the wheel or a key: the hand goes, and comes back only
     // after a while without one.
     void handActed(double ms);
-    // {active, shown?:{opacity, fruit:{left, top, width, height, picture}, hand:{...}}}
-    std::string hand(double ms, bool reducedMotion);
+    // {active, shown?:{opacity, fruit:{left, top, width, height, picture}, hand:{...}}}; still
+    // with `stillHand` or with less motion.
+    std::string hand(double ms, bool stillHand);
     std::string state();
 
     // ---- the grown-up's settings ----
@@ -112,7 +132,8 @@ public:
     // nothing is held, and where its counting ring is drawn.
     std::string door(double ms) const;
 
-    // The size of the stage, its colour and the pictures: the same for every game.
+    // The size of the stage, its colour, the pictures and the page's clocks: the same for every
+    // game.
     static std::string stage();
 
     game::Game& game() { return m_game; }
@@ -172,6 +193,7 @@ private:
     bool m_celebrationRemainder = false;  // the fruit left over glow after the plates
     game::HandHint m_hint;
     int m_answers = 0;
+    bool m_reducedMotionAsked = false;
     std::function<void()> m_afterEachChange;
 };
 

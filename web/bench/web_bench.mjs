@@ -111,7 +111,7 @@ async function inPage() {
             const module = poterin.module, batches = [];
             for (let batch = 0; batch < 50; ++batch) {
                 const start = performance.now();
-                for (let i = 0; i < 2000; ++i) module.pointer(2, 600 + (i & 7), 700, 0);
+                for (let i = 0; i < 2000; ++i) module.pointer(2, 600 + (i & 7), 700, 0, 0);
                 batches.push((performance.now() - start) / 2000);
             }
             module.changes();

@@ -283,6 +283,18 @@ export class Actuator {
     /** The element drawn for the control at `index` of the form. @param {number} index */
     elementAt(index) { return this.#controls[index]?.element ?? null; }
 
+    /**
+     * Draws the fruit at `index` of the form with its corner at a point of the stage, away from
+     * where the form says it lies (a fruit gliding back), or without a point, where it lies.
+     * @param {number} index @param {{left: number, top: number}} [at]
+     */
+    drawFruitAt(index, at) {
+        const entry = this.#controls[index];
+        if (entry === undefined || !entry.element.classList.contains('fruit')) return;
+        const { left, top } = at ?? entry.control;
+        entry.element.style.transform = `translate(${left}px, ${top}px)`;
+    }
+
     /** The element drawn for a control, for the tests. @param {string} name */
     element(name) { return this.#byName.get(name) ?? null; }
 

@@ -6,11 +6,12 @@
 import { Actuator, cssFont, pictureSources } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { Door } from './door.js';
+import { Glide } from './glide.js';
 import { GrownUpsPage } from './grown_ups.js';
 import { Hand } from './hand.js';
 import { InputManager } from './input_manager.js';
 import { chooseLanguage, loadFaces, loadLanguages, loadWords, translated } from './language.js';
-import { Poterin } from './poterin.js';
+import { PointerOp, Poterin } from './poterin.js';
 import { Reader } from './reader.js';
 import { SoundManager } from './sound_manager.js';
 import { Stage } from './stage.js';
@@ -110,6 +111,9 @@ async function start() {
             case 'MuteToggled':
                 storage.setMuted(poterin.muted());
                 break;
+            case 'FruitGlidesBack':
+                glide.start();
+                break;
         }
         if (cue.sound !== undefined) soundManager.play(cue.sound);
     };
@@ -122,11 +126,23 @@ async function start() {
         const focus = poterin.focus();
         actuator.showFocus(focus);
         reader.follow(focus.ring);
+        // The grown-up's page may have changed the motion: the page's own transitions follow.
+        document.documentElement.classList.toggle('reduced-motion', poterin.reducedMotion());
     };
 
     const stageFacts = poterin.stage();
     const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageFacts.celebrationMs,
-                                        stageFacts.celebrationClip, (ms) => poterin.glow(ms));
+                                        stageFacts.celebrationClip, (ms) => poterin.glow(ms),
+                                        { at: (ms) => poterin.calmGlow(ms), look: stageFacts.calmGlow });
+    const glide = new Glide((ms) => poterin.glide(ms), (index, at) => actuator.drawFruitAt(index, at));
+    // Less motion as the browser asks, now and whenever the child's grown-up changes the system's
+    // setting while the page is open.
+    const lessMotion = window.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
+    poterin.setReducedMotionAsked(lessMotion?.matches ?? false);
+    lessMotion?.addEventListener('change', () => {
+        poterin.setReducedMotionAsked(lessMotion.matches);
+        settle();
+    });
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
     poterin.cues();
@@ -136,6 +152,8 @@ async function start() {
                               (context, text) => translated(words, context, text));
     showTurn(stageFacts.turn, (context, text) => translated(words, context, text), folder);
     celebration.size(stageFacts.width, stageFacts.height);
+    // A CSS pixel in stage pixels, for a tap's reach and a fingertip's target, on every fit.
+    stage.scaled = (scale) => poterin.setPixelScale(1 / scale);
     stage.layOut(stageFacts.width, stageFacts.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
@@ -182,17 +200,19 @@ async function start() {
     if (versionLine !== null) door.listen(versionLine);
 
     new InputManager(room, stage, {
-        pointer: (op, x, y, button) => {
+        pointer: (op, x, y, button, ms) => {
             if (door.pointer(op, x, y, button)) return;
-            poterin.pointer(op, x, y, button);
+            // A press takes the fruit from where it is drawn to where the game has it.
+            if (op === PointerOp.press || op === PointerOp.doublePress) glide.stop();
+            poterin.pointer(op, x, y, button, ms);
             settle();
         },
-        key: (key, held, repeated) => {
+        key: (key, held, repeated, ms) => {
             if (door.holds(key)) return true;
             // The grown-up's page has the keys while it is open, as any dialog does.
             if (grownUps.open) return false;
             if (door.key(key, held, repeated)) return true;
-            const taken = poterin.key(key, held, repeated);
+            const taken = poterin.key(key, held, repeated, ms);
             settle();
             return taken;
         },
@@ -202,8 +222,14 @@ async function start() {
         acted: () => hand.acted(),
     });
 
+    // Time passing, for the whole visit: a switch scanning by itself steps the ring, and the keys
+    // held back after the answer come free when its celebration ends.
+    window.setInterval(() => {
+        if (!grownUps.open && poterin.tick(performance.now())) settle();
+    }, stageFacts.tickEveryMs);
+
     // The tests' way in: they read where things are, and play with real input events only.
-    Object.assign(window, { poterin: { module: poterin, actuator, reader, stage, sounds: soundManager, celebration, language, grownUps, hand } });
+    Object.assign(window, { poterin: { module: poterin, actuator, reader, stage, sounds: soundManager, celebration, language, grownUps, hand, glide } });
     // The keys play at once, without a click into the page first. A screen reader hands them
     // to the game too, rather than reading the page with its own arrows: the game has its own
     // keyboard, whose ring the focus follows. Named by the page's title, not by all it holds.

@@ -2,13 +2,16 @@
 // The celebration: the stars the module places at each moment after the answer, drawn on a canvas
 // over the fruit and under the equation row, a frame at a time, over the glow that joins the
 // answer's digits to the plates and the fruit left over. Where each star is comes from the
-// module by the clock, so a late frame never slows the burst down.
+// module by the clock, so a late frame never slows the burst down. With less motion the module
+// gives no stars but a calm glow round the full plates, which only brightens and fades.
 
 import { pictureSources } from './actuator.js';
 
 /** @typedef {import('./poterin.js').Spark} Spark */
 /** @typedef {import('./poterin.js').Rect} Rect */
 /** @typedef {import('./poterin.js').Glow} Glow */
+/** @typedef {import('./poterin.js').CalmGlow} CalmGlow */
+/** @typedef {import('./poterin.js').CalmGlowLook} CalmGlowLook */
 
 export class Celebration {
     /**
@@ -17,11 +20,14 @@ export class Celebration {
      * @param {number} duration the whole burst, ms: the screen is still after it
      * @param {Rect} clip the answer row, where no star is drawn
      * @param {(ms: number) => Glow} [glowAt] the glow at each moment, drawn under the stars
+     * @param {{at: (ms: number) => CalmGlow[], look: CalmGlowLook}} [calm] the calm glow at each
+     *     moment and how it is drawn
      */
-    constructor(canvas, sparksAt, duration, clip, glowAt = () => ({})) {
+    constructor(canvas, sparksAt, duration, clip, glowAt = () => ({}), calm = undefined) {
         this.#canvas = canvas;
         this.#sparksAt = sparksAt;
         this.#glowAt = glowAt;
+        this.#calm = calm;
         this.#duration = duration;
         this.#clip = clip;
         /** @type {Record<string, HTMLImageElement>} */
@@ -31,6 +37,7 @@ export class Celebration {
     #canvas;
     #sparksAt;
     #glowAt;
+    #calm;
     #duration;
     #clip;
     /** @type {Record<string, HTMLImageElement>} */
@@ -96,16 +103,34 @@ export class Celebration {
             this.stop();
             return;
         }
-        this.#draw(this.#sparksAt(ms), this.#glowAt(ms));
+        this.#draw(this.#sparksAt(ms), this.#glowAt(ms), this.#calm?.at(ms) ?? []);
         this.#running = requestAnimationFrame((now) => this.#frame(now));
     }
 
-    /** @param {Spark[]} sparks @param {Glow} glow */
-    #draw(sparks, glow) {
+    /** @param {Spark[]} sparks @param {Glow} glow @param {CalmGlow[]} calm */
+    #draw(sparks, glow, calm) {
         const context = this.#canvas.getContext('2d');
         if (context === null) return;
         const ratio = this.#canvas.width / parseFloat(this.#canvas.style.width);
         this.#clear();
+        const look = this.#calm?.look;
+        if (look !== undefined && calm.length > 0) {
+            // A soft ring of light round each full plate, only its brightness changing.
+            context.save();
+            context.setTransform(ratio, 0, 0, ratio, 0, 0);
+            context.strokeStyle = look.colour;
+            context.lineWidth = look.line;
+            context.shadowColor = look.colour;
+            // The shadow's blur is in the canvas's own pixels, whatever the transform.
+            context.shadowBlur = look.blur * ratio;
+            for (const ring of calm) {
+                context.globalAlpha = ring.strength;
+                context.beginPath();
+                context.roundRect(ring.left, ring.top, ring.width, ring.height, look.radius);
+                context.stroke();
+            }
+            context.restore();
+        }
         // The glow first, under the stars and not cut: the digits it rings are in the answer row.
         context.save();
         context.setTransform(ratio, 0, 0, ratio, 0, 0);

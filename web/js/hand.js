@@ -23,15 +23,12 @@ export class Hand {
         this.#folder = folder;
         this.#fruit = this.#picture(stage, 'hand-fruit');
         this.#hand = this.#picture(stage, 'hand');
-        this.#motion = window.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
     }
 
     #poterin;
     #folder;
     #fruit;
     #hand;
-    /** @type {MediaQueryList | null} */
-    #motion;
     /** The next look, a frame or a wait. @type {{frame: number} | {wait: number} | null} */
     #next = null;
 
@@ -71,7 +68,8 @@ export class Hand {
     /** Draws the hand as the module places it now, and asks again while it may show. */
     look() {
         this.#cancel();
-        const now = this.#poterin.hand(this.clock(), this.#motion?.matches ?? false);
+        // Still with less motion, which the module knows from the browser and the settings.
+        const now = this.#poterin.hand(this.clock(), this.#poterin.reducedMotion());
         this.#draw(now);
         if (!now.active) return;
         // A frame each screen refresh while a hand moves; while none shows, a look now and then.

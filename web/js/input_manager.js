@@ -9,14 +9,16 @@ import { PointerButton, PointerOp } from './poterin.js';
 
 /**
  * @typedef {{
- *   pointer: (op: number, x: number, y: number, button: number) => void,
- *   key?: (key: string, held: Held, repeated: boolean) => boolean,
+ *   pointer: (op: number, x: number, y: number, button: number, ms: number) => void,
+ *   key?: (key: string, held: Held, repeated: boolean, ms: number) => boolean,
  *   keyUp?: (key: string) => boolean,
  *   lost?: () => void,
  *   gesture?: () => void,
  *   acted?: () => void,
  * }} InputHandlers
- * acted: the child pressed, moved with a button held, turned the wheel or pressed a key.
+ * acted: the child pressed, moved with a button held, turned the wheel or pressed a key. ms: when
+ * the event came, on the page's clock (performance.now()'s), for the module to tell a tap from a
+ * press held and to hold the keys after the answer.
  */
 
 /** A double click's longest pause between the presses (the common desktop default) and its reach, CSS px. */
@@ -106,7 +108,7 @@ export class InputManager {
     /** @param {PointerEvent} event @param {number} op @param {number} button */
     #send(event, op, button) {
         const { x, y } = this.#stage.toStage(event.clientX, event.clientY);
-        this.#handlers.pointer(op, x, y, button);
+        this.#handlers.pointer(op, x, y, button, event.timeStamp);
     }
 
     /** @param {PointerEvent} event */
@@ -176,7 +178,7 @@ export class InputManager {
         if (this.#active === null) return;
         this.#active = null;
         this.#held = 0;
-        this.#handlers.pointer(PointerOp.cancel, 0, 0, PointerButton.left);
+        this.#handlers.pointer(PointerOp.cancel, 0, 0, PointerButton.left, performance.now());
     }
 
     /** @param {KeyboardEvent} event */
@@ -191,7 +193,7 @@ export class InputManager {
         // the page only hands the key on, and keeps a key the game took from the browser: a Tab
         // would leave the stage, a Space scroll.
         const held = { shift: event.shiftKey, control: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
-        if (this.#handlers.key?.(key, held, event.repeat)) event.preventDefault();
+        if (this.#handlers.key?.(key, held, event.repeat, event.timeStamp)) event.preventDefault();
     }
 
     /** @param {KeyboardEvent} event */

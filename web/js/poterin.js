@@ -36,8 +36,18 @@
  * @typedef {{digit: number, equals: number, remainder: number}} AnswerWidths
  * What a phone held upright shows instead of the game: a picture over a line to translate.
  * @typedef {{picture: string, size: number, context: string, words: string}} TurnFacts
+ * How the calm glow's ring is drawn: its colour, its line's width, its corners along the middle of
+ * the line and how far its light spreads beyond the line.
+ * @typedef {{colour: string, line: number, radius: number, blur: number}} CalmGlowLook
  * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number,
+ *            tickEveryMs: number, glideMs: number, leastTargetPx: number, calmGlow: CalmGlowLook,
  *            celebrationClip: Rect, answerWords: AnswerWords, turn: TurnFacts, look: LabelLook, pictures: Picture[]}} StageFacts
+ * With less motion, the celebration's calm glow round a full plate at one moment: the ring's
+ * rectangle and its opacity.
+ * @typedef {Rect & {strength: number}} CalmGlow
+ * A fruit gliding back: its index in the form and where its corner is drawn now; empty once it
+ * lies where the form says.
+ * @typedef {{fruit?: number, left?: number, top?: number}} GlidePoint
  * The glow at the answer: each part's strokes, drawn in order over each of its rings (round a
  * digit) and ovals (round a plate or a fruit).
  * @typedef {{strokes: {line: number, alpha: number}[], rings: (Rect & {radius: number})[], ovals: Rect[]}} GlowPart
@@ -109,15 +119,23 @@ export class Poterin {
         this.#stage = /** @type {() => string} */ (wrap('poterin_stage', 'string'));
         this.#form = /** @type {() => string} */ (wrap('poterin_form', 'string'));
         this.#changes = /** @type {() => string} */ (wrap('poterin_changes', 'string'));
-        this.#pointer = /** @type {(op: number, x: number, y: number, button: number) => void} */ (
-            wrap('poterin_pointer', null, ['number', 'number', 'number', 'number']));
+        this.#pointer = /** @type {(op: number, x: number, y: number, button: number, ms: number) => void} */ (
+            wrap('poterin_pointer', null, ['number', 'number', 'number', 'number', 'number']));
+        this.#setPixelScale = /** @type {(scale: number) => void} */ (wrap('poterin_set_pixel_scale', null, ['number']));
+        this.#pressable = /** @type {(index: number) => string} */ (wrap('poterin_pressable', 'string', ['number']));
+        this.#tick = /** @type {(ms: number) => number} */ (wrap('poterin_tick', 'number', ['number']));
+        this.#setReducedMotionAsked = /** @type {(asked: number) => void} */ (
+            wrap('poterin_set_reduced_motion_asked', null, ['number']));
+        this.#reducedMotion = /** @type {() => number} */ (wrap('poterin_reduced_motion', 'number'));
+        this.#calmGlow = /** @type {(ms: number) => string} */ (wrap('poterin_calm_glow', 'string', ['number']));
+        this.#glide = /** @type {(ms: number) => string} */ (wrap('poterin_glide', 'string', ['number']));
         this.#cues = /** @type {() => string} */ (wrap('poterin_cues', 'string'));
         this.#setMuted = /** @type {(muted: number) => void} */ (wrap('poterin_set_muted', null, ['number']));
         this.#muted = /** @type {() => number} */ (wrap('poterin_muted', 'number'));
         this.#sparks = /** @type {(ms: number) => string} */ (wrap('poterin_sparks', 'string', ['number']));
         this.#state = /** @type {() => string} */ (wrap('poterin_state', 'string'));
-        this.#key = /** @type {(key: number, shift: number, repeated: number) => number} */ (
-            wrap('poterin_key', 'number', ['number', 'number', 'number']));
+        this.#key = /** @type {(key: number, shift: number, repeated: number, ms: number) => number} */ (
+            wrap('poterin_key', 'number', ['number', 'number', 'number', 'number']));
         this.#isShortcut = /** @type {(control: number, alt: number, meta: number) => number} */ (
             wrap('poterin_is_shortcut', 'number', ['number', 'number', 'number']));
         /** @type {Record<string, number>} */
@@ -156,6 +174,34 @@ export class Poterin {
     #key; #isShortcut; #keys; #focus; #readings; #labelWidth; #setAnswerWords; #glow; #handProblem; #handActed; #hand;
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
+    #setPixelScale; #pressable; #tick; #setReducedMotionAsked; #reducedMotion; #calmGlow; #glide;
+
+    /**
+     * How many stage pixels one CSS pixel is, at the start and on every resize: the tap's reach and
+     * the least target follow from it. @param {number} scale
+     */
+    setPixelScale(scale) { this.#setPixelScale(scale); }
+
+    /** Where a press reaches the control at `index` of the form, in stage pixels. @param {number} index @returns {Rect} */
+    pressable(index) { return JSON.parse(this.#pressable(index)); }
+
+    /**
+     * Time passing on the page's clock, every stage().tickEveryMs: whether the ring or the lifted
+     * fruit moved. @param {number} ms
+     */
+    tick(ms) { return this.#tick(ms) !== 0; }
+
+    /** Whether the browser asks for less motion. @param {boolean} asked */
+    setReducedMotionAsked(asked) { this.#setReducedMotionAsked(asked ? 1 : 0); }
+
+    /** Whether the page shows less motion: the browser asks for it, or the settings do. */
+    reducedMotion() { return this.#reducedMotion() !== 0; }
+
+    /** With less motion, the calm glow `ms` after the answer. @param {number} ms @returns {CalmGlow[]} */
+    calmGlow(ms) { return JSON.parse(this.#calmGlow(Math.max(0, Math.floor(ms)))); }
+
+    /** The fruit gliding back `ms` after its cue. @param {number} ms @returns {GlidePoint} */
+    glide(ms) { return JSON.parse(this.#glide(Math.max(0, ms))); }
 
     /**
      * The settings kept in the browser with the link's query over them, applied to the game.
@@ -211,13 +257,14 @@ export class Poterin {
      * One key, by the module's name for it (poterin_keys: "Tab", "Enter", "1", "M"), with what was
      * held; whether it was one of the game's.
      * A key held with Ctrl, Alt or the system key is the browser's, and the game does not hear it.
-     * @param {string} name @param {Held} held @param {boolean} repeated @returns {boolean}
+     * @param {string} name @param {Held} held @param {boolean} repeated @param {number} ms the page's clock
+     * @returns {boolean}
      */
-    key(name, held, repeated) {
+    key(name, held, repeated, ms) {
         const number = this.#keys[name];
         if (number === undefined) throw new Error(`The module has no key "${name}"`);
         if (this.#isShortcut(held.control ? 1 : 0, held.alt ? 1 : 0, held.meta ? 1 : 0) !== 0) return false;
-        return this.#key(number, held.shift ? 1 : 0, repeated ? 1 : 0) !== 0;
+        return this.#key(number, held.shift ? 1 : 0, repeated ? 1 : 0, ms) !== 0;
     }
 
     /**
@@ -281,9 +328,9 @@ export class Poterin {
     /**
      * One pointer event in whole stage pixels; coordinates outside the stage are fine.
      * @param {number} op one of PointerOp @param {number} x @param {number} y
-     * @param {number} button one of PointerButton
+     * @param {number} button one of PointerButton @param {number} ms when, on the page's clock
      */
-    pointer(op, x, y, button) { this.#pointer(op, x, y, button); }
+    pointer(op, x, y, button, ms) { this.#pointer(op, x, y, button, ms); }
 
     /** The cues said since the last call, oldest first. @returns {Cue[]} */
     cues() { return JSON.parse(this.#cues()); }

@@ -22,6 +22,12 @@ export class Stage {
     get element() { return this.#element; }
     get scale() { return this.#scale; }
 
+    /**
+     * Told the scale each time the stage is fitted again: the module measures a tap's reach and
+     * a finger's target in CSS pixels. @type {(scale: number) => void}
+     */
+    scaled = () => {};
+
     /** @param {number} width @param {number} height */
     layOut(width, height) {
         this.#width = width;
@@ -38,6 +44,7 @@ export class Stage {
         const left = (roomWidth - this.#width * this.#scale) / 2;
         const top = (roomHeight - this.#height * this.#scale) / 2;
         this.#element.style.transform = `translate(${left}px, ${top}px) scale(${this.#scale})`;
+        this.scaled(this.#scale);
     }
 
     /**

@@ -38,6 +38,8 @@ using Json = nlohmann::json;
 // the test.
 Json read(const char* text) { return Json::parse(text); }
 
+int keyNumber(const char* name);
+
 // The page: what it drew, kept from poterin_form() and poterin_changes() only.
 class Page {
 public:
@@ -51,16 +53,19 @@ public:
 
     const Json& control(const std::string& name) const { return m_controls.at(m_index.at(name)); }
 
-    // One pointer event, then the changes it made, as the page draws them, and the checker.
+    // One pointer event, then the changes it made, as the page draws them, and the checker. The
+    // page's clock moves on a frame with each event.
     void pointer(int op, int x, int y) {
-        poterin_pointer(op, x, y, kLeft);
+        m_ms += kFrameMs;
+        poterin_pointer(op, x, y, kLeft, m_ms);
         drawChanges();
         const std::string broken = poterin_check();
         EXPECT_EQ(broken, "");
     }
     // One key, then its changes as the page draws them; whether the module took it.
     bool key(int key, bool shift = false) {
-        const bool taken = poterin_key(key, shift ? 1 : 0, 0) != 0;
+        m_ms += kFrameMs;
+        const bool taken = poterin_key(key, shift ? 1 : 0, 0, m_ms) != 0;
         drawChanges();
         const std::string broken = poterin_check();
         EXPECT_EQ(broken, "");
@@ -148,7 +153,75 @@ public:
         }
     }
 
+    // A press and a release `heldMs` later, `slide` stage pixels to the right, with `button`.
+    void tap(int x, int y, double heldMs = 60, int slide = 0, int button = kLeft) {
+        m_ms += kFrameMs;
+        poterin_pointer(kPress, x, y, button, m_ms);
+        if (slide != 0) poterin_pointer(kMove, x + slide, y, button, m_ms);
+        m_ms += heldMs;
+        poterin_pointer(kRelease, x + slide, y, button, m_ms);
+        drawChanges();
+        const std::string broken = poterin_check();
+        EXPECT_EQ(broken, "");
+    }
+    // The middle of a control as the page last drew it.
+    std::pair<int, int> middle(const std::string& name) const {
+        const Json& c = control(name);
+        return {c.at("left").get<int>() + c.at("width").get<int>() / 2,
+                c.at("top").get<int>() + c.at("height").get<int>() / 2};
+    }
+    // The open plate's picture, by the state's divisor and plate.
+    std::string openPlate() const {
+        const Json state = read(poterin_state());
+        return "sImage" + std::to_string(state.at("divisor").get<int>()) +
+               std::to_string(state.at("currentPlate").get<int>());
+    }
+    // A fruit that lies free with no other fruit over its middle, or "" for none.
+    std::string freeFruit() const {
+        const int fruit = read(poterin_state()).at("fruit").get<int>();
+        const auto covers = [](const Json& over, const Json& under) {
+            const int x = under.at("left").get<int>() + under.at("width").get<int>() / 2;
+            const int y = under.at("top").get<int>() + under.at("height").get<int>() / 2;
+            return over.at("visible").get<bool>() &&
+                   over.at("stacking").get<double>() > under.at("stacking").get<double>() &&
+                   x >= over.at("left").get<int>() &&
+                   x < over.at("left").get<int>() + over.at("width").get<int>() &&
+                   y >= over.at("top").get<int>() &&
+                   y < over.at("top").get<int>() + over.at("height").get<int>();
+        };
+        for (int n = 1; n <= fruit; ++n) {
+            const Json& c = control("Image" + std::to_string(n));
+            if (!c.at("visible").get<bool>() || onPlate(c)) continue;
+            bool covered = false;
+            for (int m = 1; m <= fruit; ++m)
+                covered |= m != n && covers(control("Image" + std::to_string(m)), c);
+            if (!covered) return "Image" + std::to_string(n);
+        }
+        return "";
+    }
+    // Plays the problem the digit `difficulty` starts to its answer with Enter alone.
+    void playByKeys(const char* difficulty) {
+        ASSERT_TRUE(key(keyNumber(difficulty)));
+        for (int presses = 0; !read(poterin_state()).at("answered").get<bool>(); ++presses) {
+            ASSERT_LT(presses, 200);
+            ASSERT_TRUE(key(keyNumber("Enter")));
+        }
+    }
+
+    // The page's clock, ms.
+    double now() const { return m_ms; }
+    // Time passes without an event: the page's timer ticks the module meanwhile.
+    void wait(double ms) {
+        for (const double until = m_ms + ms; m_ms < until;) {
+            m_ms += game::Keyboard::kTickEveryMs;
+            poterin_tick(m_ms);
+        }
+        drawChanges();
+    }
+    static constexpr double kFrameMs = 16;
+
 private:
+    double m_ms = 1000;
     Json m_controls;
     std::map<std::string, std::size_t> m_index;
 };
@@ -348,8 +421,8 @@ TEST(ModuleApi, AFruitDraggedFarOutsideTheStageRestsAtTheEdgeItLeftBy) {
     // Every op and button far away, a double press too: nothing taken, nothing broken.
     for (int button = 0; button <= 2; ++button) {
         for (int op = 0; op <= 4; ++op) {
-            poterin_pointer(op, INT_MIN, INT_MAX, button);
-            poterin_pointer(op, INT_MAX, INT_MIN, button);
+            poterin_pointer(op, INT_MIN, INT_MAX, button, 0);
+            poterin_pointer(op, INT_MAX, INT_MIN, button, 0);
             EXPECT_EQ(std::string(poterin_check()), "");
         }
     }
@@ -1011,6 +1084,253 @@ TEST(ModuleApi, TheAnswerEndsTheHandAndGlowsRoundItsDigitsAndWhatTheyCount) {
                         .at("parts")
                         .empty());
     }
+}
+
+// A tap is quick and still at the page's scale: the page tells the module how many stage pixels a
+// CSS pixel is, and a finger's wobble of 8 CSS px is still a tap on a stage drawn at half size.
+TEST(ModuleApi, ATapLiftsAFruitAndATapOnTheOpenPlatePutsItDown) {
+    struct Case {
+        const char* name;
+        double stagePxPerCssPx;
+        int slide;  // stage px between press and release
+        double heldMs;
+        bool tap;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a still tap at full size", 1, 0, 60, true},
+             {"a tap sliding 8 CSS px on a stage drawn at half size", 2, 16, 60, true},
+             {"a slide of 16 px at full size", 1, 16, 60, false},
+             {"a press held 600 ms", 1, 0, 600, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        Page page(20101205);
+        poterin_set_pixel_scale(c.stagePxPerCssPx);
+        page.click("Image72");
+        const std::string fruit = page.freeFruit();
+        ASSERT_NE(fruit, "");
+        const auto [x, y] = page.middle(fruit);
+        page.tap(x, y, c.heldMs, c.slide);
+        const Json focus = read(poterin_focus());
+        EXPECT_EQ(focus.at("lifted").get<int>(), c.tap ? page.indexOf(fruit) : -1);
+        if (!c.tap) continue;
+        // Lifted as Enter lifts it: drawn raised, the ring on it, still lying where it was.
+        EXPECT_EQ(focus.at("ring").get<int>(), page.indexOf(fruit));
+        EXPECT_TRUE(focus.contains("lift"));
+        EXPECT_EQ(read(poterin_state()).at("placed").get<int>(), 0);
+        const auto [plateX, plateY] = page.middle(page.openPlate());
+        page.tap(plateX, plateY);
+        EXPECT_EQ(read(poterin_state()).at("placed").get<int>(), 1);
+        EXPECT_EQ(read(poterin_focus()).at("lifted").get<int>(), -1);
+        EXPECT_TRUE(page.onPlate(page.control(fruit))) << fruit << " put on the plate";
+    }
+}
+
+// The answer is seen: after the last fruit the keys that would start a problem wait until the
+// celebration has ended, on the page's clock as its timer ticks the module; then the ring waits
+// on the difficulty just played.
+TEST(ModuleApi, TheKeysThatStartAProblemWaitForTheCelebrationsEnd) {
+    Page page(20101205);
+    page.playByKeys("2");
+    const Json answered = read(poterin_state());
+    ASSERT_TRUE(answered.at("answered").get<bool>());
+    EXPECT_TRUE(answered.at("holdingAnswer").get<bool>());
+    for (const char* key : {"Enter", "Space", "1", "2", "3", "Enter"}) {
+        page.key(keyNumber(key));
+        EXPECT_EQ(read(poterin_state()).at("problems"), answered.at("problems")) << key;
+    }
+    const double celebration = read(poterin_stage()).at("celebrationMs").get<double>();
+    page.wait(celebration - 200);
+    page.key(keyNumber("Enter"));
+    EXPECT_EQ(read(poterin_state()).at("problems"), answered.at("problems"));
+    page.wait(200);
+    const Json after = read(poterin_state());
+    EXPECT_FALSE(after.at("holdingAnswer").get<bool>());
+    EXPECT_EQ(read(poterin_focus()).at("ring").get<int>(), page.indexOf("Image73"));
+    page.key(keyNumber("Enter"));
+    const Json next = read(poterin_state());
+    EXPECT_EQ(next.at("problems").get<int>(), answered.at("problems").get<int>() + 1);
+    EXPECT_EQ(next.at("played").get<int>(), 1);
+}
+
+// One switch: the ring steps on by the page's timer, and any button anywhere chooses; two
+// switches: Space steps and Enter chooses.
+TEST(ModuleApi, ASwitchScansTheRingByTheClockOrBySpaceAndChooses) {
+    {
+        SCOPED_TRACE("one switch");
+        Page page(20101205);
+        poterin_start_settings("?scan=auto&scan-every=1", "");
+        std::vector<int> rings;
+        for (int step = 0; step < 4; ++step) {
+            page.wait(1000);
+            rings.push_back(read(poterin_focus()).at("ring").get<int>());
+        }
+        for (std::size_t i = 1; i < rings.size(); ++i) EXPECT_NE(rings[i], rings[i - 1]);
+        // The timer brings the ring to the easy picture; the right button far off chooses it.
+        for (int steps = 0; read(poterin_focus()).at("ring").get<int>() != page.indexOf("Image72");
+             ++steps) {
+            ASSERT_LT(steps, 100);
+            page.wait(1000);
+        }
+        page.tap(5, 757, 60, 0, 1);
+        EXPECT_EQ(read(poterin_state()).at("problems").get<int>(), 1);
+        EXPECT_EQ(read(poterin_state()).at("played").get<int>(), 0);
+    }
+    {
+        SCOPED_TRACE("two switches");
+        Page page(20101205);
+        poterin_start_settings("?scan=keys", "");
+        int ring = read(poterin_focus()).at("ring").get<int>();
+        for (int steps = 0; ring != page.indexOf("Image74"); ++steps) {
+            ASSERT_LT(steps, 100);
+            ASSERT_TRUE(page.key(keyNumber("Space")));
+            const int next = read(poterin_focus()).at("ring").get<int>();
+            EXPECT_NE(next, ring);
+            ring = next;
+        }
+        // Time alone moves nothing with two switches.
+        page.wait(5000);
+        EXPECT_EQ(read(poterin_focus()).at("ring").get<int>(), ring);
+        EXPECT_EQ(read(poterin_state()).at("problems").get<int>(), 0);
+        ASSERT_TRUE(page.key(keyNumber("Enter")));
+        EXPECT_EQ(read(poterin_state()).at("played").get<int>(), 2);
+    }
+}
+
+// Less motion, asked by the browser or by the settings: no stars, but a glow round each full
+// plate that brightens and fades where it stands.
+TEST(ModuleApi, LessMotionTurnsTheStarsIntoACalmGlowRoundTheFullPlates) {
+    struct Case {
+        const char* name;
+        bool asked;
+        const char* link;
+        bool calm;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"full motion", false, "", false},
+             {"the browser asks for less", true, "", true},
+             {"a link asks for less", false, "?motion=reduced", true},
+         }) {
+        SCOPED_TRACE(c.name);
+        Page page(20101205);
+        poterin_start_settings(c.link, "");
+        poterin_set_reduced_motion_asked(c.asked ? 1 : 0);
+        EXPECT_EQ(poterin_reduced_motion(), c.calm ? 1 : 0);
+        page.playByKeys("1");
+        page.cues();
+        const Json state = read(poterin_state());
+        const double duration = read(poterin_stage()).at("celebrationMs").get<double>();
+        std::size_t stars = 0;
+        for (double ms = 0; ms < duration; ms += 100) stars += read(poterin_sparks(ms)).size();
+        EXPECT_EQ(stars > 0, !c.calm);
+        const Json early = read(poterin_calm_glow(duration / 4));
+        const Json middle = read(poterin_calm_glow(duration / 2));
+        EXPECT_TRUE(read(poterin_calm_glow(duration)).empty());
+        if (!c.calm) {
+            EXPECT_TRUE(middle.empty());
+            continue;
+        }
+        ASSERT_EQ(middle.size(), state.at("quotient").get<std::size_t>());
+        ASSERT_EQ(early.size(), middle.size());
+        for (std::size_t plate = 0; plate < middle.size(); ++plate) {
+            // The same ring at both moments, round a full plate, brighter in the middle.
+            for (const char* side : {"left", "top", "width", "height"}) {
+                EXPECT_EQ(early[plate].at(side), middle[plate].at(side)) << side;
+            }
+            EXPECT_LT(early[plate].at("strength").get<double>(),
+                      middle[plate].at("strength").get<double>());
+            const Json& full =
+                page.control("sImage" + std::to_string(state.at("divisor").get<int>()) +
+                             std::to_string(plate + 1));
+            EXPECT_TRUE(encloses(middle[plate], full));
+        }
+    }
+}
+
+// A fruit let go over a placed fruit, where no free place takes it, goes back where its drag
+// began: the pointer finds it there at once, and the page draws its way back.
+TEST(ModuleApi, AFruitLetGoOverAPlacedFruitGlidesBackWhereItsDragBegan) {
+    for (const bool lessMotion : {false, true}) {
+        SCOPED_TRACE(lessMotion ? "less motion" : "full motion");
+        Page page(20101205);
+        poterin_set_reduced_motion_asked(lessMotion ? 1 : 0);
+        page.click("Image72");
+        const Json problem = read(poterin_state());
+        ASSERT_GE(problem.at("quotient").get<int>(), 2);
+        const int divisor = problem.at("divisor").get<int>();
+        page.fillOpenPlate(divisor);
+        page.cues();
+        // A fruit of the full first plate, and a free fruit dropped right over it.
+        std::string placed;
+        for (int n = 1; n <= problem.at("fruit").get<int>() && placed.empty(); ++n) {
+            const std::string name = "Image" + std::to_string(n);
+            if (page.onPlate(page.control(name))) placed = name;
+        }
+        const std::string fruit = page.freeFruit();
+        ASSERT_FALSE(placed.empty() || fruit.empty());
+        const Json from = page.control(fruit);
+        const Json over = page.control(placed);
+        const int fromLeft = from.at("left").get<int>(), fromTop = from.at("top").get<int>();
+        const int overLeft = over.at("left").get<int>(), overTop = over.at("top").get<int>();
+        page.pointer(kPress, fromLeft + 38, fromTop + 40);
+        ASSERT_EQ(read(poterin_state()).at("dragging").get<int>(), page.indexOf(fruit) + 1);
+        // The game holds a dragged fruit's corner 45 px up and left of the pointer.
+        page.pointer(kMove, overLeft + 45, overTop + 45);
+        page.pointer(kRelease, overLeft + 45, overTop + 45);
+        EXPECT_EQ(page.cues(), std::vector<std::string>{"FruitGlidesBack"});
+        EXPECT_EQ(page.control(fruit).at("left").get<int>(), fromLeft);
+        EXPECT_EQ(page.control(fruit).at("top").get<int>(), fromTop);
+        const double glideMs = read(poterin_stage()).at("glideMs").get<double>();
+        if (lessMotion) {
+            EXPECT_EQ(read(poterin_glide(0)), Json::object());
+            continue;
+        }
+        const Json start = read(poterin_glide(0));
+        EXPECT_EQ(start.at("fruit").get<int>(), page.indexOf(fruit));
+        EXPECT_NEAR(start.at("left").get<double>(), overLeft, 0.01);
+        EXPECT_NEAR(start.at("top").get<double>(), overTop, 0.01);
+        // On its way, between the two; arrived, nothing more to draw.
+        const Json half = read(poterin_glide(glideMs / 2));
+        EXPECT_GT(std::abs(half.at("left").get<double>() - overLeft) +
+                      std::abs(half.at("top").get<double>() - overTop),
+                  0);
+        EXPECT_LE(std::abs(half.at("left").get<double>() - fromLeft),
+                  std::abs(overLeft - fromLeft));
+        EXPECT_EQ(read(poterin_glide(glideMs)), Json::object());
+    }
+}
+
+// A fingertip's target: at the page's scale a small control takes a press over 24 CSS px, and a
+// radio button's caption chooses it.
+TEST(ModuleApi, ASmallControlTakesAPressOverAFingertipAtThePagesScale) {
+    struct Case {
+        const char* name;
+        double stagePxPerCssPx;
+        int beside;  // stage px right of the speaker's picture
+        bool reaches;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"beside the speaker at full size", 1, 6, false},
+             {"beside the speaker on a stage drawn at a third", 3, 6, true},
+             {"past its reach on a stage drawn at a third", 3, 14, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        Page page(20101205);
+        poterin_set_pixel_scale(c.stagePxPerCssPx);
+        const Json& speaker = page.control("Speaker");
+        const int right = speaker.at("left").get<int>() + speaker.at("width").get<int>();
+        page.tap(right + c.beside, page.middle("Speaker").second);
+        EXPECT_EQ(read(poterin_state()).at("muted").get<bool>(), c.reaches);
+    }
+    Page page(20101205);
+    // The page measured the caption あり as it draws it; a press on it anywhere chooses.
+    poterin_label_width(page.indexOf("Label13"), 26);
+    page.drawChanges();
+    const Json& caption = page.control("Label13");
+    const Json pressable = read(poterin_pressable(page.indexOf("RadioButton2")));
+    EXPECT_GE(pressable.at("left").get<int>() + pressable.at("width").get<int>(),
+              caption.at("left").get<int>() + 26);
+    page.tap(caption.at("left").get<int>() + 20, caption.at("top").get<int>() + 6);
+    EXPECT_TRUE(read(poterin_state()).at("remainderMode").get<bool>());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ for (const name of new Set(declared)) {
 const text = (pointer) => module.UTF8ToString(pointer);
 const json = (pointer) => JSON.parse(text(pointer));
 const [PRESS, MOVE, RELEASE, LEFT] = [0, 2, 3, 0];
+// The page's clock, a frame on with each event.
+let clock = 1000;
 
 module._poterin_start(20101205);
 const controls = json(module._poterin_form());
@@ -37,7 +39,7 @@ const byName = new Map(controls.map((control) => [control.name, control]));
 
 // One pointer event, its changes drawn into the page's copy, and the invariants still hold.
 function pointer(op, x, y) {
-    module._poterin_pointer(op, x, y, LEFT);
+    module._poterin_pointer(op, x, y, LEFT, clock += 16);
     for (const [index, change] of json(module._poterin_changes())) {
         Object.assign(controls[index], change);
     }
@@ -82,7 +84,7 @@ const handed = new Set([...Object.values(kBrowserKeys.byKey), ...Object.values(k
 for (const name of handed) assert.ok(Object.hasOwn(keys, name), `the page hands over a key "${name}" the module lacks`);
 for (const name of Object.keys(keys)) assert.ok(handed.has(name), `no key of the browser is the module's "${name}"`);
 // A key by the number the module gave it reaches the game: M switches the sound off.
-assert.equal(module._poterin_key(keys.M, 0, 0), 1);
+assert.equal(module._poterin_key(keys.M, 0, 0, 0), 1);
 assert.equal(module._poterin_muted(), 1);
 
 console.log(`module: ${new Set(declared).size} functions, a problem of ${state.fruit} ÷ ${state.divisor}`);

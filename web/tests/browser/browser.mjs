@@ -131,8 +131,13 @@ export class Browser {
      */
     async waitFor(expression, what = expression) {
         for (let tries = 0; tries < 600; ++tries) {
-            // Awaited: a promise itself would hold at once.
-            if (await this.evaluate(`(async () => !!(await (${expression})))()`)) return;
+            // Awaited: a promise itself would hold at once. A page that reloads meanwhile is
+            // asked again once the new one is there.
+            try {
+                if (await this.evaluate(`(async () => !!(await (${expression})))()`)) return;
+            } catch (error) {
+                if (!/navigated or closed|context was destroyed/.test(String(error))) throw error;
+            }
             await sleep(50);
         }
         throw new Error(`The page never came to: ${what}\n${this.errors.join('\n')}`);

@@ -419,6 +419,45 @@ describe('the settings kept', () => {
         assert.deepEqual(browser.errors, []);
     });
 
+    test('the rows for switches and motion reach the game at once and are kept', { timeout: 90_000 }, async () => {
+        const browser = site.browser;
+        await openGame(browser, '?seed=8');
+        await browser.evaluate('localStorage.clear()');
+        await openGame(browser, '?seed=8');
+        await sleep(1200);
+        await screenReaderPress(browser);
+        /** A choice of a row, clicked as the grown-up clicks it. @param {string} key @param {string} value */
+        const choose = async (key, value) => {
+            const box = await browser.evaluate(`(() => {
+                const radio = document.querySelector('#grown-ups [data-key="${key}"] input[value="${value}"]');
+                radio.scrollIntoView({ block: 'center' });
+                const box = radio.getBoundingClientRect();
+                return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+            })()`);
+            await browser.mouse('mousePressed', box.x, box.y);
+            await browser.mouse('mouseReleased', box.x, box.y);
+        };
+        // Every row the game lists is on the page, with a control for each of its choices.
+        const rows = await browser.evaluate(`poterin.module.grownUpsPage().rows.map((row) =>
+            [row.key, document.querySelectorAll('#grown-ups [data-key="' + row.key + '"] input, #grown-ups [data-key="' + row.key + '"] select').length > 0])`);
+        for (const key of ['scan', 'scan-every', 'motion']) assert.deepEqual(rows.find((/** @type {[string, boolean]} */ [k]) => k === key), [key, true], key);
+        await choose('motion', 'reduced');
+        assert.equal(await browser.evaluate('poterin.module.reducedMotion()'), true, 'less motion at once');
+        await choose('scan-every', '1');
+        await choose('scan', 'auto');
+        await browser.key({ key: 'Escape', code: 'Escape', keyCode: 27 });
+        assert.equal(await pageOpen(browser), false);
+        // The ring steps on by itself, a second a step.
+        await browser.waitFor('poterin.module.focus().ring >= 0', 'the ring shown by the scan');
+        const first = await browser.evaluate('poterin.module.focus().ring');
+        await browser.waitFor(`poterin.module.focus().ring !== ${first}`, 'the ring stepping by itself');
+        await openGame(browser, '?seed=8');
+        const kept = (await browser.evaluate('poterin.module.settings()')).settings;
+        assert.deepEqual([kept.scan, kept['scan-every'], kept.motion], ['auto', '1', 'reduced'], 'kept over a reload');
+        await browser.evaluate('localStorage.clear()');
+        assert.deepEqual(browser.errors, []);
+    });
+
     test('a language chosen on the page speaks at once and on the next visit, over the link\'s', { timeout: 90_000 }, async () => {
         const browser = site.browser;
         await openGame(browser, '?seed=8&lang=ja');

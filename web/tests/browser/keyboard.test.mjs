@@ -100,6 +100,47 @@ describe('the keyboard alone', () => {
         assert.equal(await brokenInvariants(browser), '');
     });
 
+    // A child keeping the rhythm "Enter, Enter" after the last fruit sees the whole answer: the
+    // keys are held back until the celebration has ended, then Enter starts the difficulty just
+    // played.
+    test('Enter as fast as a key repeats starts no problem before the celebration ends', { timeout: 120_000 }, async () => {
+        const browser = site.browser;
+        browser.errors.length = 0;
+        await browser.open(`${site.url}?seed=7&lang=ja`, { width: 1264, height: 762 });
+        const now = () => browser.evaluate('performance.now()');
+        await browser.key({ key: '1', code: 'Digit1', keyCode: 49, text: '1' });
+        let state = await browser.evaluate('poterin.module.state()');
+        let lastFruitAt = 0;
+        for (let presses = 0; !state.answered; ++presses) {
+            assert.ok(presses < 2 * state.fruit, 'no answer');
+            lastFruitAt = await now();
+            await browser.key(kKeys.enter);
+            state = await browser.evaluate('poterin.module.state()');
+        }
+        const problems = state.problems;
+        const celebrationMs = await browser.evaluate('poterin.module.stage().celebrationMs');
+        let held = 0;
+        for (;;) {
+            await browser.key(kKeys.enter);
+            const after = await now();
+            state = await browser.evaluate('poterin.module.state()');
+            if (state.problems > problems) {
+                // The key's time lies before `after`, the answer's after `lastFruitAt`.
+                assert.ok(after - lastFruitAt >= celebrationMs,
+                          `a problem started ${Math.round(after - lastFruitAt)} ms after the last fruit`);
+                break;
+            }
+            ++held;
+            assert.ok(after - lastFruitAt < celebrationMs + 1000, 'Enter never started the next problem');
+            // About thirty presses a second, as a held key repeats.
+            await new Promise((resolve) => setTimeout(resolve, 33));
+        }
+        assert.ok(held > 10, `only ${held} presses came during the celebration`);
+        assert.equal(state.played, 0, 'the next problem is the difficulty just played');
+        assert.deepEqual(browser.errors, []);
+        assert.equal(await brokenInvariants(browser), '');
+    });
+
     test('leaves a key held with Ctrl, Alt or the system key to the browser', { timeout: 60_000 }, async () => {
         const browser = site.browser;
         browser.errors.length = 0;

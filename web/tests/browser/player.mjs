@@ -70,6 +70,14 @@ export class Player {
         await this.up(at.x, at.y);
     }
 
+    /** A press and release at a stage point, nothing moving between. @param {{x: number, y: number}} at */
+    async tap(at) {
+        const page = await this.toPage(at.x, at.y);
+        if (this.by === 'mouse') await this.browser.mouse('mouseMoved', page.x, page.y);
+        await this.down(page.x, page.y);
+        await this.up(page.x, page.y);
+    }
+
     /**
      * Drags from one stage point to another in a few steps, and lets go there.
      * @param {{x: number, y: number}} from @param {{x: number, y: number}} to stage pixels
@@ -145,6 +153,67 @@ export class Player {
         if (!state.showEquation) throw new Error('式あり did not show the equation row');
         return state;
     }
+}
+
+/**
+ * Plays one whole problem with taps alone, nothing moving between a press and its release: a tap
+ * on a free fruit lifts it, drawn raised over the plate, and a tap on the open plate puts it down
+ * on the free place nearest the tap. Returns the state at the answer.
+ * @param {Player} player @param {keyof typeof kDifficulty} difficulty @param {boolean} remainder
+ */
+export async function playByTaps(player, difficulty, remainder) {
+    await player.click(remainder ? 'RadioButton2' : 'RadioButton1');
+    if ((await player.state()).remainderMode !== remainder) throw new Error('the remainder choice did not take');
+    await player.click(kDifficulty[difficulty]);
+    let state = await player.state();
+    if (state.divisor === 0) throw new Error('the difficulty picture started no problem');
+    /** @type {Set<string>} */
+    const placed = new Set();
+    for (let taps = 0; !state.answered; ++taps) {
+        if (taps > 200) throw new Error(`no answer after ${taps} fruit: ${JSON.stringify(state)}`);
+        const controls = await player.controls();
+        const free = controls.filter((c) => c.fruit > 0 && c.visible && !placed.has(c.name));
+        /** @type {Control | undefined} */
+        let fruit;
+        /** @type {{x: number, y: number} | undefined} */
+        let grip;
+        for (const c of free) {
+            grip = uncovered(controls, c);
+            if (grip !== undefined) { fruit = c; break; }
+        }
+        const plate = controls.find((c) => c.name === `sImage${state.divisor}${state.currentPlate}`);
+        if (fruit === undefined || grip === undefined || plate === undefined) {
+            throw new Error(`nothing to tap or nowhere to: ${JSON.stringify(state)}`);
+        }
+        await player.tap(grip);
+        const focus = await player.browser.evaluate('poterin.module.focus()');
+        const index = controls.indexOf(fruit);
+        if (focus.lifted !== index) throw new Error(`a tap on ${fruit.name} lifted ${focus.lifted}`);
+        if (await player.browser.evaluate(`document.querySelector('#lift').hidden`)) throw new Error('the lifted fruit is not drawn');
+        // Anywhere on the plate that no free fruit covers: the module takes the nearest free place.
+        const spot = plateSpots(plate).find((point) => !free.some((c) => c !== fruit && inside(c, point.x, point.y)));
+        if (spot === undefined) throw new Error('free fruit cover the whole plate');
+        const before = state.placed;
+        await player.tap(spot);
+        state = await player.state();
+        if (state.placed !== before + 1) throw new Error(`a tap on the plate put ${fruit.name} nowhere: ${JSON.stringify(state)}`);
+        placed.add(fruit.name);
+    }
+    // 式あり shows the whole equation, tapped as the rest.
+    await player.click('Image77');
+    return player.state();
+}
+
+/** @param {Control} c @param {number} x @param {number} y */
+function inside(c, x, y) { return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height; }
+
+/** The middle of a plate first, then points across it. @param {Control} plate */
+function plateSpots(plate) {
+    const points = [{ x: plate.left + plate.width / 2, y: plate.top + plate.height / 2 }];
+    for (let y = plate.top + 10; y < plate.top + plate.height; y += 20) {
+        for (let x = plate.left + 10; x < plate.left + plate.width; x += 20) points.push({ x, y });
+    }
+    return points;
 }
 
 /**
