@@ -56,7 +56,7 @@ FormRow label(std::string name, int left, int top, FontRole font, std::string ca
 }
 
 FormRow speaker() {
-    FormRow row = picture("Speaker", 1197, 246, 48, 48, "speaker-on", &Game::toggleMute);
+    FormRow row = picture("Speaker", 1197, 256, 48, 48, "speaker-on", &Game::toggleMute);
     row.toolTip = GAME_TEXT("おとを けす・だす（M）");
     return row;
 }
@@ -166,7 +166,8 @@ std::vector<FormRow> buildForm() {
              picture("Image79", 1184, 130, 73, 30, "equation-hidden", &Game::Image79Click),
              icon("Image80", 848, "", nullptr),
              // The sound switch: in the column, below the remainder choice and above the reach of
-             // every plate (the highest stand at 305), right of the fruit band (up to 1110).
+             // every plate (the highest stand at 305), right of the fruit band (up to 1110); low
+             // enough that the radio buttons' column above it holds two fingertips on a phone.
              speaker(),
              // The window's own controls lie over every picture and label.
              radio("RadioButton1", 187, true, &Game::RadioButton1Click),

@@ -46,6 +46,7 @@ Area Pointer::pressableArea(const Control& control) const {
             area.left -= (least - area.width) / 2;
             area.width = least;
         }
+        if (target.radio) return radioArea(target, area, least);
         if (area.height < least) {
             area.top -= (least - area.height) / 2;
             area.height = least;
@@ -53,6 +54,54 @@ Area Pointer::pressableArea(const Control& control) const {
         return area;
     }
     return {control.left(), control.top(), control.width(), control.height()};
+}
+
+Area Pointer::radioArea(const Target& radio, Area area, int least) const {
+    // The radio buttons stand one under the other, closer than a fingertip: grown round their
+    // middles they would share the gap between them, and neither would offer a whole fingertip.
+    // So they share the column between the controls drawn above and below them, half each, and
+    // each grows from the line between them outwards, as far as the column lets it.
+    const Area own = ownArea(radio);
+    const Target* partner = nullptr;
+    int columnTop = 0;
+    int columnBottom = kClientHeight;
+    for (const Target& other : m_targets) {
+        // Fruit lie anywhere a child leaves them; the column is the window's own controls'.
+        if (&other == &radio || other.fruit != 0) continue;
+        if (other.radio) {
+            partner = &other;
+            continue;
+        }
+        const Area theirs = ownArea(other);
+        const bool sideBySide =
+            theirs.left < own.left + own.width && own.left < theirs.left + theirs.width;
+        if (!sideBySide) continue;
+        if (theirs.top + theirs.height <= own.top) {
+            columnTop = std::max(columnTop, theirs.top + theirs.height);
+        } else if (theirs.top >= own.top + own.height) {
+            columnBottom = std::min(columnBottom, theirs.top);
+        }
+    }
+    if (partner == nullptr) return area;
+    const Area theirs = ownArea(*partner);
+    const bool upper = own.top < theirs.top;
+    const Area& above = upper ? own : theirs;
+    const Area& below = upper ? theirs : own;
+    // The line between them: the column's middle, kept in the gap between the two buttons.
+    const int between =
+        std::clamp((columnTop + columnBottom) / 2, above.top + above.height, below.top);
+    int top = own.top;
+    int bottom = own.top + own.height;
+    if (upper) {
+        bottom = between;
+        top = std::max(columnTop, std::min(top, bottom - least));
+    } else {
+        top = between;
+        bottom = std::min(columnBottom, std::max(bottom, top + least));
+    }
+    area.top = top;
+    area.height = bottom - top;
+    return area;
 }
 
 long Pointer::distanceTo(const Area& area, int x, int y) {
@@ -73,7 +122,9 @@ const Pointer::Target* Pointer::hit(int x, int y) const {
     };
     const Target* top = nullptr;
     for (const Target& target : m_targets) {
-        if (!live(target) || !ownArea(target).contains(x, y)) continue;
+        // A radio button's whole share of its column is its own, as its caption's row is.
+        const Area area = target.radio ? pressableArea(*target.control) : ownArea(target);
+        if (!live(target) || !area.contains(x, y)) continue;
         if (top == nullptr || target.control->stacking() > top->control->stacking()) top = &target;
     }
     if (top != nullptr) return top;

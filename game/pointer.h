@@ -108,8 +108,9 @@ public:
     // Who hears of presses and taps; nullptr for nobody.
     void setListener(PointerListener* listener) { m_listener = listener; }
     // Where a press reaches `control`: its own rectangle, grown evenly to the least target where
-    // it is smaller, a radio button's taking in its caption to the window's edge. Where two grown
-    // areas overlap, a press goes to the control whose own rectangle is nearer.
+    // it is smaller, a radio button's taking in its caption to the window's edge and its half of
+    // the column it shares with the other radio button. Where two grown areas overlap, a press
+    // goes to the control whose own rectangle is nearer.
     Area pressableArea(const Control& control) const;
     // The front end lost the pointer without a release (another window took it): the grab ends
     // and a dragged fruit is let go where it is.
@@ -139,6 +140,7 @@ private:
 
     void moveTo(int x, int y);
     Area ownArea(const Target& target) const;
+    Area radioArea(const Target& radio, Area area, int least) const;
     static long distanceTo(const Area& area, int x, int y);
     // `onto`: the control that takes the press, else the one under the point.
     void pressAt(int x, int y, PointerButton button, bool doubleClick, const Target* onto,

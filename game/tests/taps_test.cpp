@@ -4,6 +4,7 @@
 // tap and what a drag: the slop and the time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -207,6 +208,47 @@ TEST(ATap, ByTheKeyboardsOwnHandIsNoTap) {
     EXPECT_EQ(keyboard.lifted().fruit, 0);
     EXPECT_EQ(t.plateString(1), "x..");
 }
+
+// Every control a finger must hit takes the press over an area at least a fingertip wide and tall,
+// at every size a screen draws the game; and every point of that area is its, not a neighbour's:
+// the two radio buttons, closer together than a fingertip, share their column rather than the
+// gap between them.
+class Fingertips : public ::testing::TestWithParam<double> {};
+
+TEST_P(Fingertips, EachTargetOwnsEveryPointOfItsArea) {
+    const double scale = GetParam();
+    GameOnModelWindow t;
+    Pointer pointer{t.game, t.window};
+    pointer.setPixelScale(scale);
+    const int least = static_cast<int>(std::ceil(kLeastTargetLogicalPx * scale));
+    for (const char* name :
+         {"Image72", "Image73", "Image74", "RadioButton1", "RadioButton2", "Speaker"}) {
+        const Control& control = t.window[name];
+        const Area area = pointer.pressableArea(control);
+        EXPECT_GE(area.width, least) << name;
+        EXPECT_GE(area.height, least) << name;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x) {
+                if (x >= kClientWidth) continue;
+                pointer.press(x, y, PointerButton::Left);
+                const Control* pressed = pointer.grabber();
+                pointer.cancel();
+                pointer.release(x, y, PointerButton::Left);
+                if (pressed != &control) {
+                    ADD_FAILURE() << name << " at " << x << ", " << y << " went to "
+                                  << (pressed != nullptr
+                                          ? "the control at " + std::to_string(pressed->left()) +
+                                                ", " + std::to_string(pressed->top())
+                                          : std::string("nothing"));
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// A laptop's screen, a phone on its side (844 × 390 CSS px) and the window at its smallest.
+INSTANTIATE_TEST_SUITE_P(Screens, Fingertips, ::testing::Values(1.0, 762.0 / 390.0, 2.0));
 
 }  // namespace
 }  // namespace game::testing

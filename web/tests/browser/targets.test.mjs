@@ -53,19 +53,12 @@ function now(browser) {
     return browser.evaluate('({ state: poterin.module.state(), focus: poterin.module.focus() })');
 }
 
-/**
- * The radio buttons stand 23 stage px apart, centre to centre: grown evenly round their middles to
- * 24 CSS px they overlap, and a press between them goes to the nearer, so neither offers a whole
- * 24 px square at any of these sizes until the rules grow them apart (or the layout spaces them).
- */
-const kRadiosTooClose = 'the two radio buttons share the 23 px between them';
-
 describe('targets for a finger', () => {
     for (const { name, screen, by } of kScreens) {
         for (const radios of [false, true]) {
             const targets = kTargets.filter((target) => target.name.startsWith('the radio button') === radios);
             test(`${name}: ${radios ? 'the radio buttons' : 'a fruit, the difficulty pictures and the speaker'}`,
-                 { timeout: 240_000, todo: radios ? kRadiosTooClose : false }, async () => {
+                 { timeout: 240_000 }, async () => {
                 const browser = site.browser;
                 browser.errors.length = 0;
                 await browser.open(`${site.url}?seed=20101205`, screen);
