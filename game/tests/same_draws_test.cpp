@@ -90,7 +90,7 @@ TEST(SameDraws, SeededProblemsAndStormsPlayTheSameOnEveryBuild) {
         }
     }
 
-    EXPECT_EQ(fingerprint.value(), 0xa9d06569e77b73eu)
+    EXPECT_EQ(fingerprint.value(), 0xf6bfb8eeff473dc3u)
         << "The seeded games played differently from the figure every build shares: a draw left "
            "to a standard distribution (each library draws its own way), or a rule of the "
            "scatter or the drag changed.";

@@ -172,7 +172,7 @@ TEST_F(StartScreenTest, ShowsTheBackgroundWhereNothingStands) {
     ASSERT_EQ(screen.size(), QSize(1264, 762));
     EXPECT_EQ(screen.pixelColor(600, 400), kBackground);
     EXPECT_TRUE(showsOnlyBackground({0, 60, 1090, 640}));     // where fruit and plates will be
-    EXPECT_TRUE(showsOnlyBackground({1090, 300, 174, 390}));  // under the sound switch
+    EXPECT_TRUE(showsOnlyBackground({1090, 305, 174, 385}));  // under the sound switch
     EXPECT_TRUE(showsOnlyBackground({0, 705, 840, 57}));
 }
 

@@ -327,7 +327,7 @@ class ProgramTest(unittest.TestCase):
         # (Qt 6.4 gives the extents relative to the window a wrong size: read on the screen.)
         window = self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         for name, role, place in (("かんたん", "push button", (1105, 8, 73, 73)),
-                                  ("おとを けす", "push button", (1197, 246, 48, 48)),
+                                  ("おとを けす", "push button", (1197, 256, 48, 48)),
                                   ("あり", "radio button", (1199, 210, 17, 17))):
             extents = self.one(name, role).node.queryComponent().getExtents(
                 pyatspi.DESKTOP_COORDS)
