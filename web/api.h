@@ -22,14 +22,15 @@ void poterin_start(double seed);
 
 // {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
 //  celebrationClip:{left, top, width, height},
-//  answerWords:{context, equals, remainder, times, plus, digit},
+//  notations:{LANGUAGE:{divide, equals, remainder, remainderSpaced, times, plus, face}}, digit,
 //  look:{softBacking:"#rrggbb", softBackingOpacity, softBackingPad, softBackingRadius,
 //        badgeFill:"#rrggbb", badgeEdge:"#rrggbb", badgeEdgeWidth},
 //  pictures:[{name, width, height, alpha}]}:
 // the stage and every picture a control may name; the same for every game. fadedOpacity: how a
 // fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
-// drawn; answerWords: the answer row's words and the check's signs as the game writes them and
-// the context of their translations, and the digit whose width stands for every digit's, for
+// drawn; notations: how each language's school writes the answer row and the check, by the
+// language's tag, with the face its letters are drawn in before a text style's own ("" for none),
+// and digit: the digit whose width stands for every digit's, for
 // poterin_set_answer_words(). look: what the labels' backings look like (poterin_form's backing):
 // "soft" a patch of softBacking at softBackingOpacity round the text, softBackingPad wider on
 // every side, its corners softBackingRadius; "badge" a disc of badgeFill filling the control's
@@ -100,14 +101,15 @@ const char* poterin_focus(void);
 // a change the next poterin_changes() reports. An index that is no control's is dropped.
 void poterin_label_width(int index, double width);
 
-// The answer row's words in the page's language, for the next answers: what stands between the
-// problem and the quotient ("＝") and between the quotient and the remainder ("あまり"), and the
-// check's signs under the answer ("×", "＋"), UTF-8, the translations of
-// poterin_stage().answerWords; and how wide the page's answer-row font draws a digit and each of
-// the row's words, in stage pixels, by which the game places a translated word.
-void poterin_set_answer_words(const char* equals, const char* remainder, const char* times,
-                              const char* plus, int digitWidth, int equalsWidth,
-                              int remainderWidth);
+// How the school of the page's language writes the answer row, for the next problems: the
+// division sign ("÷", ":"), what stands between the problem and the quotient ("＝") and between
+// the quotient and the remainder ("あまり", "……"), whether the remainder's sign has a gap either
+// side, and the check's signs under the answer ("×", "＋"), UTF-8, as poterin_stage().notations
+// gives them; and how wide the page's answer-row font draws a digit and each of the row's words,
+// in stage pixels, by which the game places them.
+void poterin_set_answer_words(const char* divide, const char* equals, const char* remainder,
+                              int remainderSpaced, const char* times, const char* plus,
+                              int digitWidth, int equalsWidth, int remainderWidth);
 
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]

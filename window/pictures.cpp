@@ -8,6 +8,7 @@
 #include <QResource>
 #include <cstring>
 
+#include "answer_row.h"
 #include "picture_pixels.h"
 
 namespace window {
@@ -108,8 +109,12 @@ QStringList installedFirst(const std::vector<std::string>& families) {
 
 QFont fontFor(game::FontRole role) {
     const game::TextStyle& style = game::textStyle(role);
+    // A language whose letters want a face of their own (Chinese, Korean) puts it first.
+    std::vector<std::string> families = style.families;
+    const std::string_view face = game::languageFace(pictureLanguage.toStdString());
+    if (!face.empty()) families.insert(families.begin(), std::string(face));
     QFont font;
-    font.setFamilies(installedFirst(style.families));
+    font.setFamilies(installedFirst(families));
     font.setPixelSize(style.pixelSize);
     font.setStyleHint(QFont::SansSerif);
     font.setFixedPitch(!style.proportional);

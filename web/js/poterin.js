@@ -26,16 +26,16 @@
  * @typedef {[number, Partial<Control>]} ControlChange
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
  * @typedef {{left: number, top: number, width: number, height: number}} Rect
- * The answer row's words and the check's signs as the game writes them, and the context of their
- * translations.
- * @typedef {{context: string, equals: string, remainder: string, times: string, plus: string, digit: string}} AnswerWords
+ * How a school writes the answer row and the check, and the face the language's letters want first
+ * (api.h, poterin_stage's notations).
+ * @typedef {{divide: string, equals: string, remainder: string, remainderSpaced: boolean, times: string, plus: string, face: string}} AnswerWords
  * How the labels' backings look (api.h, poterin_stage).
  * @typedef {{softBacking: string, softBackingOpacity: number, softBackingPad: number, softBackingRadius: number,
  *            badgeFill: string, badgeEdge: string, badgeEdgeWidth: number}} LabelLook
  * How wide the page draws a digit and each word of the answer row, in stage pixels.
  * @typedef {{digit: number, equals: number, remainder: number}} AnswerWidths
  * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number,
- *            celebrationClip: Rect, answerWords: AnswerWords, look: LabelLook, pictures: Picture[]}} StageFacts
+ *            celebrationClip: Rect, notations: Record<string, AnswerWords>, digit: string, look: LabelLook, pictures: Picture[]}} StageFacts
  * The glow at the answer: each part's strokes, drawn in order over each of its rings (round a
  * digit) and ovals (round a plate or a fruit).
  * @typedef {{strokes: {line: number, alpha: number}[], rings: (Rect & {radius: number})[], ovals: Rect[]}} GlowPart
@@ -115,8 +115,9 @@ export class Poterin {
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
         this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
             wrap('poterin_label_width', null, ['number', 'number']));
-        this.#setAnswerWords = /** @type {(equals: string, remainder: string, times: string, plus: string, ...widths: number[]) => void} */ (
-            wrap('poterin_set_answer_words', null, ['string', 'string', 'string', 'string', 'number', 'number', 'number']));
+        this.#setAnswerWords = /** @type {(divide: string, equals: string, remainder: string, spaced: number, times: string, plus: string, ...widths: number[]) => void} */ (
+            wrap('poterin_set_answer_words', null,
+                 ['string', 'string', 'string', 'number', 'string', 'string', 'number', 'number', 'number']));
         this.#glow = /** @type {(ms: number) => string} */ (wrap('poterin_glow', 'string', ['number']));
         this.#handProblem = /** @type {(ms: number, first: number) => void} */ (
             wrap('poterin_hand_problem', null, ['number', 'number']));
@@ -221,13 +222,14 @@ export class Poterin {
     labelWidth(index, width) { this.#labelWidth(index, width); }
 
     /**
-     * The answer row's words and the check's signs for the next answers, and how wide the page
-     * draws the row's.
-     * @param {{equals: string, remainder: string, times: string, plus: string}} words @param {AnswerWidths} widths
+     * How the school writes the answer row and the check for the next problems, and how wide the
+     * page draws the row's words.
+     * @param {AnswerWords} words @param {AnswerWidths} widths
      */
     setAnswerWords(words, widths) {
-        this.#setAnswerWords(words.equals, words.remainder, words.times, words.plus, Math.round(widths.digit),
-                             Math.round(widths.equals), Math.round(widths.remainder));
+        this.#setAnswerWords(words.divide, words.equals, words.remainder, words.remainderSpaced ? 1 : 0, words.times,
+                             words.plus, Math.round(widths.digit), Math.round(widths.equals),
+                             Math.round(widths.remainder));
     }
 
     /** The glow at the answer `ms` after its cue. @param {number} ms @returns {Glow} */
