@@ -55,6 +55,10 @@ std::string_view languageFace(std::string_view language) {
     return {};
 }
 
+bool takesLanguageFace(FontRole role) {
+    return role == FontRole::Window || role == FontRole::Caption;
+}
+
 AnswerRowPlaces answerRowPlaces(const AnswerWords& words, const AnswerRowWidths& widths) {
     static const int divisorLeft = leftOf("Label6");
     static const int equalsLeft = leftOf("Label7");

@@ -10,6 +10,8 @@
 
 namespace game {
 
+enum class FontRole;  // form.h
+
 // How a school writes a division and its check, one row per language the game speaks. The
 // division sign stands between N and the divisor, the equals sign before the quotient, the
 // remainder's sign between the quotient and the remainder: a word with a gap either side
@@ -43,6 +45,13 @@ const AnswerWords& notationOf(std::string_view language);
 // Chinese and Korean with Noto CJK in their own letters' forms, as Debian's fonts-noto-cjk names
 // them. Empty for the languages the Japanese faces draw.
 std::string_view languageFace(std::string_view language);
+
+// Whether a text style's role puts the language's face first, or right after the Japanese face
+// it draws with: the captions and the window's words put it first; the numbers (the answer row,
+// the check, a plate's total) keep the Japanese faces, whose digits and signs their places were
+// laid out for, and so does the version line at the window's foot, which Noto CJK's taller line
+// would push onto the edge. After the Japanese face it still draws every letter that face lacks.
+bool takesLanguageFace(FontRole role);
 
 // As the game is written; a front end gives the game the notation of the language it speaks.
 inline const AnswerWords kAnswerWords{"＝", "あまり"};

@@ -138,13 +138,14 @@
         <location line="+33"/>
         <source>式あり</source>
         <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
-        <translation>식 보기</translation>
+        <translatorcomment>&quot;식 있음&quot; and &quot;식 없음&quot;, as 式あり and 式なし and the remainder choice&apos;s 있음 and 없음: &quot;식 보이기&quot; and &quot;식 숨기기&quot; would be drawn smaller on the face.</translatorcomment>
+        <translation>식 있음</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>式なし</source>
         <extracomment>The same, on the face that hides the row.</extracomment>
-        <translation>식 숨기기</translation>
+        <translation>식 없음</translation>
     </message>
     <message>
         <location filename="../game/settings.cpp" line="+351"/>

@@ -41,7 +41,9 @@ const char* poterin_stage(void);
 //   [{name, kind:"picture"|"label"|"radio", layer:"play"|"overFruit"|"window", left, top, width,
 //     height, visible, enabled, stacking, picture, stretched, caption, checked, focused, toolTip,
 //     fruit, backing:"none"|"soft"|"badge", style:{px, faces:[...], color:"#rrggbb",
-//     proportional}}, ...]
+//     proportional, words}}, ...]
+// `words`: the style draws words, and a language's face (poterin_stage().notations) goes before
+// its faces, else after them.
 // A control's index in this list is how poterin_changes() names it. `stacking`: higher lies over
 // lower, and it may grow large (a whole number below 2^53). `picture`: a name of
 // poterin_stage().pictures, "" for none; drawn at its own size unless `stretched`. `backing`: what

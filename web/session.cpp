@@ -253,6 +253,7 @@ std::string Session::form() {
         json.raw("]");
         json.key("color").string(colourText(style.colour));
         json.key("proportional").truth(style.proportional);
+        json.key("words").truth(game::takesLanguageFace(row.font));
         json.raw("}}");
     }
     json.raw("]");

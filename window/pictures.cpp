@@ -109,12 +109,17 @@ QStringList installedFirst(const std::vector<std::string>& families) {
 
 QFont fontFor(game::FontRole role) {
     const game::TextStyle& style = game::textStyle(role);
-    // A language whose letters want a face of their own (Chinese, Korean) puts it first.
+    // A language whose letters want a face of their own (Chinese, Korean) names it first where
+    // words are drawn, else right after the Japanese face.
+    const std::string_view own = game::languageFace(pictureLanguage.toStdString());
+    const QString face = QString::fromUtf8(own.data(), qsizetype(own.size()));
+    const bool first = !own.empty() && game::takesLanguageFace(role);
     std::vector<std::string> families = style.families;
-    const std::string_view face = game::languageFace(pictureLanguage.toStdString());
-    if (!face.empty()) families.insert(families.begin(), std::string(face));
+    if (first) families.insert(families.begin(), std::string(own));
+    QStringList faces = installedFirst(families);
+    if (!own.empty() && !first) faces << face;
     QFont font;
-    font.setFamilies(installedFirst(families));
+    font.setFamilies(faces);
     font.setPixelSize(style.pixelSize);
     font.setStyleHint(QFont::SansSerif);
     font.setFixedPitch(!style.proportional);

@@ -108,9 +108,14 @@ async function start() {
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
     poterin.cues();
-    // Chinese and Korean letters in their own forms: the language's face before each style's own.
+    // Chinese and Korean letters in their own forms: the language's face before the own faces of
+    // each style that draws words, after them in the others.
     const face = stageFacts.notations[language]?.face ?? '';
-    if (face !== '') for (const control of form) control.style.faces.unshift(face);
+    for (const { style } of form) {
+        if (face === '') break;
+        if (style.words) style.faces.unshift(face);
+        else style.faces.push(face);
+    }
     actuator.build(stageFacts, form);
     actuator.placeBetweenLayers(canvas);
     celebration.size(stageFacts.width, stageFacts.height);

@@ -3,7 +3,7 @@
 // functions. Every rule lives in the module; this only passes numbers in and parses JSON out.
 
 /**
- * @typedef {{px: number, faces: string[], color: string, proportional: boolean}} TextStyle
+ * @typedef {{px: number, faces: string[], color: string, proportional: boolean, words: boolean}} TextStyle
  * @typedef {{
  *   name: string,
  *   kind: 'picture' | 'label' | 'radio',
