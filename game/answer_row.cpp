@@ -30,8 +30,8 @@ const std::vector<Notation>& notations() {
         {"de", {"=", "Rest", "·", "+", ":"}},
         {"pt-BR", {"=", "resto", "×", "+", "÷"}},
         // Chinese and Korean schools set the remainder after a row of dots, close on both sides.
-        {"zh-Hans", {"=", "……", "×", "+", "÷", false}},
-        {"ko", {"=", "…", "×", "+", "÷", false}},
+        {"zh-Hans", {"=", "……", "×", "+", "÷", false, "余"}},
+        {"ko", {"=", "…", "×", "+", "÷", false, "나머지"}},
     };
     return table;
 }
@@ -41,6 +41,12 @@ const AnswerWords& notationOf(std::string_view language) {
         if (notation.language == language) return notation.words;
     }
     return kAnswerWords;
+}
+
+std::string_view saidAs(const AnswerWords& notation, std::string_view word) {
+    if (word == notation.remainder && !notation.remainderSaid.empty())
+        return notation.remainderSaid;
+    return word;
 }
 
 std::string_view languageFace(std::string_view language) {

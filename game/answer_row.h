@@ -27,6 +27,9 @@ struct AnswerWords {
     std::string divide = "÷";
     // False where the remainder's sign is written close to the numbers, as "3……4".
     bool remainderSpaced = true;
+    // What a screen reader says for a remainder's sign that is a mark, not a word: "……" is read
+    // 余 ("3 余 4"). Empty: said as written.
+    std::string remainderSaid = {};
     bool operator==(const AnswerWords&) const = default;
 };
 
@@ -40,6 +43,10 @@ const std::vector<Notation>& notations();
 
 // How the school of `language` writes the row; Japanese for a language the table lacks.
 const AnswerWords& notationOf(std::string_view language);
+
+// A word of the row as a screen reader says it: the remainder's mark as its spoken word, every
+// other word as written.
+std::string_view saidAs(const AnswerWords& notation, std::string_view word);
 
 // The face a language's letters are drawn in before a text style's own faces, which are Japanese:
 // Chinese and Korean with Noto CJK in their own letters' forms, as Debian's fonts-noto-cjk names

@@ -22,14 +22,16 @@ void poterin_start(double seed);
 
 // {width, height, background:"#rrggbb", celebrationMs, fadedOpacity,
 //  celebrationClip:{left, top, width, height},
-//  notations:{LANGUAGE:{divide, equals, remainder, remainderSpaced, times, plus, face}}, digit,
+//  notations:{LANGUAGE:{divide, equals, remainder, remainderSpaced, remainderSaid, times, plus,
+//             face}}, digit,
 //  look:{softBacking:"#rrggbb", softBackingOpacity, softBackingPad, softBackingRadius,
 //        badgeFill:"#rrggbb", badgeEdge:"#rrggbb", badgeEdgeWidth},
 //  pictures:[{name, width, height, alpha}]}:
 // the stage and every picture a control may name; the same for every game. fadedOpacity: how a
 // fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
 // drawn; notations: how each language's school writes the answer row and the check, by the
-// language's tag, with the face its letters are drawn in before a text style's own ("" for none),
+// language's tag, with what a screen reader says for the remainder's sign (remainderSaid: 余 for
+// "……") and the face its letters are drawn in before a text style's own ("" for none),
 // and digit: the digit whose width stands for every digit's, for
 // poterin_set_answer_words(). look: what the labels' backings look like (poterin_form's backing):
 // "soft" a patch of softBacking at softBackingOpacity round the text, softBackingPad wider on

@@ -792,6 +792,7 @@ std::string Session::stage() {
         json.key("equals").string(words.equals);
         json.key("remainder").string(words.remainder);
         json.key("remainderSpaced").truth(words.remainderSpaced);
+        json.key("remainderSaid").string(game::saidAs(words, words.remainder));
         json.key("times").string(words.times);
         json.key("plus").string(words.plus);
         json.key("face").string(game::languageFace(notation.language));

@@ -28,7 +28,7 @@
  * @typedef {{left: number, top: number, width: number, height: number}} Rect
  * How a school writes the answer row and the check, and the face the language's letters want first
  * (api.h, poterin_stage's notations).
- * @typedef {{divide: string, equals: string, remainder: string, remainderSpaced: boolean, times: string, plus: string, face: string}} AnswerWords
+ * @typedef {{divide: string, equals: string, remainder: string, remainderSpaced: boolean, remainderSaid: string, times: string, plus: string, face: string}} AnswerWords
  * How the labels' backings look (api.h, poterin_stage).
  * @typedef {{softBacking: string, softBackingOpacity: number, softBackingPad: number, softBackingRadius: number,
  *            badgeFill: string, badgeEdge: string, badgeEdgeWidth: number}} LabelLook
