@@ -108,7 +108,8 @@
     <message>
         <location filename="../game/form.cpp" line="+14"/>
         <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
-        <translation>포테린 Ver0.00β 2010.05.22 포테린 공방</translation>
+        <translatorcomment>In Latin letters: Hangul at 11 pixels reaches the foot of the window, where this line stands.</translatorcomment>
+        <translation>Poterin Ver0.00β 2010.05.22 Poterin Studio</translation>
     </message>
     <message>
         <location line="+46"/>

@@ -132,7 +132,7 @@ const Texts kOthers[] = {
     {"zh-Hans", QStringLiteral("Poterin Ver0.00β\u30002010.05.22 Poterin 工作室"),
      QStringLiteral("余数"), QStringLiteral("没有"), QStringLiteral("有"),
      QStringLiteral("声音 开 / 关（M）"), "÷", "=", "……"},
-    {"ko", QStringLiteral("포테린 Ver0.00β 2010.05.22 포테린 공방"), QStringLiteral("나머지"),
+    {"ko", QStringLiteral("Poterin Ver0.00β 2010.05.22 Poterin Studio"), QStringLiteral("나머지"),
      QStringLiteral("없음"), QStringLiteral("있음"), QStringLiteral("소리 켜기·끄기 (M)"), "÷", "=",
      "…"},
 };
