@@ -16,7 +16,7 @@
 build_packages=(build-essential cmake qt6-l10n-tools)
 play_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev libqt6sql6-sqlite
-    librsvg2-bin fonts-ipafont-gothic
+    librsvg2-bin fonts-ipafont-gothic fonts-noto-cjk
 )
 test_packages=(
     libgtest-dev libgmock-dev
@@ -28,7 +28,8 @@ test_packages=(
 )
 web_packages=(
     emscripten nodejs googletest qt6-base-dev nlohmann-json3-dev
-    librsvg2-bin optipng webp flac python3-fonttools python3-brotli fonts-ipafont-gothic chromium
+    librsvg2-bin optipng webp flac python3-fonttools python3-brotli fonts-ipafont-gothic fonts-noto-cjk
+    chromium
 )
 
 packages=()

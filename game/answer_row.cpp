@@ -2,6 +2,7 @@
 #include "answer_row.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "form.h"
 
@@ -17,6 +18,52 @@ int leftOf(const char* name) {
 }
 
 }  // namespace
+
+const std::vector<Notation>& notations() {
+    // Where schools differ, the sign most of the language's primary textbooks print; each
+    // translation's notes say why.
+    static const std::vector<Notation> table = {
+        {"ja", kAnswerWords},
+        {"en", {"=", "r", "×", "+", "÷"}},
+        {"es", {"=", "resto", "×", "+", "÷"}},
+        {"fr", {"=", "reste", "×", "+", ":"}},
+        {"de", {"=", "Rest", "·", "+", ":"}},
+        {"pt-BR", {"=", "resto", "×", "+", "÷"}},
+        // Chinese and Korean schools set the remainder after a row of dots, close on both sides.
+        {"zh-Hans", {"=", "……", "×", "+", "÷", false, "余"}},
+        {"ko", {"=", "…", "×", "+", "÷", false, "나머지"}},
+    };
+    return table;
+}
+
+const AnswerWords& notationOf(std::string_view language) {
+    for (const Notation& notation : notations()) {
+        if (notation.language == language) return notation.words;
+    }
+    return kAnswerWords;
+}
+
+std::string_view saidAs(const AnswerWords& notation, std::string_view word) {
+    if (word == notation.remainder && !notation.remainderSaid.empty())
+        return notation.remainderSaid;
+    return word;
+}
+
+std::string_view languageFace(std::string_view language) {
+    // IPA Gothic has no Hangul, and draws the Chinese characters it has in their Japanese forms.
+    static constexpr std::pair<std::string_view, std::string_view> kFaces[] = {
+        {"zh-Hans", "Noto Sans CJK SC"},
+        {"ko", "Noto Sans CJK KR"},
+    };
+    for (const auto& [named, face] : kFaces) {
+        if (named == language) return face;
+    }
+    return {};
+}
+
+bool takesLanguageFace(FontRole role) {
+    return role == FontRole::Window || role == FontRole::Caption;
+}
 
 AnswerRowPlaces answerRowPlaces(const AnswerWords& words, const AnswerRowWidths& widths) {
     static const int divisorLeft = leftOf("Label6");
@@ -44,8 +91,9 @@ AnswerRowPlaces answerRowPlaces(const AnswerWords& words, const AnswerRowWidths&
     places.remainderWordLeft += shift;
     places.remainderLeft += shift;
     if (words.remainder != kAnswerWords.remainder) {
-        places.remainderWordLeft = places.quotientLeft + widths.digit + gap;
-        places.remainderLeft = places.remainderWordLeft + widths.remainder + gap;
+        const int around = words.remainderSpaced ? gap : 0;
+        places.remainderWordLeft = places.quotientLeft + widths.digit + around;
+        places.remainderLeft = places.remainderWordLeft + widths.remainder + around;
     }
     return places;
 }

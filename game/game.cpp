@@ -330,7 +330,7 @@ void Game::Button2Click() {
     const int fruitCount = kosuu;
     if (fruitCount > 9) m_labels[3]->setCaption(std::to_string(fruitCount / 10));
     m_labels[4]->setCaption(std::to_string(fruitCount % 10));
-    m_labels[5]->setCaption("÷");
+    m_labels[5]->setCaption(m_answerWords.divide);
     m_labels[6]->setCaption(std::to_string(Divisor));
     if (ShowEquation == 1) showEquationRow(true);
 

@@ -104,33 +104,6 @@
     </message>
 </context>
 <context>
-    <name>answer row</name>
-    <message>
-        <location filename="../game/answer_row.h" line="+15"/>
-        <source>＝</source>
-        <extracomment>Between the problem and the quotient; a word wider than about 25 pixels pushes the quotient right.</extracomment>
-        <translation>=</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>あまり</source>
-        <extracomment>Between the quotient and the remainder, as in &quot;19 ÷ 5 = 3 r 4&quot;; it stands with the equals sign&apos;s gaps either side, and the remainder moves to follow it.</extracomment>
-        <translation>r</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>×</source>
-        <extracomment>The check under the answer: the divisor times the quotient, as in &quot;5 × 3 + 4 = 19&quot;.</extracomment>
-        <translation>×</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>＋</source>
-        <extracomment>The check under the answer: plus the remainder, as in &quot;5 × 3 + 4 = 19&quot;.</extracomment>
-        <translation>+</translation>
-    </message>
-</context>
-<context>
     <name>game</name>
     <message>
         <location filename="../game/form.cpp" line="+14"/>

@@ -107,13 +107,14 @@ POTERIN_EXPORT void poterin_label_width(int index, double width) {
     if (session) session->setLabelWidth(index, width);
 }
 
-POTERIN_EXPORT void poterin_set_answer_words(const char* equals, const char* remainder,
+POTERIN_EXPORT void poterin_set_answer_words(const char* divide, const char* equals,
+                                             const char* remainder, int remainderSpaced,
                                              const char* times, const char* plus, int digitWidth,
                                              int equalsWidth, int remainderWidth) {
-    if (!session || equals == nullptr || remainder == nullptr || times == nullptr ||
-        plus == nullptr)
+    if (!session || divide == nullptr || equals == nullptr || remainder == nullptr ||
+        times == nullptr || plus == nullptr)
         return;
-    session->setAnswerWords({equals, remainder, times, plus},
+    session->setAnswerWords({equals, remainder, times, plus, divide, remainderSpaced != 0},
                             {digitWidth, equalsWidth, remainderWidth});
 }
 

@@ -23,7 +23,8 @@ void poterin_start(double seed);
 // {width, height, background:"#rrggbb", celebrationMs, fadedOpacity, tickEveryMs, glideMs,
 //  leastTargetPx, calmGlow:{colour:"#rrggbb", line, radius, blur},
 //  celebrationClip:{left, top, width, height},
-//  answerWords:{context, equals, remainder, times, plus, digit},
+//  notations:{LANGUAGE:{divide, equals, remainder, remainderSpaced, remainderSaid, times, plus,
+//             face}}, digit,
 //  turn:{picture, size, context, words},
 //  look:{softBacking:"#rrggbb", softBackingOpacity, softBackingPad, softBackingRadius,
 //        badgeFill:"#rrggbb", badgeEdge:"#rrggbb", badgeEdgeWidth},
@@ -33,21 +34,18 @@ void poterin_start(double seed);
 // a press reaches, in CSS px; calmGlow: how the calm glow's ring is drawn, `line` wide with its
 // corners `radius` along the middle of the line, blurred `blur` beyond it. fadedOpacity: how a
 // fruit the keyboard lifted shows where it lay. celebrationClip: the answer row, where no star is
-// drawn; answerWords: the answer row's words and the check's signs as the game writes them and
-// the context of their translations, and the digit whose width stands for every digit's, for
-// poterin_set_answer_words(). turn: what a phone held upright shows instead of the game, the
-// picture (drawn size × size) over the line `words` to translate under `context`. look: what the
-// labels' backings look like (poterin_form's backing): "soft" a patch of softBacking at
-// softBackingOpacity round the text, softBackingPad wider on every side, its corners
-// softBackingRadius; "badge" a disc of badgeFill filling the control's box, its edge badgeEdgeWidth
-// of badgeEdge inside the box, the text in its middle.
+//  notations:{LANGUAGE:{divide, equals, remainder, remainderSpaced, remainderSaid, times, plus,
+//             face}}, digit,
+//  turn:{picture, size, context, words},
 const char* poterin_stage(void);
 
 // Every control in table order, lowest in the stacking first:
 //   [{name, kind:"picture"|"label"|"radio", layer:"play"|"overFruit"|"window", left, top, width,
 //     height, visible, enabled, stacking, picture, stretched, caption, checked, focused, toolTip,
 //     fruit, backing:"none"|"soft"|"badge", style:{px, faces:[...], color:"#rrggbb",
-//     proportional}}, ...]
+//     proportional, words}}, ...]
+// `words`: the style draws words, and a language's face (poterin_stage().notations) goes before
+// its faces, else after them.
 // A control's index in this list is how poterin_changes() names it. `stacking`: higher lies over
 // lower, and it may grow large (a whole number below 2^53). `picture`: a name of
 // poterin_stage().pictures, "" for none; drawn at its own size unless `stretched`. `backing`: what
@@ -137,14 +135,15 @@ const char* poterin_focus(void);
 // a change the next poterin_changes() reports. An index that is no control's is dropped.
 void poterin_label_width(int index, double width);
 
-// The answer row's words in the page's language, for the next answers: what stands between the
-// problem and the quotient ("＝") and between the quotient and the remainder ("あまり"), and the
-// check's signs under the answer ("×", "＋"), UTF-8, the translations of
-// poterin_stage().answerWords; and how wide the page's answer-row font draws a digit and each of
-// the row's words, in stage pixels, by which the game places a translated word.
-void poterin_set_answer_words(const char* equals, const char* remainder, const char* times,
-                              const char* plus, int digitWidth, int equalsWidth,
-                              int remainderWidth);
+// How the school of the page's language writes the answer row, for the next problems: the
+// division sign ("÷", ":"), what stands between the problem and the quotient ("＝") and between
+// the quotient and the remainder ("あまり", "……"), whether the remainder's sign has a gap either
+// side, and the check's signs under the answer ("×", "＋"), UTF-8, as poterin_stage().notations
+// gives them; and how wide the page's answer-row font draws a digit and each of the row's words,
+// in stage pixels, by which the game places them.
+void poterin_set_answer_words(const char* divide, const char* equals, const char* remainder,
+                              int remainderSpaced, const char* times, const char* plus,
+                              int digitWidth, int equalsWidth, int remainderWidth);
 
 // The cues since the last read, in order:
 //   [{"cue":"FruitSnapped","sound":"snap"}, {"cue":"ProblemScattered"}, ...]

@@ -414,6 +414,7 @@ std::string Session::form() {
         json.raw("]");
         json.key("color").string(colourText(style.colour));
         json.key("proportional").truth(style.proportional);
+        json.key("words").truth(game::takesLanguageFace(row.font));
         json.raw("}}");
     }
     json.raw("]");
@@ -1066,14 +1067,23 @@ std::string Session::stage() {
     json.key("width").number(kClip.width);
     json.key("height").number(kClip.height);
     json.raw("}");
-    json.key("answerWords").raw("{");
-    json.key("context").string(game::kEqualsWord.context);
-    json.key("equals").string(game::kEqualsWord.text);
-    json.key("remainder").string(game::kRemainderWord.text);
-    json.key("times").string(game::kTimesSign.text);
-    json.key("plus").string(game::kPlusSign.text);
-    json.key("digit").string(game::kDigitSample);
+    // How each language's school writes the row, for the page to give the game its own.
+    json.key("notations").raw("{");
+    for (const game::Notation& notation : game::notations()) {
+        const game::AnswerWords& words = notation.words;
+        json.key(notation.language).raw("{");
+        json.key("divide").string(words.divide);
+        json.key("equals").string(words.equals);
+        json.key("remainder").string(words.remainder);
+        json.key("remainderSpaced").truth(words.remainderSpaced);
+        json.key("remainderSaid").string(game::saidAs(words, words.remainder));
+        json.key("times").string(words.times);
+        json.key("plus").string(words.plus);
+        json.key("face").string(game::languageFace(notation.language));
+        json.raw("}");
+    }
     json.raw("}");
+    json.key("digit").string(game::kDigitSample);
     // How the labels' backings look, in the page's own units.
     const game::Look& look = game::kLook;
     json.key("look").raw("{");

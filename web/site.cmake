@@ -27,12 +27,14 @@ if(NOT SITE_PYTHON)
 endif()
 set(site_font_dir /usr/share/fonts/opentype/ipafont-gothic)
 set(site_font_copyright /usr/share/doc/fonts-ipafont-gothic/copyright)
-foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_NPM SITE_PYTHON site_font_dir site_font_copyright)
+set(site_cjk_fonts /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+set(site_cjk_copyright /usr/share/doc/fonts-noto-cjk/copyright)
+foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_NPM SITE_PYTHON site_font_dir site_font_copyright site_cjk_fonts site_cjk_copyright)
     if(NOT EXISTS "${${needed}}")
         message(FATAL_ERROR "The web site needs rsvg-convert, node and npm, python3 with fontTools "
-                            "and the IPA Gothic font: ${needed} is missing. On Debian: sudo apt-get "
+                            "and the IPA Gothic and Noto CJK fonts: ${needed} is missing. On Debian: sudo apt-get "
                             "install librsvg2-bin optipng webp flac nodejs npm python3-fonttools "
-                            "python3-brotli fonts-ipafont-gothic")
+                            "python3-brotli fonts-ipafont-gothic fonts-noto-cjk")
     endif()
 endforeach()
 
@@ -154,6 +156,18 @@ file(CONFIGURE OUTPUT ${site_dir}/sounds/sounds.json CONTENT "[${site_sound_list
 # The font: IPA Gothic and IPA PGothic cut down to the glyphs the game shows, renamed as their
 # licence asks, with the licence text and how to put the originals back beside them.
 set(site_shown ${site_sources}/fonts/shown.txt)
+# The languages drawn in faces of their own (game/answer_row.cpp, languageFace): each with the
+# index of its face in Noto Sans CJK's collection, the subset's name and its file's.
+set(site_own_faces "zh-Hans,2,Poterin Sans SC,sans-sc" "ko,1,Poterin Sans KR,sans-kr")
+# The letters of every other translation come with the Japanese faces: "é", "ß", "ñ".
+set(site_shown_latin ${site_shown})
+set(site_latin_ts)
+foreach(language ${site_languages})
+    if(NOT "${site_own_faces}" MATCHES "(^|;)${language},")
+        string(APPEND site_shown_latin ",${site_ts_${language}}")
+        list(APPEND site_latin_ts ${site_ts_${language}})
+    endif()
+endforeach()
 foreach(font "gothic;ipag.ttf;Poterin Gothic" "pgothic;ipagp.ttf;Poterin PGothic")
     list(GET font 0 name)
     list(GET font 1 source)
@@ -162,8 +176,8 @@ foreach(font "gothic;ipag.ttf;Poterin Gothic" "pgothic;ipagp.ttf;Poterin PGothic
     add_custom_command(OUTPUT ${woff}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/fonts
         COMMAND ${SITE_PYTHON} ${site_sources}/tools/font_subset.py ${site_font_dir}/${source}
-                ${site_shown} ${family} ${woff}
-        DEPENDS ${site_sources}/tools/font_subset.py ${site_shown} VERBATIM)
+                ${site_shown_latin} ${family} ${woff}
+        DEPENDS ${site_sources}/tools/font_subset.py ${site_shown} ${site_latin_ts} VERBATIM)
     list(APPEND site_files ${woff})
 endforeach()
 add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE.txt
@@ -172,6 +186,31 @@ add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE.txt
             ${site_dir}/fonts/LICENSE.txt
     DEPENDS ${site_sources}/tools/font_licence.py VERBATIM)
 list(APPEND site_files ${site_dir}/fonts/LICENSE.txt)
+# Chinese and Korean: the faces of Noto Sans CJK for their letters' forms, taken from Debian's
+# collection by their index in it (SC 2, KR 1), cut down to the letters of the language's
+# translation (the digits and signs come from the Japanese faces), renamed as well, under the SIL
+# Open Font License, whose text is beside them.
+foreach(font ${site_own_faces})
+    string(REPLACE "," ";" font "${font}")
+    list(GET font 0 language)
+    list(GET font 1 index)
+    list(GET font 2 family)
+    list(GET font 3 name)
+    set(woff ${site_dir}/fonts/poterin-${name}.woff2)
+    set(ts ${site_translations}/poterin_${language}.ts)
+    add_custom_command(OUTPUT ${woff}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/fonts
+        COMMAND ${SITE_PYTHON} ${site_sources}/tools/font_subset.py ${site_cjk_fonts}\#${index}
+                ${ts} ${family} ${woff}
+        DEPENDS ${site_sources}/tools/font_subset.py ${ts} VERBATIM)
+    list(APPEND site_files ${woff})
+endforeach()
+add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE-OFL.txt
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/fonts
+    COMMAND ${SITE_PYTHON} ${site_sources}/tools/font_licence.py ${site_cjk_copyright} SIL-1.1
+            ${site_dir}/fonts/LICENSE-OFL.txt
+    DEPENDS ${site_sources}/tools/font_licence.py VERBATIM)
+list(APPEND site_files ${site_dir}/fonts/LICENSE-OFL.txt)
 
 # The languages the page speaks, the one the game is written in first, and the words of every
 # language with a translation, from the same .ts files as the desktop's, as JSON the page looks

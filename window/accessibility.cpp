@@ -338,7 +338,11 @@ QWindow* Accessibility::windowHandle() const { return m_form.window()->windowHan
 
 QString Accessibility::equationText(bool shownOnly) const {
     QStringList words;
-    for (const std::string& word : game::equationWords(m_form, shownOnly)) words << said(word);
+    // A mark the row writes for the remainder ("……") is said as the teacher reads it.
+    const game::AnswerWords& notation = m_form.game().answerWords();
+    for (const std::string& word : game::equationWords(m_form, shownOnly)) {
+        words << said(std::string(game::saidAs(notation, word)));
+    }
     return words.join(QLatin1Char(' '));
 }
 

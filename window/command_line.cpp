@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "language.h"
+
 namespace window {
 
 namespace {
@@ -81,7 +83,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QStringList& lan
         } else {
             return refusal(option(key) + " needs a value: " + takes(key));
         }
-        if (key == game::setting::kLanguage && !languages.contains(QString::fromStdString(value))) {
+        if (key == game::setting::kLanguage &&
+            !languageNamed(QString::fromStdString(value), languages)) {
             // A mistyped option should not leave a parent wondering why the game is in Japanese.
             return refusal(option(key) + " " + value + ": the game speaks " +
                            languages.join(QStringLiteral(", ")).toStdString());

@@ -43,17 +43,27 @@ QStringList languages() {
     return list;
 }
 
+std::optional<QString> languageNamed(QString tag, const QStringList& known) {
+    tag.replace(QLatin1Char('_'), QLatin1Char('-'));
+    for (const QString& language : known) {
+        if (language.compare(tag, Qt::CaseInsensitive) == 0) return language;
+    }
+    const QString first = tag.section(QLatin1Char('-'), 0, 0).toLower();
+    std::optional<QString> named;
+    for (const QString& language : known) {
+        if (language.section(QLatin1Char('-'), 0, 0).toLower() != first) continue;
+        if (named) return std::nullopt;  // two languages of one family: the tag chooses neither
+        named = language;
+    }
+    return named;
+}
+
 std::optional<QString> chooseLanguage(const QStringList& uiLanguages,
                                       const std::optional<QString>& requested) {
     const QStringList known = languages();
-    if (requested) {
-        if (known.contains(*requested)) return *requested;
-        return std::nullopt;
-    }
+    if (requested) return languageNamed(*requested, known);
     for (const QString& wanted : uiLanguages) {
-        // "en-GB" and "en-Latn-GB" are English; the system without a language ("C") is none.
-        const QString language = QLocale::languageToCode(QLocale(wanted).language());
-        if (known.contains(language)) return language;
+        if (const std::optional<QString> language = languageNamed(wanted, known)) return language;
     }
     return kSource;
 }
@@ -83,13 +93,7 @@ QString shown(const std::string& gameText) {
     return QCoreApplication::translate(game::kTextContext, gameText.c_str());
 }
 
-game::AnswerWords answerWords() {
-    const auto translated = [](const game::TextInContext& word) {
-        return QCoreApplication::translate(word.context, word.text).toStdString();
-    };
-    return {translated(game::kEqualsWord), translated(game::kRemainderWord),
-            translated(game::kTimesSign), translated(game::kPlusSign)};
-}
+game::AnswerWords answerWords() { return game::notationOf(spoken.toStdString()); }
 
 game::AnswerRowWidths answerRowWidths(const game::AnswerWords& words) {
     // The Japanese words keep the table's places and need no measure: the row's font is then

@@ -16,9 +16,16 @@ namespace window {
 // "ja", then every language with a translation compiled in.
 QStringList languages();
 
+// The language of `known` a tag names: the same tag, whatever its case and with "_" for "-"
+// ("pt_BR", "zh-hans"), else the one language whose own first part is the tag's: "en-GB" and
+// "en-Latn-GB" are English, "pt-PT" and "pt" Brazilian Portuguese, "zh-CN", "zh-TW" and "zh"
+// Simplified Chinese. The system without a language ("C") names none.
+std::optional<QString> languageNamed(QString tag, const QStringList& known);
+
 // The language for a child whose system lists `uiLanguages` (QLocale::uiLanguages(), most wanted
-// first): the first the game speaks, else Japanese. `requested`, the --lang option, wins when
-// given; a language the game does not speak gives nothing.
+// first): the first the game speaks, else Japanese. A tag names a language by itself ("pt_BR")
+// or by its first part ("en-GB", "zh-TW"). `requested`, the --lang option, wins when given; a
+// language the game does not speak gives nothing.
 std::optional<QString> chooseLanguage(const QStringList& uiLanguages,
                                       const std::optional<QString>& requested = std::nullopt);
 
@@ -33,7 +40,7 @@ QString spokenLanguage();
 // language spoken.
 QString shown(const std::string& gameText);
 
-// The answer row's words in the language spoken, the check's signs with them, for the game to
+// How the school of the language spoken writes the answer row and the check, for the game to
 // write.
 game::AnswerWords answerWords();
 

@@ -8,6 +8,7 @@
 #include <QResource>
 #include <cstring>
 
+#include "answer_row.h"
 #include "picture_pixels.h"
 
 namespace window {
@@ -108,8 +109,17 @@ QStringList installedFirst(const std::vector<std::string>& families) {
 
 QFont fontFor(game::FontRole role) {
     const game::TextStyle& style = game::textStyle(role);
+    // A language whose letters want a face of their own (Chinese, Korean) names it first where
+    // words are drawn, else right after the Japanese face.
+    const std::string_view own = game::languageFace(pictureLanguage.toStdString());
+    const QString face = QString::fromUtf8(own.data(), qsizetype(own.size()));
+    const bool first = !own.empty() && game::takesLanguageFace(role);
+    std::vector<std::string> families = style.families;
+    if (first) families.insert(families.begin(), std::string(own));
+    QStringList faces = installedFirst(families);
+    if (!own.empty() && !first) faces << face;
     QFont font;
-    font.setFamilies(installedFirst(style.families));
+    font.setFamilies(faces);
     font.setPixelSize(style.pixelSize);
     font.setStyleHint(QFont::SansSerif);
     font.setFixedPitch(!style.proportional);

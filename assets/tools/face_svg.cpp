@@ -11,13 +11,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "answer_row.h"
 #include "form.h"
 #include "text.h"
 
 namespace {
 
-// The faces are drawn in IPA Gothic, whose every character is one column wide or two: a Latin
-// letter half an em, a kana or kanji a whole one.
+// The faces are drawn in IPA Gothic, or for Chinese and Korean in Noto CJK, whose every character
+// is one column wide or two: a Latin letter half an em, a kana, hanzi or hangul a whole one.
 int columns(const QString& words) {
     int count = 0;
     for (const char32_t c : words.toUcs4()) count += c < 0x2000 ? 1 : 2;
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QString words = QString::fromStdString(row->words);
+    QString face = QStringLiteral("IPAGothic");
     if (argc == 5) {
         QTranslator translator;
         if (!translator.load(QString::fromLocal8Bit(argv[4]))) {
@@ -49,6 +51,10 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         words = translator.translate(game::kTextContext, row->words.c_str());
+        // The translation names its language as the game does, "_" for "-": zh_Hans.
+        const std::string language = translator.language().replace(u'_', u'-').toStdString();
+        const std::string_view own = game::languageFace(language);
+        if (!own.empty()) face = QString::fromUtf8(own.data(), qsizetype(own.size()));
         if (words.isEmpty()) {
             std::fprintf(stderr, "face_svg: %s has no translation of %s\n", argv[4],
                          row->words.c_str());
@@ -69,6 +75,7 @@ int main(int argc, char* argv[]) {
     QString svg = QString::fromUtf8(file.readAll());
     svg.replace(QStringLiteral("@SIZE@"), QString::number(size));
     svg.replace(QStringLiteral("@WORDS@"), words.toHtmlEscaped());
+    svg.replace(QStringLiteral("@FACE@"), face);
     QFile output(QString::fromLocal8Bit(argv[3]));
     if (!output.open(QIODevice::WriteOnly) || output.write(svg.toUtf8()) < 0) {
         std::fprintf(stderr, "face_svg: cannot write %s\n", argv[3]);

@@ -280,7 +280,7 @@ std::optional<BrokenInvariant> InvariantChecker::checkLabelsAndIcons() {
 
     if (divisor != 0) {
         const std::string expected[] = {fruitCount > 9 ? std::to_string(fruitCount / 10) : "",
-                                        std::to_string(fruitCount % 10), "÷",
+                                        std::to_string(fruitCount % 10), g.answerWords().divide,
                                         std::to_string(divisor)};
         for (int n = 3; n <= 6; ++n) {
             if (caption(n) != expected[n - 3]) {

@@ -11,11 +11,14 @@
 
 /**
  * The faces this page ships, standing in for the system faces of the same names: the subsets of
- * IPA Gothic made at build time (see fonts/README.txt on the site). The system face stays in the
+ * IPA Gothic and of Noto Sans CJK made at build time (see fonts/README.txt on the site). The system face stays in the
  * list after its stand-in, so the page still draws right if the subsets are taken away.
  * @type {Record<string, string>}
  */
-const kShippedFaces = { IPAGothic: 'Poterin Gothic', IPAPGothic: 'Poterin PGothic' };
+const kShippedFaces = {
+    IPAGothic: 'Poterin Gothic', IPAPGothic: 'Poterin PGothic',
+    'Noto Sans CJK SC': 'Poterin Sans SC', 'Noto Sans CJK KR': 'Poterin Sans KR',
+};
 
 const kSvg = 'http://www.w3.org/2000/svg';
 

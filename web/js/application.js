@@ -146,6 +146,14 @@ async function start() {
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
     poterin.cues();
+    // Chinese and Korean letters in their own forms: the language's face before the own faces of
+    // each style that draws words, after them in the others.
+    const face = stageFacts.notations[language]?.face ?? '';
+    for (const { style } of form) {
+        if (face === '') break;
+        if (style.words) style.faces.unshift(face);
+        else style.faces.push(face);
+    }
     actuator.build(stageFacts, form);
     actuator.placeBetweenLayers(canvas);
     const reader = new Reader(stage.element, (index) => actuator.elementAt(index), form.length,
@@ -158,18 +166,17 @@ async function start() {
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
     settle();
-    // The answer row's words, written by the module as the answers come where their widths in
-    // the row's own font say; the first frame does not wait for that font.
-    const { context, equals, remainder, times, plus, digit } = stageFacts.answerWords;
-    const answerWords = [translated(words, context, equals), translated(words, context, remainder)];
+    // The answer row as the language's school writes it, placed by the module as the answers come
+    // where their widths in the row's own font say; the first frame does not wait for that font.
+    const { notations, digit } = stageFacts;
+    const notation = notations[language] ?? notations[languages[0]];
     const row = form.find((control) => control.name === 'Label7');
-    if (row !== undefined) {
-        await document.fonts.load(cssFont(row.style), `${digit}${answerWords.join('')}`);
-        const signs = { times: translated(words, context, times), plus: translated(words, context, plus) };
-        poterin.setAnswerWords({ equals: answerWords[0], remainder: answerWords[1], ...signs }, {
+    if (row !== undefined && notation !== undefined) {
+        await document.fonts.load(cssFont(row.style), `${digit}${notation.equals}${notation.remainder}`);
+        poterin.setAnswerWords(notation, {
             digit: actuator.textWidth(digit, row.style),
-            equals: actuator.textWidth(answerWords[0], row.style),
-            remainder: actuator.textWidth(answerWords[1], row.style),
+            equals: actuator.textWidth(notation.equals, row.style),
+            remainder: actuator.textWidth(notation.remainder, row.style),
         });
     }
 

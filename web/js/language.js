@@ -15,11 +15,25 @@ export async function loadLanguages() {
 }
 
 /**
+ * The language of `languages` a tag names: the same tag, whatever its case and with "_" for "-"
+ * ("pt_BR", "zh-hans"), else the one language whose own first part is the tag's: "en-GB" is
+ * English, "pt-PT" and "pt" Brazilian Portuguese, "zh-CN", "zh-TW" and "zh" Simplified Chinese.
+ * @param {string} tag @param {readonly string[]} languages @returns {string | undefined}
+ */
+export function languageNamed(tag, languages) {
+    const wanted = tag.replaceAll('_', '-').toLowerCase();
+    const same = languages.find((language) => language.toLowerCase() === wanted);
+    if (same !== undefined) return same;
+    const first = (/** @type {string} */ s) => s.toLowerCase().split('-')[0];
+    const family = languages.filter((language) => first(language) === first(wanted));
+    return family.length === 1 ? family[0] : undefined;
+}
+
+/**
  * The language to speak, chosen as the desktop chooses (translations/language_choices.json): the
- * address's `?lang=` when it is exactly a language of `languages`, as the desktop's --lang (the
- * page passes over one it does not speak, where the desktop refuses to start), else the first
- * language of the browser the game speaks, by its language alone ("en-GB" is English), else the
- * one the game was written in.
+ * language the address's `?lang=` names, as the desktop's --lang (the page passes over one it does
+ * not speak, where the desktop refuses to start), else the first language of the browser the game
+ * speaks, else the one the game was written in.
  * @param {string} search the address's query, as location.search
  * @param {readonly string[]} preferred the browser's languages, as navigator.languages
  * @param {readonly string[]} languages as loadLanguages gives them
@@ -27,10 +41,11 @@ export async function loadLanguages() {
  */
 export function chooseLanguage(search, preferred, languages) {
     const asked = new URLSearchParams(search).get('lang');
-    if (asked !== null && languages.includes(asked)) return asked;
+    const named = asked === null ? undefined : languageNamed(asked, languages);
+    if (named !== undefined) return named;
     for (const tag of preferred) {
-        const language = tag.toLowerCase().split('-')[0];
-        if (languages.includes(language)) return language;
+        const language = languageNamed(tag, languages);
+        if (language !== undefined) return language;
     }
     return languages[0] ?? '';
 }

@@ -3,7 +3,7 @@
 // functions. Every rule lives in the module; this only passes numbers in and parses JSON out.
 
 /**
- * @typedef {{px: number, faces: string[], color: string, proportional: boolean}} TextStyle
+ * @typedef {{px: number, faces: string[], color: string, proportional: boolean, words: boolean}} TextStyle
  * @typedef {{
  *   name: string,
  *   kind: 'picture' | 'label' | 'radio',
@@ -26,9 +26,9 @@
  * @typedef {[number, Partial<Control>]} ControlChange
  * @typedef {{name: string, width: number, height: number, alpha: boolean}} Picture
  * @typedef {{left: number, top: number, width: number, height: number}} Rect
- * The answer row's words and the check's signs as the game writes them, and the context of their
- * translations.
- * @typedef {{context: string, equals: string, remainder: string, times: string, plus: string, digit: string}} AnswerWords
+ * How a school writes the answer row and the check, and the face the language's letters want first
+ * (api.h, poterin_stage's notations).
+ * @typedef {{divide: string, equals: string, remainder: string, remainderSpaced: boolean, remainderSaid: string, times: string, plus: string, face: string}} AnswerWords
  * How the labels' backings look (api.h, poterin_stage).
  * @typedef {{softBacking: string, softBackingOpacity: number, softBackingPad: number, softBackingRadius: number,
  *            badgeFill: string, badgeEdge: string, badgeEdgeWidth: number}} LabelLook
@@ -41,7 +41,7 @@
  * @typedef {{colour: string, line: number, radius: number, blur: number}} CalmGlowLook
  * @typedef {{width: number, height: number, background: string, celebrationMs: number, fadedOpacity: number,
  *            tickEveryMs: number, glideMs: number, leastTargetPx: number, calmGlow: CalmGlowLook,
- *            celebrationClip: Rect, answerWords: AnswerWords, turn: TurnFacts, look: LabelLook, pictures: Picture[]}} StageFacts
+ *            celebrationClip: Rect, notations: Record<string, AnswerWords>, digit: string, turn: TurnFacts, look: LabelLook, pictures: Picture[]}} StageFacts
  * With less motion, the celebration's calm glow round a full plate at one moment: the ring's
  * rectangle and its opacity.
  * @typedef {Rect & {strength: number}} CalmGlow
@@ -144,8 +144,9 @@ export class Poterin {
         this.#readings = /** @type {(everything: number) => string} */ (wrap('poterin_readings', 'string', ['number']));
         this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
             wrap('poterin_label_width', null, ['number', 'number']));
-        this.#setAnswerWords = /** @type {(equals: string, remainder: string, times: string, plus: string, ...widths: number[]) => void} */ (
-            wrap('poterin_set_answer_words', null, ['string', 'string', 'string', 'string', 'number', 'number', 'number']));
+        this.#setAnswerWords = /** @type {(divide: string, equals: string, remainder: string, spaced: number, times: string, plus: string, ...widths: number[]) => void} */ (
+            wrap('poterin_set_answer_words', null,
+                 ['string', 'string', 'string', 'number', 'string', 'string', 'number', 'number', 'number']));
         this.#glow = /** @type {(ms: number) => string} */ (wrap('poterin_glow', 'string', ['number']));
         this.#handProblem = /** @type {(ms: number, first: number) => void} */ (
             wrap('poterin_hand_problem', null, ['number', 'number']));
@@ -286,13 +287,14 @@ export class Poterin {
     labelWidth(index, width) { this.#labelWidth(index, width); }
 
     /**
-     * The answer row's words and the check's signs for the next answers, and how wide the page
-     * draws the row's.
-     * @param {{equals: string, remainder: string, times: string, plus: string}} words @param {AnswerWidths} widths
+     * How the school writes the answer row and the check for the next problems, and how wide the
+     * page draws the row's words.
+     * @param {AnswerWords} words @param {AnswerWidths} widths
      */
     setAnswerWords(words, widths) {
-        this.#setAnswerWords(words.equals, words.remainder, words.times, words.plus, Math.round(widths.digit),
-                             Math.round(widths.equals), Math.round(widths.remainder));
+        this.#setAnswerWords(words.divide, words.equals, words.remainder, words.remainderSpaced ? 1 : 0, words.times,
+                             words.plus, Math.round(widths.digit), Math.round(widths.equals),
+                             Math.round(widths.remainder));
     }
 
     /** The glow at the answer `ms` after its cue. @param {number} ms @returns {Glow} */

@@ -614,7 +614,7 @@ TEST(ModuleApi, ALabelThePageMeasuresTooWideMovesInsideTheStage) {
 TEST(ModuleApi, TheAnswerRowStaysWhereTheGamePlacedItWhenThePageMeasuresIt) {
     Page page(20101205);
     // English words, narrower than あまり: the game draws the remainder closer in.
-    poterin_set_answer_words("=", "r", "x", "+", 16, 16, 12);
+    poterin_set_answer_words("÷", "=", "r", 1, "x", "+", 16, 16, 12);
     page.click("Image72");
     const Json state = read(poterin_state());
     for (int plate = 1; plate <= state.at("quotient").get<int>(); ++plate) {
@@ -630,24 +630,27 @@ TEST(ModuleApi, TheAnswerRowStaysWhereTheGamePlacedItWhenThePageMeasuresIt) {
     }
 }
 
-TEST(ModuleApi, TheAnswerRowSpeaksThePagesLanguage) {
+TEST(ModuleApi, TheAnswerRowIsWrittenAsThePagesSchoolWritesIt) {
     Page page(20101205);
-    poterin_set_answer_words("=", "r", "x", "+", 15, 15, 10);
+    const game::AnswerWords german = game::notationOf("de");
+    poterin_set_answer_words(german.divide.c_str(), german.equals.c_str(), german.remainder.c_str(),
+                             1, german.times.c_str(), german.plus.c_str(), 15, 15, 40);
     page.click("Image72");
     const int divisor = read(poterin_state()).at("divisor").get<int>();
     const int quotient = read(poterin_state()).at("quotient").get<int>();
     for (int plate = 1; plate <= quotient; ++plate) page.fillOpenPlate(divisor);
     const Json state = read(poterin_state());
     EXPECT_TRUE(state.at("answered").get<bool>());
-    EXPECT_NE(state.at("equation").get<std::string>().find(" = "), std::string::npos)
-        << state.at("equation").get<std::string>();
-    EXPECT_EQ(state.at("equation").get<std::string>().find("＝"), std::string::npos)
-        << state.at("equation").get<std::string>();
-    // The check under it in the same words, its signs the page's too.
+    const std::string equation = state.at("equation").get<std::string>();
+    EXPECT_NE(equation.find(" : " + std::to_string(divisor) + " = "), std::string::npos)
+        << equation;
+    EXPECT_EQ(equation.find("＝"), std::string::npos) << equation;
+    EXPECT_EQ(equation.find("÷"), std::string::npos) << equation;
+    // The check under it in the same school's signs: "5 · 3 + 4 = 19".
     page.drawChanges();
     const int remainder = state.at("remainder").get<int>();
     EXPECT_EQ(page.control(game::kCheckLine).at("caption").get<std::string>(),
-              game::checkText(divisor, quotient, remainder, {"=", "r", "x", "+"}));
+              game::checkText(divisor, quotient, remainder, german));
 }
 
 TEST(ModuleApi, TheSameSeedScattersTheSameProblem) {

@@ -3,18 +3,28 @@
 # Makes the page's font: a subset of a system font with only the glyphs the game shows, under a
 # name of its own, as WOFF2 (or WOFF where fontTools has no Brotli).
 #
-# Usage: font_subset.py SOURCE.ttf SHOWN.txt FAMILY OUTPUT
-# A derived font may not carry the original's name (IPA Font License, 3.1 (4)), so every name the
-# font gives itself becomes FAMILY.
+# Usage: font_subset.py SOURCE.ttf|SOURCE.ttc#INDEX SHOWN[,SHOWN...] FAMILY OUTPUT
+# A collection names the face taken from it by its index: NotoSansCJK-Regular.ttc#1 is Noto Sans
+# CJK KR. SHOWN is a text file of the letters kept, or a translation (.ts), whose translations
+# are. A derived font may not carry the original's name (IPA Font License, 3.1 (4); the SIL Open
+# Font License asks the same of a reserved name), so every name the font gives itself becomes
+# FAMILY.
 import sys
+import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 
+def letters(path):
+    if path.endswith(".ts"):
+        return "".join(t.text or "" for t in ElementTree.parse(path).iter("translation"))
+    with open(path, encoding="utf-8") as f:
+        return "".join(line.rstrip("\n") for line in f)
+
+
 def main(source, shown, family, output):
-    with open(shown, encoding="utf-8") as f:
-        text = "".join(line.rstrip("\n") for line in f)
+    text = "".join(letters(path) for path in shown.split(","))
     options = subset.Options()
     options.layout_features = ["*"]
     options.name_IDs = []  # every name goes; the font's own are written below
@@ -24,7 +34,8 @@ def main(source, shown, family, output):
         options.flavor = "woff2"
     except ImportError:
         options.flavor = "woff"
-    font = TTFont(source)
+    path, _, index = source.partition("#")
+    font = TTFont(path, fontNumber=int(index) if index else -1)
     notice = font["name"].getDebugName(0) or ""
     licence = font["name"].getDebugName(13) or ""
     subsetter = subset.Subsetter(options)
@@ -52,5 +63,5 @@ def main(source, shown, family, output):
 
 if __name__ == "__main__":
     if len(sys.argv) != 5:
-        sys.exit("usage: font_subset.py SOURCE.ttf SHOWN.txt FAMILY OUTPUT")
+        sys.exit("usage: font_subset.py SOURCE.ttf|SOURCE.ttc#INDEX SHOWN[,SHOWN...] FAMILY OUTPUT")
     main(*sys.argv[1:])

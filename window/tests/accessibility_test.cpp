@@ -190,6 +190,40 @@ TEST_F(AccessibilityInEnglish, HearsThePlatesTotalsAndTheCheckInEnglish) {
     EXPECT_EQ(named("Answer: .*"), std::vector<QString>{"Answer: " + answer + ". Check: " + check});
 }
 
+// Speaks Simplified Chinese, whose row writes its remainder as dots close to the numbers.
+class SpeakingChinese {
+public:
+    SpeakingChinese() { window::speak(QStringLiteral("zh-Hans")); }
+    ~SpeakingChinese() { window::speak(QStringLiteral("ja")); }
+};
+
+class AccessibilityInChinese : private SpeakingChinese, public AccessibilityTest {};
+
+// The row shows "47 ÷ 8 = 5……7"; a reader says the dots as a teacher reads them, 余.
+TEST_F(AccessibilityInChinese, SaysTheRemaindersDotsAsTheTeacherReadsThem) {
+    act("有");
+    act("普通");
+    act("显示算式");
+    const game::Game& g = game();
+    const int quotient = g.kosuu / g.Divisor;
+    for (int n = 0; n < quotient * g.Divisor; ++n) {
+        const std::vector<QString> fruit = named("苹果 \\d+");
+        ASSERT_FALSE(fruit.empty());
+        act(fruit.front());
+    }
+    const QString answer = QString("%1 ÷ %2 = %3 余 %4")
+                               .arg(g.kosuu)
+                               .arg(g.Divisor)
+                               .arg(quotient)
+                               .arg(g.kosuu % g.Divisor);
+    const QString check = QString("%1 × %2 + %3 = %4")
+                              .arg(g.Divisor)
+                              .arg(quotient)
+                              .arg(g.kosuu % g.Divisor)
+                              .arg(g.kosuu);
+    EXPECT_EQ(named("答案：.*"), std::vector<QString>{"答案：" + answer + "。验算：" + check});
+}
+
 struct PressCase {
     const char* name;
     QString control;

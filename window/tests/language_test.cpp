@@ -13,11 +13,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "answer_row.h"
 #include "look.h"
 #include "pictures.h"
 #include "testing/answer_row_text.h"
@@ -66,7 +68,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, AChoiceOfLanguage, ::testing::ValuesIn(choic
                          });
 
 TEST(Languages, AreJapaneseAndEveryTranslationCompiledIn) {
-    EXPECT_EQ(window::languages(), QStringList({"ja", "en"}));
+    EXPECT_EQ(window::languages(),
+              QStringList({"ja", "de", "en", "es", "fr", "ko", "pt-BR", "zh-Hans"}));
+}
+
+// A language without its own row would write its answers as Japanese schools do.
+TEST(Languages, EachWritesTheAnswerAsItsSchoolsDo) {
+    for (const QString& language : window::languages()) {
+        const auto& table = game::notations();
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const game::Notation& row) {
+            return language == QLatin1String(row.language);
+        })) << language.toStdString();
+    }
 }
 
 // ---- the window in a language ------------------------------------------------------------
@@ -78,6 +91,7 @@ struct Texts {
     QString without;
     QString with;
     QString soundTip;
+    const char* divide;
     const char* equals;
     const char* remainder;
 };
@@ -90,6 +104,7 @@ const Texts kJapanese{"ja",
                       QStringLiteral("なし"),
                       QStringLiteral("あり"),
                       QStringLiteral("おとを けす・だす（M）"),
+                      "÷",
                       "＝",
                       "あまり"};
 const Texts kEnglish{"en",
@@ -98,8 +113,29 @@ const Texts kEnglish{"en",
                      QStringLiteral("no"),
                      QStringLiteral("yes"),
                      QStringLiteral("Sound off and on (M)"),
+                     "÷",
                      "=",
                      "r"};
+const Texts kOthers[] = {
+    {"de", QStringLiteral("Poterin Ver0.00β 2010.05.22 Poterin-Werkstatt"), QStringLiteral("Rest"),
+     QStringLiteral("nein"), QStringLiteral("ja"), QStringLiteral("Ton an oder aus (M)"), ":", "=",
+     "Rest"},
+    {"es", QStringLiteral("Poterin Ver0.00β 2010.05.22 Taller Poterin"), QStringLiteral("Resto"),
+     QStringLiteral("no"), QStringLiteral("sí"), QStringLiteral("Sonido sí o no (M)"), "÷", "=",
+     "resto"},
+    {"fr", QStringLiteral("Poterin Ver0.00β 2010.05.22 Atelier Poterin"), QStringLiteral("Reste"),
+     QStringLiteral("non"), QStringLiteral("oui"), QStringLiteral("Son oui ou non (M)"), ":", "=",
+     "reste"},
+    {"pt-BR", QStringLiteral("Poterin Ver0.00β 2010.05.22 Ateliê Poterin"), QStringLiteral("Resto"),
+     QStringLiteral("não"), QStringLiteral("sim"), QStringLiteral("Som liga ou desliga (M)"), "÷",
+     "=", "resto"},
+    {"zh-Hans", QStringLiteral("Poterin Ver0.00β\u30002010.05.22 Poterin 工作室"),
+     QStringLiteral("余数"), QStringLiteral("没有"), QStringLiteral("有"),
+     QStringLiteral("声音 开 / 关（M）"), "÷", "=", "……"},
+    {"ko", QStringLiteral("Poterin Ver0.00β 2010.05.22 Poterin Studio"), QStringLiteral("나머지"),
+     QStringLiteral("없음"), QStringLiteral("있음"), QStringLiteral("소리 켜기·끄기 (M)"), "÷", "=",
+     "…"},
+};
 
 // Speaks the language before the window is built, as the program does, and Japanese again after.
 class Speaking {
@@ -196,9 +232,10 @@ TEST_P(TheWindowIn, WritesTheAnswerRowInTheLanguage) {
     ASSERT_NO_FATAL_FAILURE(playToAnswer());
     const game::Game& g = game();
     // N's two digits are labels of their own.
-    const QString expected = QStringLiteral("%1 %2 ÷ %3 %4 %5 %6 %7")
+    const QString expected = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                                  .arg(g.kosuu / 10)
                                  .arg(g.kosuu % 10)
+                                 .arg(QString::fromUtf8(GetParam().divide))
                                  .arg(g.Divisor)
                                  .arg(QString::fromUtf8(GetParam().equals))
                                  .arg(g.kosuu / g.Divisor)
@@ -264,9 +301,13 @@ TEST_P(TheWindowIn, ShowsTheEquationFacesWithWordsInTheLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TheWindowIn, ::testing::Values(kJapanese, kEnglish),
-                         [](const ::testing::TestParamInfo<Texts>& info) {
-                             return std::string(info.param.language);
-                         });
+std::string testName(const ::testing::TestParamInfo<Texts>& info) {
+    std::string name = info.param.language;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TheWindowIn, ::testing::Values(kJapanese, kEnglish), testName);
+INSTANTIATE_TEST_SUITE_P(More, TheWindowIn, ::testing::ValuesIn(kOthers), testName);
 
 }  // namespace

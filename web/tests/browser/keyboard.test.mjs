@@ -67,15 +67,15 @@ async function playByKeys(browser) {
 }
 
 /**
- * The answer row the state says, in `answerRowText`'s form, with the page's two words: hidden, as
- * a problem played by Enter alone leaves it.
- * @param {{fruit: number, divisor: number}} state @param {string} equals @param {string} remainder
- * @param {boolean} withRemainder
+ * The answer row the state says, in `answerRowText`'s form, written as a school writes it: hidden,
+ * as a problem played by Enter alone leaves it.
+ * @param {{fruit: number, divisor: number}} state
+ * @param {{divide: string, equals: string, remainder: string}} notation @param {boolean} withRemainder
  */
-function expectedRow(state, equals, remainder, withRemainder) {
+function expectedRow(state, { divide, equals, remainder }, withRemainder) {
     const tens = state.fruit >= 10 ? String(Math.floor(state.fruit / 10)) : '_';
     const rest = withRemainder ? [remainder, String(state.fruit % state.divisor)] : ['_', '_'];
-    return [tens, String(state.fruit % 10), '÷', String(state.divisor), equals,
+    return [tens, String(state.fruit % 10), divide, String(state.divisor), equals,
             String(Math.floor(state.fruit / state.divisor)), ...rest].map((text) => `(${text})`).join(' ');
 }
 
@@ -90,7 +90,7 @@ describe('the keyboard alone', () => {
         assert.equal(await browser.evaluate('document.activeElement === document.body || poterin.stage.element.contains(document.activeElement) || document.activeElement.id === "room"'), true);
 
         const state = await playByKeys(browser);
-        assert.equal(await answerRowText(browser), expectedRow(state, '＝', 'あまり', state.fruit % state.divisor > 0));
+        assert.equal(await answerRowText(browser), expectedRow(state, { divide: '÷', equals: '＝', remainder: 'あまり' }, state.fruit % state.divisor > 0));
 
         // A press of the mouse hides the ring.
         await browser.mouse('mousePressed', 5, 757);
@@ -165,7 +165,7 @@ describe('the keyboard alone', () => {
         await browser.key(kKeys.r);
         assert.equal((await browser.evaluate('poterin.module.state()')).remainderMode, true);
         const state = await playByKeys(browser);
-        assert.equal(await answerRowText(browser), expectedRow(state, '=', 'r', true));
+        assert.equal(await answerRowText(browser), expectedRow(state, { divide: '÷', equals: '=', remainder: 'r' }, true));
         // Every letter written is one the page's font subset kept.
         const missing = await browser.evaluate(`fetch('fonts/shown.txt').then((r) => r.text()).then((shown) =>
             [...document.querySelectorAll('.label')].flatMap((label) => [...label.textContent]).filter((c) => !shown.includes(c)))`);
@@ -173,4 +173,29 @@ describe('the keyboard alone', () => {
         assert.deepEqual(browser.errors, []);
         assert.equal(await brokenInvariants(browser), '');
     });
+
+    // A school that writes ":" and a word, and one that writes its dots close, in its own face.
+    for (const { language, heading, notation, face } of [
+        { language: 'de', heading: 'Rest', notation: { divide: ':', equals: '=', remainder: 'Rest' }, face: '' },
+        { language: 'ko', heading: '나머지', notation: { divide: '÷', equals: '=', remainder: '…' }, face: 'Poterin Sans KR' },
+    ]) {
+        test(`writes the answer as the schools of ${language} do`, { timeout: 240_000 }, async () => {
+            const browser = site.browser;
+            browser.errors.length = 0;
+            await browser.open(`${site.url}?seed=20101205&lang=${language}`, { width: 1264, height: 762 });
+            assert.equal(await browser.evaluate('document.documentElement.lang'), language);
+            const label = `poterin.actuator.element('Label11')`;
+            assert.equal(await browser.evaluate(`${label}.textContent`), heading);
+            if (face !== '') {
+                assert.ok((await browser.evaluate(`getComputedStyle(${label}).fontFamily`)).startsWith(`"${face}"`), 'the language\'s own face first');
+                assert.equal(await browser.evaluate(`[...document.fonts].some((font) =>
+                    font.family.replaceAll('"', '') === '${face}' && font.status === 'loaded')`), true, 'its face loaded');
+            }
+            await browser.key(kKeys.r);
+            const state = await playByKeys(browser);
+            assert.equal(await answerRowText(browser), expectedRow(state, notation, true));
+            assert.deepEqual(browser.errors, []);
+            assert.equal(await brokenInvariants(browser), '');
+        });
+    }
 });

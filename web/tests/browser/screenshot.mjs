@@ -2,11 +2,13 @@
 // Takes the README's pictures of the game in a browser, in Japanese and in English: a normal
 // problem halfway, two plates full with their totals and the third filling, and at its answer
 // with the check under it, with a remainder and without, the problem shown, as the desktop's
-// pictures show them; and a phone held upright, which asks to be turned.
+// pictures show them; a phone held upright, which asks to be turned; and in every other language
+// the page speaks, its start and the problem with a remainder halfway and at its answer.
 // Usage, with the site built: node tests/browser/screenshot.mjs ../docs/screenshots
-// writes browser.png, browser-answer.png, browser-middle-without-remainder.png and
-// browser-answer-without-remainder.png and browser-upright.png there, and the same in its en/.
-import { mkdir, writeFile } from 'node:fs/promises';
+// writes browser.png, browser-answer.png, browser-middle-without-remainder.png,
+// browser-answer-without-remainder.png and browser-upright.png there, and the same in its en/;
+// browser-start.png, browser.png and browser-answer.png in LANG/ for each other language.
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { Browser } from './browser.mjs';
 import { Player } from './player.mjs';
@@ -18,10 +20,19 @@ if (folder === undefined) throw new Error('usage: screenshot.mjs FOLDER');
 const server = await servePython(kSite);
 const browser = await Browser.launch();
 const screen = { width: 1264, height: 762 };
+/** @type {string[]} */
+const spoken = JSON.parse(await readFile(join(kSite, 'translations', 'languages.json'), 'utf8'));
+const others = spoken.filter((language) => language !== 'ja' && language !== 'en');
 try {
-    for (const [language, into] of [['ja', folder], ['en', join(folder, 'en')]]) {
+    for (const [language, into] of [['ja', folder], ['en', join(folder, 'en')], ...others.map((other) => [other, join(folder, other)])]) {
         await mkdir(into, { recursive: true });
-        for (const remainder of [true, false]) {
+        const readme = language === 'ja' || language === 'en';
+        if (!readme) {
+            await browser.open(`${server.url}?lang=${language}`, screen);
+            await browser.settled();
+            await writeFile(join(into, 'browser-start.png'), (await browser.screenshot()).png);
+        }
+        for (const remainder of readme ? [true, false] : [true]) {
             const url = `${server.url}?lang=${language}`;
             const named = (/** @type {string} */ what) => join(into, remainder ? `browser${what}.png` : `browser${what || '-middle'}-without-remainder.png`);
             await browser.open(url, screen);

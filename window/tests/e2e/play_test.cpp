@@ -151,6 +151,14 @@ const Round kRounds[] = {
     // The README's games once more, in English.
     {"NormalWithRemainderInEnglish", "Image73", 1, true, 20101205, "en", "=", "r"},
     {"EasyWithoutRemainderInEnglish", "Image72", 0, false, 20100522, "en", "=", "r"},
+    // The README's game with a remainder in each other language, as its schools write it.
+    {"NormalWithRemainderInGerman", "Image73", 1, true, 20101205, "de", "=", "Rest"},
+    {"NormalWithRemainderInFrench", "Image73", 1, true, 20101205, "fr", "=", "reste"},
+    {"NormalWithRemainderInSpanish", "Image73", 1, true, 20101205, "es", "=", "resto"},
+    {"NormalWithRemainderInBrazilianPortuguese", "Image73", 1, true, 20101205, "pt-BR", "=",
+     "resto"},
+    {"NormalWithRemainderInChinese", "Image73", 1, true, 20101205, "zh-Hans", "=", "……"},
+    {"NormalWithRemainderInKorean", "Image73", 1, true, 20101205, "ko", "=", "…"},
     // Started with --divisors 7,9: the easy picture, whose own divisors are none of them, draws
     // from the two.
     {"EasyWithDivisorsSevenAndNine",

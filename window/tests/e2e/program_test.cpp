@@ -151,12 +151,15 @@ struct LanguageCase {
     const char* name;
     std::vector<std::string> arguments;
     std::vector<std::string> variables;
-    bool english;
+    std::string title;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kEnglishTitle = "Poterin Ver0.00β 2010.05.22 Poterin Studio";
+const std::string kGermanTitle = "Poterin Ver0.00β 2010.05.22 Poterin-Werkstatt";
+const std::string kChineseTitle = "Poterin Ver0.00β　2010.05.22 Poterin 工作室";
+const std::string kJapaneseTitle = game::kVersionText;
 
 class TheProgramInALanguage : public TheProgram,
                               public ::testing::WithParamInterface<LanguageCase> {
@@ -167,8 +170,7 @@ protected:
 };
 
 TEST_P(TheProgramInALanguage, TitlesItsWindowInThatLanguage) {
-    EXPECT_EQ(m_x->title(m_window),
-              GetParam().english ? kEnglishTitle : std::string(game::kVersionText));
+    EXPECT_EQ(m_x->title(m_window), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,28 +179,41 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"EnglishSystem",
                      {},
                      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_GB.UTF-8"},
-                     true},
+                     kEnglishTitle},
         LanguageCase{"EnglishMessagesOnAJapaneseSystem",
                      {},
                      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"},
-                     true},
-        LanguageCase{"GermanThenEnglish",
-                     {},
-                     {"LANGUAGE=de:en", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"},
-                     true},
-        LanguageCase{"GermanSystemHasNoTranslation",
+                     kEnglishTitle},
+        LanguageCase{"GermanSystem",
                      {},
                      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"},
-                     false},
+                     kGermanTitle},
+        LanguageCase{"SwedishThenEnglish",
+                     {},
+                     {"LANGUAGE=sv:en", "LC_ALL=", "LC_MESSAGES=", "LANG=sv_SE.UTF-8"},
+                     kEnglishTitle},
+        LanguageCase{"SwedishSystemHasNoTranslation",
+                     {},
+                     {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=sv_SE.UTF-8"},
+                     kJapaneseTitle},
+        LanguageCase{"TaiwaneseSystemTakesSimplifiedChinese",
+                     {},
+                     {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=zh_TW.UTF-8"},
+                     kChineseTitle},
         LanguageCase{"SystemWithoutALanguage",
                      {},
                      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=C"},
-                     false},
-        LanguageCase{"OptionEnglishOverAJapaneseSystem", {"--lang", "en"}, kJapaneseSystem, true},
+                     kJapaneseTitle},
+        LanguageCase{
+            "OptionEnglishOverAJapaneseSystem", {"--lang", "en"}, kJapaneseSystem, kEnglishTitle},
+        LanguageCase{"OptionChineseOfChinaOverAJapaneseSystem",
+                     {"--lang", "zh_CN"},
+                     kJapaneseSystem,
+                     kChineseTitle},
         LanguageCase{"OptionJapaneseOverAnEnglishSystem",
                      {"--lang", "ja"},
                      {"LANGUAGE=", "LC_ALL=en_US.UTF-8", "LC_MESSAGES=", "LANG=en_US.UTF-8"},
-                     false}),
+                     kJapaneseTitle}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) {
         return std::string(info.param.name);
     });
@@ -251,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TheProgramWithSettingsFiles,
 // A language the game does not speak, asked for by name, is a mistake worth saying rather than a
 // window in another language than the one asked for.
 TEST(TheProgramsOptions, RefuseALanguageTheGameDoesNotSpeakAndSayWhich) {
-    const std::string command = "QT_QPA_PLATFORM=offscreen '" POTERIN_PROGRAM "' --lang de 2>&1";
+    const std::string command = "QT_QPA_PLATFORM=offscreen '" POTERIN_PROGRAM "' --lang sv 2>&1";
     FILE* output = popen(command.c_str(), "r");
     ASSERT_NE(output, nullptr);
     std::string said;
@@ -260,8 +275,8 @@ TEST(TheProgramsOptions, RefuseALanguageTheGameDoesNotSpeakAndSayWhich) {
     const int status = pclose(output);
     ASSERT_TRUE(WIFEXITED(status)) << said;
     EXPECT_EQ(WEXITSTATUS(status), 2) << said;
-    EXPECT_NE(said.find("--lang de"), std::string::npos) << said;
-    EXPECT_NE(said.find("ja, en"), std::string::npos) << said;
+    EXPECT_NE(said.find("--lang sv"), std::string::npos) << said;
+    EXPECT_NE(said.find("ja, de, en, es, fr, ko, pt-BR, zh-Hans"), std::string::npos) << said;
 }
 
 // ---- without a window: the options, and a machine with no display ----
@@ -396,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AScanningNoSwitchMakes", {"--scan", "sometimes"}, {"--scan sometimes", takes("scan")}},
         BadOption{"ARingTooSlow", {"--scan-every", "9"}, {"--scan-every 9", takes("scan-every")}},
         BadOption{"NoSuchOption", {"--colour", "blue"}, {"--colour", "--divisors"}},
-        BadOption{"ALanguageTheGameDoesNotSpeak", {"--lang", "de"}, {"--lang de", "ja, en"}}),
+        BadOption{"ALanguageTheGameDoesNotSpeak", {"--lang", "sv"}, {"--lang sv", "ja, de, en"}}),
     [](const ::testing::TestParamInfo<BadOption>& info) { return std::string(info.param.name); });
 
 TEST(TheProgramWithoutADisplay, ListsEveryOptionForHelp) {

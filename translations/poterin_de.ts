@@ -1,0 +1,310 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="ja">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+38"/>
+        <source>かんたん</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>りんご</source>
+        <translation>Apfel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ドーナツ</source>
+        <translation>Donut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>パフェ</source>
+        <translation>Eisbecher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>エクレア</source>
+        <translation>Eclair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かき</source>
+        <translation>Kaki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>おにぎり</source>
+        <translation>Reisbällchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サンドイッチ</source>
+        <translation>Sandwich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いちご</source>
+        <translation>Erdbeere</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>さらに のせる</source>
+        <translation>Auf den Teller legen</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>こたえ: %1</source>
+        <translation>Antwort: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1。たしかめ: %2</source>
+        <translation>%1. Probe: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>おとを けす</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>さら %1: %2 / %3（%4）</source>
+        <translation>Teller %1: %2 / %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>さら %1: %2 / %3</source>
+        <translation>Teller %1: %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsPage</name>
+    <message>
+        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>Die Sprache wechselt beim nächsten Start des Spiels.</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <location filename="../game/form.cpp" line="+14"/>
+        <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
+        <translation>Poterin Ver0.00β 2010.05.22 Poterin-Werkstatt</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>おとを けす・だす（M）</source>
+        <translation>Ton an oder aus (M)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>あまり</source>
+        <extracomment>The remainder choice&apos;s heading; 8 letters reach the window&apos;s edge.</extracomment>
+        <translatorcomment>The row writes &quot;19 : 5 = 3 Rest 4&quot; and the check &quot;5 · 3 + 4 = 19&quot;: German primary schools write &quot;:&quot; for division, &quot;Rest&quot; for the remainder and the dot for multiplication.</translatorcomment>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なし</source>
+        <extracomment>The remainder choice&apos;s first answer, &quot;without&quot;; 5 letters fit.</extracomment>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>あり</source>
+        <extracomment>The remainder choice&apos;s second answer, &quot;with&quot;; 5 letters fit.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>式あり</source>
+        <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
+        <translatorcomment>&quot;Zahlen an&quot; (the numbers on): &quot;Rechnung zeigen&quot; is too long for the 10 letters of the face.</translatorcomment>
+        <translation>Zahlen an</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>式なし</source>
+        <extracomment>The same, on the face that hides the row.</extracomment>
+        <translatorcomment>See &quot;Zahlen an&quot;.</translatorcomment>
+        <translation>Zahlen aus</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+351"/>
+        <source>そのような設定はありません</source>
+        <translation>diese Einstellung gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値がありません</source>
+        <translation>kein Wert angegeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長すぎます</source>
+        <translation>zu lang</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>書き方が違います</source>
+        <translation>nicht so geschrieben, wie die Einstellung es verlangt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>範囲の外です</source>
+        <translation>außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この組み合わせでは問題が作れません</source>
+        <translation>mit diesen Einstellungen gibt es keine Aufgabe</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.h" line="+152"/>
+        <source>おうちの方・先生へ</source>
+        <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
+        <translation>Für Eltern und Lehrkräfte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>設定はこの端末の中だけに保存され、どこにも送信されません。</source>
+        <extracomment>One sentence under the title: the settings stay on this computer or tablet.</extracomment>
+        <translation>Die Einstellungen bleiben nur auf diesem Gerät; nichts wird verschickt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>おうちの方・先生へ（3秒押し続けると開きます）</source>
+        <extracomment>The version line&apos;s name for a screen reader: what holding it does.</extracomment>
+        <translation>Für Eltern und Lehrkräfte (3 Sekunden gedrückt halten zum Öffnen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>閉じる</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>出題する割る数</source>
+        <extracomment>Heading of the check boxes of the divisors a problem may have.</extracomment>
+        <translation>Teilen durch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>商の範囲</source>
+        <extracomment>Heading of the range of quotients, &quot;from … to …&quot;.</extracomment>
+        <translation>Ergebnisse (Quotienten)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>から</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まで</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまりのある問題</source>
+        <translation>Aufgaben mit Rest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが選ぶ</source>
+        <translation>Das Kind wählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いつも出す</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>出さない</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが果物の絵を変えられる</source>
+        <translation>Das Kind darf das Obstbild ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが式を出したり消したりできる</source>
+        <translation>Das Kind darf die Rechnung zeigen und verstecken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>式を問題の始めから出す</source>
+        <translation>Die Rechnung ab Beginn jeder Aufgabe zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>言語</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この端末の言語</source>
+        <translation>Die Sprache dieses Geräts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが設定を変えられないようにする</source>
+        <translation>Sperren: Das Kind kann diese Einstellungen nicht ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>変更は次の問題から使われます。</source>
+        <translation>Änderungen gelten ab der nächsten Aufgabe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クラス用のリンク</source>
+        <extracomment>Over the class link and its QR code, in the browser.</extracomment>
+        <translation>Link für die Klasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピー</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピーしました</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この設定は端末の管理者が決めています。</source>
+        <extracomment>Beside a setting that the computer&apos;s administrator fixed for every user.</extracomment>
+        <translation>Vom Administrator dieses Geräts festgelegt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使われなかった設定:</source>
+        <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
+        <translation>Nicht verwendete Einstellungen:</translation>
+    </message>
+</context>
+</TS>

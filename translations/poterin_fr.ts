@@ -1,0 +1,310 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="ja">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+38"/>
+        <source>かんたん</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>りんご</source>
+        <translation>pomme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ドーナツ</source>
+        <translation>beignet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>パフェ</source>
+        <translation>coupe glacée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>エクレア</source>
+        <translation>éclair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かき</source>
+        <translation>kaki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>おにぎり</source>
+        <translation>boulette de riz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サンドイッチ</source>
+        <translation>sandwich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いちご</source>
+        <translation>fraise</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>さらに のせる</source>
+        <translation>Mettre sur l’assiette</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>こたえ: %1</source>
+        <translation>Réponse : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1。たしかめ: %2</source>
+        <translation>%1. On vérifie : %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>おとを けす</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>さら %1: %2 / %3（%4）</source>
+        <translation>Assiette %1 : %2 / %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>さら %1: %2 / %3</source>
+        <translation>Assiette %1 : %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsPage</name>
+    <message>
+        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>La langue change au prochain démarrage du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <location filename="../game/form.cpp" line="+14"/>
+        <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
+        <translation>Poterin Ver0.00β 2010.05.22 Atelier Poterin</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>おとを けす・だす（M）</source>
+        <translation>Son oui ou non (M)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>あまり</source>
+        <extracomment>The remainder choice&apos;s heading; 8 letters reach the window&apos;s edge.</extracomment>
+        <translatorcomment>The row writes &quot;19 : 5 = 3 reste 4&quot;: French primary schools write &quot;:&quot; for division and name the remainder &quot;reste&quot;; the check keeps &quot;×&quot;.</translatorcomment>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なし</source>
+        <extracomment>The remainder choice&apos;s first answer, &quot;without&quot;; 5 letters fit.</extracomment>
+        <translation>non</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>あり</source>
+        <extracomment>The remainder choice&apos;s second answer, &quot;with&quot;; 5 letters fit.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>式あり</source>
+        <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
+        <translatorcomment>&quot;Calcul oui&quot;: &quot;Montrer le calcul&quot; is too long for the 10 letters of the face.</translatorcomment>
+        <translation>Calcul oui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>式なし</source>
+        <extracomment>The same, on the face that hides the row.</extracomment>
+        <translatorcomment>See &quot;Calcul oui&quot;.</translatorcomment>
+        <translation>Calcul non</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+351"/>
+        <source>そのような設定はありません</source>
+        <translation>ce réglage n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値がありません</source>
+        <translation>aucune valeur donnée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長すぎます</source>
+        <translation>trop long</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>書き方が違います</source>
+        <translation>pas écrit comme le réglage le demande</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>範囲の外です</source>
+        <translation>hors des limites</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この組み合わせでは問題が作れません</source>
+        <translation>aucun problème possible avec ces réglages</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.h" line="+152"/>
+        <source>おうちの方・先生へ</source>
+        <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
+        <translation>Pour les parents et les enseignants</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>設定はこの端末の中だけに保存され、どこにも送信されません。</source>
+        <extracomment>One sentence under the title: the settings stay on this computer or tablet.</extracomment>
+        <translation>Les réglages restent sur cet appareil ; rien n’est envoyé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>おうちの方・先生へ（3秒押し続けると開きます）</source>
+        <extracomment>The version line&apos;s name for a screen reader: what holding it does.</extracomment>
+        <translation>Pour les parents et les enseignants (appuyer 3 secondes pour ouvrir)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>閉じる</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>出題する割る数</source>
+        <extracomment>Heading of the check boxes of the divisors a problem may have.</extracomment>
+        <translation>Diviser par</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>商の範囲</source>
+        <extracomment>Heading of the range of quotients, &quot;from … to …&quot;.</extracomment>
+        <translation>Résultats (quotients)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>から</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まで</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまりのある問題</source>
+        <translation>Problèmes avec un reste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが選ぶ</source>
+        <translation>L’enfant choisit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いつも出す</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>出さない</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが果物の絵を変えられる</source>
+        <translation>L’enfant peut changer le dessin du fruit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが式を出したり消したりできる</source>
+        <translation>L’enfant peut montrer et cacher le calcul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>式を問題の始めから出す</source>
+        <translation>Montrer le calcul dès le début de chaque problème</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>言語</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この端末の言語</source>
+        <translation>La langue de cet appareil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが設定を変えられないようにする</source>
+        <translation>Verrouiller : l’enfant ne peut pas changer ces réglages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>変更は次の問題から使われます。</source>
+        <translation>Les changements comptent à partir du prochain problème.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クラス用のリンク</source>
+        <extracomment>Over the class link and its QR code, in the browser.</extracomment>
+        <translation>Lien pour la classe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピー</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピーしました</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この設定は端末の管理者が決めています。</source>
+        <extracomment>Beside a setting that the computer&apos;s administrator fixed for every user.</extracomment>
+        <translation>Fixé par l’administrateur de cet appareil.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使われなかった設定:</source>
+        <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
+        <translation>Réglages non utilisés :</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,310 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="ja">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+38"/>
+        <source>かんたん</source>
+        <translation>쉬움</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>어려움</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>りんご</source>
+        <translation>사과</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ドーナツ</source>
+        <translation>도넛</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>パフェ</source>
+        <translation>파르페</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>エクレア</source>
+        <translation>에클레어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かき</source>
+        <translation>감</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>おにぎり</source>
+        <translation>주먹밥</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サンドイッチ</source>
+        <translation>샌드위치</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いちご</source>
+        <translation>딸기</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>さらに のせる</source>
+        <translation>접시에 놓기</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>こたえ: %1</source>
+        <translation>답: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1。たしかめ: %2</source>
+        <translation>%1. 확인: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>おとを けす</source>
+        <translation>소리 끄기</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>さら %1: %2 / %3（%4）</source>
+        <translation>접시 %1: %2 / %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>さら %1: %2 / %3</source>
+        <translation>접시 %1: %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsPage</name>
+    <message>
+        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>언어는 다음에 게임을 켤 때 바뀝니다.</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <location filename="../game/form.cpp" line="+14"/>
+        <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
+        <translatorcomment>In Latin letters: Hangul at 11 pixels reaches the foot of the window, where this line stands.</translatorcomment>
+        <translation>Poterin Ver0.00β 2010.05.22 Poterin Studio</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>おとを けす・だす（M）</source>
+        <translation>소리 켜기·끄기 (M)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>あまり</source>
+        <extracomment>The remainder choice&apos;s heading; 8 letters reach the window&apos;s edge.</extracomment>
+        <translatorcomment>The row writes &quot;19 ÷ 5 = 3…4&quot;, as Korean primary textbooks do: the dots close to the quotient and the remainder.</translatorcomment>
+        <translation>나머지</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なし</source>
+        <extracomment>The remainder choice&apos;s first answer, &quot;without&quot;; 5 letters fit.</extracomment>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>あり</source>
+        <extracomment>The remainder choice&apos;s second answer, &quot;with&quot;; 5 letters fit.</extracomment>
+        <translation>있음</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>式あり</source>
+        <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
+        <translatorcomment>&quot;식 있음&quot; and &quot;식 없음&quot;, as 式あり and 式なし and the remainder choice&apos;s 있음 and 없음: &quot;식 보이기&quot; and &quot;식 숨기기&quot; would be drawn smaller on the face.</translatorcomment>
+        <translation>식 있음</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>式なし</source>
+        <extracomment>The same, on the face that hides the row.</extracomment>
+        <translation>식 없음</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+351"/>
+        <source>そのような設定はありません</source>
+        <translation>그런 설정은 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値がありません</source>
+        <translation>값이 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長すぎます</source>
+        <translation>너무 깁니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>書き方が違います</source>
+        <translation>쓰는 방법이 다릅니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>範囲の外です</source>
+        <translation>범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この組み合わせでは問題が作れません</source>
+        <translation>이 설정으로는 문제를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.h" line="+152"/>
+        <source>おうちの方・先生へ</source>
+        <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
+        <translation>보호자·선생님께</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>設定はこの端末の中だけに保存され、どこにも送信されません。</source>
+        <extracomment>One sentence under the title: the settings stay on this computer or tablet.</extracomment>
+        <translation>설정은 이 기기에만 저장되며 어디에도 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>おうちの方・先生へ（3秒押し続けると開きます）</source>
+        <extracomment>The version line&apos;s name for a screen reader: what holding it does.</extracomment>
+        <translation>보호자·선생님께 (3초 동안 누르면 열립니다)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>閉じる</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>出題する割る数</source>
+        <extracomment>Heading of the check boxes of the divisors a problem may have.</extracomment>
+        <translation>나누는 수</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>商の範囲</source>
+        <extracomment>Heading of the range of quotients, &quot;from … to …&quot;.</extracomment>
+        <translation>몫의 범위</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>から</source>
+        <translation>부터</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まで</source>
+        <translation>까지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまりのある問題</source>
+        <translation>나머지가 있는 문제</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが選ぶ</source>
+        <translation>아이가 고름</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いつも出す</source>
+        <translation>항상 냄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>出さない</source>
+        <translation>안 냄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが果物の絵を変えられる</source>
+        <translation>아이가 과일 그림을 바꿀 수 있음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが式を出したり消したりできる</source>
+        <translation>아이가 식을 보이거나 숨길 수 있음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>式を問題の始めから出す</source>
+        <translation>문제를 시작할 때부터 식 보이기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>言語</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この端末の言語</source>
+        <translation>이 기기의 언어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが設定を変えられないようにする</source>
+        <translation>잠금: 아이가 설정을 바꿀 수 없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>変更は次の問題から使われます。</source>
+        <translation>바뀐 설정은 다음 문제부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クラス用のリンク</source>
+        <extracomment>Over the class link and its QR code, in the browser.</extracomment>
+        <translation>학급용 링크</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピー</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピーしました</source>
+        <translation>복사했습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この設定は端末の管理者が決めています。</source>
+        <extracomment>Beside a setting that the computer&apos;s administrator fixed for every user.</extracomment>
+        <translation>이 설정은 기기 관리자가 정했습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使われなかった設定:</source>
+        <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
+        <translation>사용하지 않은 설정:</translation>
+    </message>
+</context>
+</TS>

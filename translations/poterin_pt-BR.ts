@@ -1,0 +1,311 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="ja">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+38"/>
+        <source>かんたん</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>りんご</source>
+        <translation>maçã</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ドーナツ</source>
+        <translation>rosquinha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>パフェ</source>
+        <translation>taça de sorvete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>エクレア</source>
+        <translatorcomment>An éclair is &quot;bomba de chocolate&quot; in Brazil.</translatorcomment>
+        <translation>bomba de chocolate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かき</source>
+        <translation>caqui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>おにぎり</source>
+        <translation>bolinho de arroz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サンドイッチ</source>
+        <translation>sanduíche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いちご</source>
+        <translation>morango</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>さらに のせる</source>
+        <translation>Pôr no prato</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>こたえ: %1</source>
+        <translation>Resposta: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1。たしかめ: %2</source>
+        <translation>%1. Prova real: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>おとを けす</source>
+        <translation>Tirar o som</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>さら %1: %2 / %3（%4）</source>
+        <translation>Prato %1: %2 / %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>さら %1: %2 / %3</source>
+        <translation>Prato %1: %2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsPage</name>
+    <message>
+        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>O idioma muda na próxima vez que o jogo abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <location filename="../game/form.cpp" line="+14"/>
+        <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
+        <translation>Poterin Ver0.00β 2010.05.22 Ateliê Poterin</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>おとを けす・だす（M）</source>
+        <translation>Som liga ou desliga (M)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>あまり</source>
+        <extracomment>The remainder choice&apos;s heading; 8 letters reach the window&apos;s edge.</extracomment>
+        <translatorcomment>The row writes &quot;19 ÷ 5 = 3 resto 4&quot;: Brazilian primary textbooks write &quot;÷&quot; and name the remainder &quot;resto&quot;; the check keeps &quot;×&quot;.</translatorcomment>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なし</source>
+        <extracomment>The remainder choice&apos;s first answer, &quot;without&quot;; 5 letters fit.</extracomment>
+        <translation>não</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>あり</source>
+        <extracomment>The remainder choice&apos;s second answer, &quot;with&quot;; 5 letters fit.</extracomment>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>式あり</source>
+        <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
+        <translatorcomment>&quot;Conta sim&quot;: &quot;Mostrar a conta&quot; is too long for the 10 letters of the face.</translatorcomment>
+        <translation>Conta sim</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>式なし</source>
+        <extracomment>The same, on the face that hides the row.</extracomment>
+        <translatorcomment>See &quot;Conta sim&quot;.</translatorcomment>
+        <translation>Conta não</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+351"/>
+        <source>そのような設定はありません</source>
+        <translation>essa configuração não existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値がありません</source>
+        <translation>falta o valor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長すぎます</source>
+        <translation>longo demais</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>書き方が違います</source>
+        <translation>não está escrito como a configuração pede</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>範囲の外です</source>
+        <translation>fora do intervalo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この組み合わせでは問題が作れません</source>
+        <translation>não dá para fazer nenhum problema com essas configurações</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.h" line="+152"/>
+        <source>おうちの方・先生へ</source>
+        <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
+        <translation>Para as famílias e os professores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>設定はこの端末の中だけに保存され、どこにも送信されません。</source>
+        <extracomment>One sentence under the title: the settings stay on this computer or tablet.</extracomment>
+        <translation>As configurações ficam só neste aparelho; nada é enviado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>おうちの方・先生へ（3秒押し続けると開きます）</source>
+        <extracomment>The version line&apos;s name for a screen reader: what holding it does.</extracomment>
+        <translation>Para as famílias e os professores (segure 3 segundos para abrir)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>閉じる</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>出題する割る数</source>
+        <extracomment>Heading of the check boxes of the divisors a problem may have.</extracomment>
+        <translation>Dividir por</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>商の範囲</source>
+        <extracomment>Heading of the range of quotients, &quot;from … to …&quot;.</extracomment>
+        <translation>Resultados (quocientes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>から</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まで</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまりのある問題</source>
+        <translation>Problemas com resto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが選ぶ</source>
+        <translation>A criança escolhe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いつも出す</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>出さない</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが果物の絵を変えられる</source>
+        <translation>A criança pode trocar o desenho da fruta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが式を出したり消したりできる</source>
+        <translation>A criança pode mostrar e esconder a conta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>式を問題の始めから出す</source>
+        <translation>Mostrar a conta desde o início de cada problema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>言語</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この端末の言語</source>
+        <translation>O idioma deste aparelho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが設定を変えられないようにする</source>
+        <translation>Bloquear: a criança não pode mudar estas configurações</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>変更は次の問題から使われます。</source>
+        <translation>As mudanças valem a partir do próximo problema.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クラス用のリンク</source>
+        <extracomment>Over the class link and its QR code, in the browser.</extracomment>
+        <translation>Link para a turma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピー</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピーしました</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この設定は端末の管理者が決めています。</source>
+        <extracomment>Beside a setting that the computer&apos;s administrator fixed for every user.</extracomment>
+        <translation>Definido pelo administrador deste aparelho.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使われなかった設定:</source>
+        <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
+        <translation>Configurações não usadas:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="ja">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+38"/>
+        <source>かんたん</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>りんご</source>
+        <translation>苹果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ドーナツ</source>
+        <translation>甜甜圈</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>パフェ</source>
+        <translation>冰淇淋杯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>エクレア</source>
+        <translatorcomment>&quot;泡芙&quot; rather than &quot;闪电泡芙&quot;, which children rarely say.</translatorcomment>
+        <translation>泡芙</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かき</source>
+        <translation>柿子</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>おにぎり</source>
+        <translation>饭团</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サンドイッチ</source>
+        <translation>三明治</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いちご</source>
+        <translation>草莓</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>さらに のせる</source>
+        <translation>放到盘子里</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>こたえ: %1</source>
+        <translation>答案：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1。たしかめ: %2</source>
+        <translation>%1。验算：%2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>おとを けす</source>
+        <translation>关掉声音</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>さら %1: %2 / %3（%4）</source>
+        <translation>盘子 %1：%2 / %3（%4）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>さら %1: %2 / %3</source>
+        <translation>盘子 %1：%2 / %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsPage</name>
+    <message>
+        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>语言会在下次打开游戏时更换。</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <location filename="../game/form.cpp" line="+14"/>
+        <source>ぽてりん Ver0.00β&#x3000;2010.05.22 ぽてりん工房</source>
+        <translation>Poterin Ver0.00β　2010.05.22 Poterin 工作室</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>おとを けす・だす（M）</source>
+        <translation>声音 开 / 关（M）</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>あまり</source>
+        <extracomment>The remainder choice&apos;s heading; 8 letters reach the window&apos;s edge.</extracomment>
+        <translatorcomment>The row writes &quot;19 ÷ 5 = 3……4&quot;, as Chinese primary textbooks do: six dots close to the quotient and the remainder.</translatorcomment>
+        <translation>余数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なし</source>
+        <extracomment>The remainder choice&apos;s first answer, &quot;without&quot;; 5 letters fit.</extracomment>
+        <translation>没有</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>あり</source>
+        <extracomment>The remainder choice&apos;s second answer, &quot;with&quot;; 5 letters fit.</extracomment>
+        <translation>有</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>式あり</source>
+        <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
+        <translation>显示算式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>式なし</source>
+        <extracomment>The same, on the face that hides the row.</extracomment>
+        <translation>隐藏算式</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+351"/>
+        <source>そのような設定はありません</source>
+        <translation>没有这个设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値がありません</source>
+        <translation>没有给出值</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長すぎます</source>
+        <translation>太长了</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>書き方が違います</source>
+        <translation>写法不对</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>範囲の外です</source>
+        <translation>超出范围</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この組み合わせでは問題が作れません</source>
+        <translation>这些设置出不了题</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.h" line="+152"/>
+        <source>おうちの方・先生へ</source>
+        <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
+        <translation>给家长和老师</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>設定はこの端末の中だけに保存され、どこにも送信されません。</source>
+        <extracomment>One sentence under the title: the settings stay on this computer or tablet.</extracomment>
+        <translation>设置只保存在这台设备上，不会发送到任何地方。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>おうちの方・先生へ（3秒押し続けると開きます）</source>
+        <extracomment>The version line&apos;s name for a screen reader: what holding it does.</extracomment>
+        <translation>给家长和老师（按住 3 秒打开）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>閉じる</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>出題する割る数</source>
+        <extracomment>Heading of the check boxes of the divisors a problem may have.</extracomment>
+        <translation>出题的除数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>商の範囲</source>
+        <extracomment>Heading of the range of quotients, &quot;from … to …&quot;.</extracomment>
+        <translation>商的范围</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>から</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まで</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまりのある問題</source>
+        <translation>有余数的题</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが選ぶ</source>
+        <translation>让孩子选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>いつも出す</source>
+        <translation>总是出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>出さない</source>
+        <translation>不出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが果物の絵を変えられる</source>
+        <translation>孩子可以换水果的图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが式を出したり消したりできる</source>
+        <translation>孩子可以显示和隐藏算式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>式を問題の始めから出す</source>
+        <translation>每道题一开始就显示算式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>言語</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この端末の言語</source>
+        <translation>这台设备的语言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもが設定を変えられないようにする</source>
+        <translation>锁定：孩子不能更改这些设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>変更は次の問題から使われます。</source>
+        <translation>更改从下一道题开始生效。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クラス用のリンク</source>
+        <extracomment>Over the class link and its QR code, in the browser.</extracomment>
+        <translation>班级链接</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピー</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピーしました</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この設定は端末の管理者が決めています。</source>
+        <extracomment>Beside a setting that the computer&apos;s administrator fixed for every user.</extracomment>
+        <translation>这个设置由设备管理员决定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使われなかった設定:</source>
+        <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
+        <translation>没有使用的设置：</translation>
+    </message>
+</context>
+</TS>
