@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+38"/>
+        <location filename="../game/screen_reader.h" line="+59"/>
         <source>かんたん</source>
         <translation>Leicht</translation>
     </message>
@@ -59,37 +59,37 @@
         <translation>Erdbeere</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-19"/>
         <source>さらに のせる</source>
         <translation>Auf den Teller legen</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="-4"/>
         <source>こたえ: %1</source>
         <translation>Antwort: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1。たしかめ: %2</source>
         <translation>%1. Probe: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-11"/>
         <source>おとを けす</source>
         <translation>Ton aus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>さら %1: %2 / %3（%4）</source>
         <translation>Teller %1: %2 / %3 (%4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-2"/>
         <source>さら %1: %2 / %3</source>
         <translation>Teller %1: %2 / %3</translation>
     </message>
@@ -135,7 +135,7 @@
         <translation>ja</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>式あり</source>
         <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
         <translatorcomment>&quot;Zahlen an&quot; (the numbers on): &quot;Rechnung zeigen&quot; is too long for the 10 letters of the face.</translatorcomment>
@@ -149,7 +149,7 @@
         <translation>Zahlen aus</translation>
     </message>
     <message>
-        <location filename="../game/settings.cpp" line="+351"/>
+        <location filename="../game/settings.cpp" line="+413"/>
         <source>そのような設定はありません</source>
         <translation>diese Einstellung gibt es nicht</translation>
     </message>
@@ -169,17 +169,106 @@
         <translation>nicht so geschrieben, wie die Einstellung es verlangt</translation>
     </message>
     <message>
+        <location filename="../game/record.cpp" line="+737"/>
+        <source>ファイルが大きすぎます（50 MB まで）</source>
+        <translation>die Datei ist zu groß (höchstens 50 MB)</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>ファイルが空です</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぽてりんの記録のファイルではありません</source>
+        <translation>das ist keine Poterin-Aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ファイルが途中で切れています</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON の書き方が違います</source>
+        <translation>kein gültiges JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新しい版のぽてりんで書かれたファイルです</source>
+        <translation>die Datei stammt von einer neueren Poterin-Version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>項目がありません</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>知らない項目です</source>
+        <translation>ein Feld, das Poterin nicht kennt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じ項目が2回あります</source>
+        <translation>doppelt angegeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値の種類が違います</source>
+        <translation>falsche Art von Wert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>範囲の外です</source>
         <translation>außerhalb des Bereichs</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>商とあまりが割り算に合いません</source>
+        <translation>Ergebnis und Rest passen nicht zur Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じものが2回あります</source>
+        <translation>kommt doppelt vor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもの一覧にない名前です</source>
+        <translation>ein Kind, das nicht in der Liste steht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもが30人を超えます</source>
+        <translation>mehr als 30 Kinder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 問目</source>
+        <extracomment>Where a fault is in a record file: the problem&apos;s number, from 1.</extracomment>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 人目の子ども</source>
+        <extracomment>Where a fault is in a record file: the child&apos;s number in its list, from 1.</extracomment>
+        <translation>Kind %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 行目</source>
+        <extracomment>Where a fault is in a file that cannot be read as JSON: its line, from 1.</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>この組み合わせでは問題が作れません</source>
         <translation>mit diesen Einstellungen gibt es keine Aufgabe</translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+152"/>
+        <location filename="../game/settings.h" line="+166"/>
         <source>おうちの方・先生へ</source>
         <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
         <translation>Für Eltern und Lehrkräfte</translation>
@@ -305,6 +394,95 @@
         <source>使われなかった設定:</source>
         <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
         <translation>Nicht verwendete Einstellungen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチで遊ぶ</source>
+        <extracomment>Heading of how a child with one or two switches moves the ring.</extracomment>
+        <translation>Mit Schaltern spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>使わない</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ1つ（自動で進む）</source>
+        <extracomment>One switch: the ring moves by itself, the switch chooses.</extracomment>
+        <translation>Ein Schalter (der Ring läuft von selbst)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ2つ（スペースで進む）</source>
+        <extracomment>Two switches: Space moves the ring, Enter chooses.</extracomment>
+        <translation>Zwei Schalter (Leertaste bewegt den Ring)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自動で進む間隔</source>
+        <extracomment>Heading of how often the ring moves by itself.</extracomment>
+        <translation>Der Ring läuft alle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1秒</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2秒</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3秒</source>
+        <translation>3 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4秒</source>
+        <translation>4 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5秒</source>
+        <translation>5 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>画面の動き</source>
+        <extracomment>Heading of how much moves on the screen.</extracomment>
+        <translation>Bewegung auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>少なくする</source>
+        <extracomment>Less motion: a calm glow instead of flying stars, nothing glides.</extracomment>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <location filename="../game/form.h" line="+145"/>
+        <source>よこに してね</source>
+        <extracomment>Under a picture of a phone turning on its side, on a phone held upright.</extracomment>
+        <translation>Dreh dein Handy quer</translation>
+    </message>
+    <message>
+        <location filename="../game/record.h" line="+103"/>
+        <source>みんな</source>
+        <extracomment>The child chosen when no child has picked a picture: the whole class or family.</extracomment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解いた問題ごとに、日時・子どもの名前・問題と答え・かかった秒数・置き間違いの回数・操作の種類だけをこの端末に記録します。どこにも送信されず、この画面で消せます。</source>
+        <extracomment>One sentence on the grown-up&apos;s page: what the record keeps and that it stays here.</extracomment>
+        <translation>Für jede gelöste Aufgabe werden nur die Zeit, der Name des Kindes, die Aufgabe und ihr Ergebnis, die benötigten Sekunden, die Fehlversuche und die Art der Bedienung auf diesem Gerät gespeichert; nichts wird irgendwohin gesendet, und auf dieser Seite lässt es sich löschen.</translation>
     </message>
 </context>
 </TS>

@@ -134,7 +134,7 @@
         <translation>yes</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>式あり</source>
         <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
         <translation>Show sum</translation>
@@ -166,7 +166,7 @@
         <translation>not written as the setting is</translation>
     </message>
     <message>
-        <location filename="../game/record.cpp" line="+745"/>
+        <location filename="../game/record.cpp" line="+737"/>
         <source>ファイルが大きすぎます（50 MB まで）</source>
         <translation>the file is too large (50 MB at most)</translation>
     </message>
@@ -393,13 +393,13 @@
         <translation>Settings not used:</translation>
     </message>
     <message>
-        <location filename="../game/form.h" line="+141"/>
+        <location filename="../game/form.h" line="+145"/>
         <source>よこに してね</source>
         <extracomment>Under a picture of a phone turning on its side, on a phone held upright.</extracomment>
         <translation>Turn your phone sideways</translation>
     </message>
     <message>
-        <location filename="../game/record.h" line="+97"/>
+        <location filename="../game/record.h" line="+103"/>
         <source>みんな</source>
         <extracomment>The child chosen when no child has picked a picture: the whole class or family.</extracomment>
         <translation>Everyone</translation>
@@ -411,7 +411,7 @@
         <translation>For each problem solved, only the time, the child’s name, the problem and its answer, the seconds it took, the missed drops and how it was played are kept on this device; nothing is sent anywhere, and this page deletes it.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../game/settings.h" line="+2"/>
         <source>スイッチで遊ぶ</source>
         <extracomment>Heading of how a child with one or two switches moves the ring.</extracomment>
         <translation>Playing with switches</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+38"/>
+        <location filename="../game/screen_reader.h" line="+59"/>
         <source>かんたん</source>
         <translation>Fácil</translation>
     </message>
@@ -59,37 +59,37 @@
         <translation>fresa</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-19"/>
         <source>さらに のせる</source>
         <translation>Poner en el plato</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="-4"/>
         <source>こたえ: %1</source>
         <translation>Respuesta: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1。たしかめ: %2</source>
         <translation>%1. Comprobamos: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-11"/>
         <source>おとを けす</source>
         <translation>Quitar el sonido</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>さら %1: %2 / %3（%4）</source>
         <translation>Plato %1: %2 / %3 (%4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-2"/>
         <source>さら %1: %2 / %3</source>
         <translation>Plato %1: %2 / %3</translation>
     </message>
@@ -135,7 +135,7 @@
         <translation>sí</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>式あり</source>
         <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
         <translatorcomment>&quot;Números&quot; instead of &quot;cuenta&quot; or &quot;operación&quot;: &quot;Mostrar la cuenta&quot; is too long for the 10 letters of the face.</translatorcomment>
@@ -149,7 +149,7 @@
         <translation>Números no</translation>
     </message>
     <message>
-        <location filename="../game/settings.cpp" line="+351"/>
+        <location filename="../game/settings.cpp" line="+413"/>
         <source>そのような設定はありません</source>
         <translation>ese ajuste no existe</translation>
     </message>
@@ -169,17 +169,106 @@
         <translation>no está escrito como pide el ajuste</translation>
     </message>
     <message>
+        <location filename="../game/record.cpp" line="+737"/>
+        <source>ファイルが大きすぎます（50 MB まで）</source>
+        <translation>el archivo es demasiado grande (50 MB como máximo)</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>ファイルが空です</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぽてりんの記録のファイルではありません</source>
+        <translation>no es un archivo de registro de Poterin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ファイルが途中で切れています</source>
+        <translation>el archivo se corta antes de tiempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON の書き方が違います</source>
+        <translation>no es JSON válido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新しい版のぽてりんで書かれたファイルです</source>
+        <translation>el archivo es de una versión más nueva de Poterin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>項目がありません</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>知らない項目です</source>
+        <translation>un campo que Poterin no conoce</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じ項目が2回あります</source>
+        <translation>aparece dos veces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値の種類が違います</source>
+        <translation>tipo de valor incorrecto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>範囲の外です</source>
         <translation>fuera del rango</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>商とあまりが割り算に合いません</source>
+        <translation>el cociente y el resto no corresponden a la división</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じものが2回あります</source>
+        <translation>está repetido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもの一覧にない名前です</source>
+        <translation>un niño que no está en la lista</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもが30人を超えます</source>
+        <translation>más de 30 niños</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 問目</source>
+        <extracomment>Where a fault is in a record file: the problem&apos;s number, from 1.</extracomment>
+        <translation>problema %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 人目の子ども</source>
+        <extracomment>Where a fault is in a record file: the child&apos;s number in its list, from 1.</extracomment>
+        <translation>niño %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 行目</source>
+        <extracomment>Where a fault is in a file that cannot be read as JSON: its line, from 1.</extracomment>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>この組み合わせでは問題が作れません</source>
         <translation>con estos ajustes no se puede hacer ningún problema</translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+152"/>
+        <location filename="../game/settings.h" line="+166"/>
         <source>おうちの方・先生へ</source>
         <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
         <translation>Para familias y docentes</translation>
@@ -305,6 +394,95 @@
         <source>使われなかった設定:</source>
         <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
         <translation>Ajustes no usados:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチで遊ぶ</source>
+        <extracomment>Heading of how a child with one or two switches moves the ring.</extracomment>
+        <translation>Jugar con pulsadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>使わない</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ1つ（自動で進む）</source>
+        <extracomment>One switch: the ring moves by itself, the switch chooses.</extracomment>
+        <translation>Un pulsador (el aro avanza solo)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ2つ（スペースで進む）</source>
+        <extracomment>Two switches: Space moves the ring, Enter chooses.</extracomment>
+        <translation>Dos pulsadores (Espacio mueve el aro)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自動で進む間隔</source>
+        <extracomment>Heading of how often the ring moves by itself.</extracomment>
+        <translation>El aro avanza cada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1秒</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2秒</source>
+        <translation>2 segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3秒</source>
+        <translation>3 segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4秒</source>
+        <translation>4 segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5秒</source>
+        <translation>5 segundos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>画面の動き</source>
+        <extracomment>Heading of how much moves on the screen.</extracomment>
+        <translation>Movimiento en pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>少なくする</source>
+        <extracomment>Less motion: a calm glow instead of flying stars, nothing glides.</extracomment>
+        <translation>Reducido</translation>
+    </message>
+    <message>
+        <location filename="../game/form.h" line="+145"/>
+        <source>よこに してね</source>
+        <extracomment>Under a picture of a phone turning on its side, on a phone held upright.</extracomment>
+        <translation>Gira el teléfono</translation>
+    </message>
+    <message>
+        <location filename="../game/record.h" line="+103"/>
+        <source>みんな</source>
+        <extracomment>The child chosen when no child has picked a picture: the whole class or family.</extracomment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解いた問題ごとに、日時・子どもの名前・問題と答え・かかった秒数・置き間違いの回数・操作の種類だけをこの端末に記録します。どこにも送信されず、この画面で消せます。</source>
+        <extracomment>One sentence on the grown-up&apos;s page: what the record keeps and that it stays here.</extracomment>
+        <translation>De cada problema resuelto solo se guarda en este dispositivo la hora, el nombre del niño, el problema y su respuesta, los segundos que tardó, los intentos fallidos y cómo jugó; no se envía nada a ningún sitio y se puede borrar en esta página.</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+38"/>
+        <location filename="../game/screen_reader.h" line="+59"/>
         <source>かんたん</source>
         <translation>Facile</translation>
     </message>
@@ -59,37 +59,37 @@
         <translation>fraise</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-19"/>
         <source>さらに のせる</source>
         <translation>Mettre sur l’assiette</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="-4"/>
         <source>こたえ: %1</source>
         <translation>Réponse : %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1。たしかめ: %2</source>
         <translation>%1. On vérifie : %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-11"/>
         <source>おとを けす</source>
         <translation>Couper le son</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>さら %1: %2 / %3（%4）</source>
         <translation>Assiette %1 : %2 / %3 (%4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-2"/>
         <source>さら %1: %2 / %3</source>
         <translation>Assiette %1 : %2 / %3</translation>
     </message>
@@ -135,7 +135,7 @@
         <translation>oui</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>式あり</source>
         <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
         <translatorcomment>&quot;Calcul oui&quot;: &quot;Montrer le calcul&quot; is too long for the 10 letters of the face.</translatorcomment>
@@ -149,7 +149,7 @@
         <translation>Calcul non</translation>
     </message>
     <message>
-        <location filename="../game/settings.cpp" line="+351"/>
+        <location filename="../game/settings.cpp" line="+413"/>
         <source>そのような設定はありません</source>
         <translation>ce réglage n’existe pas</translation>
     </message>
@@ -169,17 +169,106 @@
         <translation>pas écrit comme le réglage le demande</translation>
     </message>
     <message>
+        <location filename="../game/record.cpp" line="+737"/>
+        <source>ファイルが大きすぎます（50 MB まで）</source>
+        <translation>le fichier est trop gros (50 Mo au plus)</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>ファイルが空です</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぽてりんの記録のファイルではありません</source>
+        <translation>ce n’est pas un fichier de suivi Poterin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ファイルが途中で切れています</source>
+        <translation>le fichier s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON の書き方が違います</source>
+        <translation>ce n’est pas du JSON valide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新しい版のぽてりんで書かれたファイルです</source>
+        <translation>le fichier vient d’une version plus récente de Poterin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>項目がありません</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>知らない項目です</source>
+        <translation>un champ que Poterin ne connaît pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じ項目が2回あります</source>
+        <translation>donné deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値の種類が違います</source>
+        <translation>mauvais type de valeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>範囲の外です</source>
         <translation>hors des limites</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>商とあまりが割り算に合いません</source>
+        <translation>le quotient et le reste ne vont pas avec la division</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じものが2回あります</source>
+        <translation>apparaît deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもの一覧にない名前です</source>
+        <translation>un enfant absent de la liste des enfants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもが30人を超えます</source>
+        <translation>plus de 30 enfants</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 問目</source>
+        <extracomment>Where a fault is in a record file: the problem&apos;s number, from 1.</extracomment>
+        <translation>problème %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 人目の子ども</source>
+        <extracomment>Where a fault is in a record file: the child&apos;s number in its list, from 1.</extracomment>
+        <translation>enfant %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 行目</source>
+        <extracomment>Where a fault is in a file that cannot be read as JSON: its line, from 1.</extracomment>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>この組み合わせでは問題が作れません</source>
         <translation>aucun problème possible avec ces réglages</translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+152"/>
+        <location filename="../game/settings.h" line="+166"/>
         <source>おうちの方・先生へ</source>
         <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
         <translation>Pour les parents et les enseignants</translation>
@@ -305,6 +394,95 @@
         <source>使われなかった設定:</source>
         <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
         <translation>Réglages non utilisés :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチで遊ぶ</source>
+        <extracomment>Heading of how a child with one or two switches moves the ring.</extracomment>
+        <translation>Jouer avec des contacteurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>使わない</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ1つ（自動で進む）</source>
+        <extracomment>One switch: the ring moves by itself, the switch chooses.</extracomment>
+        <translation>Un contacteur (l’anneau avance tout seul)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ2つ（スペースで進む）</source>
+        <extracomment>Two switches: Space moves the ring, Enter chooses.</extracomment>
+        <translation>Deux contacteurs (Espace fait avancer l’anneau)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自動で進む間隔</source>
+        <extracomment>Heading of how often the ring moves by itself.</extracomment>
+        <translation>L’anneau avance toutes les</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1秒</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2秒</source>
+        <translation>2 secondes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3秒</source>
+        <translation>3 secondes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4秒</source>
+        <translation>4 secondes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5秒</source>
+        <translation>5 secondes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>画面の動き</source>
+        <extracomment>Heading of how much moves on the screen.</extracomment>
+        <translation>Mouvements à l’écran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>通常</source>
+        <translation>Normaux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>少なくする</source>
+        <extracomment>Less motion: a calm glow instead of flying stars, nothing glides.</extracomment>
+        <translation>Réduits</translation>
+    </message>
+    <message>
+        <location filename="../game/form.h" line="+145"/>
+        <source>よこに してね</source>
+        <extracomment>Under a picture of a phone turning on its side, on a phone held upright.</extracomment>
+        <translation>Tourne ton téléphone</translation>
+    </message>
+    <message>
+        <location filename="../game/record.h" line="+103"/>
+        <source>みんな</source>
+        <extracomment>The child chosen when no child has picked a picture: the whole class or family.</extracomment>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解いた問題ごとに、日時・子どもの名前・問題と答え・かかった秒数・置き間違いの回数・操作の種類だけをこの端末に記録します。どこにも送信されず、この画面で消せます。</source>
+        <extracomment>One sentence on the grown-up&apos;s page: what the record keeps and that it stays here.</extracomment>
+        <translation>Pour chaque problème résolu, seuls l’heure, le prénom de l’enfant, le problème et sa réponse, le nombre de secondes, les essais manqués et la façon de jouer sont gardés sur cet appareil ; rien n’est envoyé nulle part, et cette page permet de tout effacer.</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+38"/>
+        <location filename="../game/screen_reader.h" line="+59"/>
         <source>かんたん</source>
         <translation>쉬움</translation>
     </message>
@@ -59,37 +59,37 @@
         <translation>딸기</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-19"/>
         <source>さらに のせる</source>
         <translation>접시에 놓기</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="-4"/>
         <source>こたえ: %1</source>
         <translation>답: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1。たしかめ: %2</source>
         <translation>%1. 확인: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-11"/>
         <source>おとを けす</source>
         <translation>소리 끄기</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>さら %1: %2 / %3（%4）</source>
         <translation>접시 %1: %2 / %3 (%4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-2"/>
         <source>さら %1: %2 / %3</source>
         <translation>접시 %1: %2 / %3</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation>있음</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>式あり</source>
         <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
         <translatorcomment>&quot;식 있음&quot; and &quot;식 없음&quot;, as 式あり and 式なし and the remainder choice&apos;s 있음 and 없음: &quot;식 보이기&quot; and &quot;식 숨기기&quot; would be drawn smaller on the face.</translatorcomment>
@@ -149,7 +149,7 @@
         <translation>식 없음</translation>
     </message>
     <message>
-        <location filename="../game/settings.cpp" line="+351"/>
+        <location filename="../game/settings.cpp" line="+413"/>
         <source>そのような設定はありません</source>
         <translation>그런 설정은 없습니다</translation>
     </message>
@@ -169,17 +169,106 @@
         <translation>쓰는 방법이 다릅니다</translation>
     </message>
     <message>
+        <location filename="../game/record.cpp" line="+737"/>
+        <source>ファイルが大きすぎます（50 MB まで）</source>
+        <translation>파일이 너무 큽니다(최대 50MB)</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>ファイルが空です</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぽてりんの記録のファイルではありません</source>
+        <translation>Poterin 기록 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ファイルが途中で切れています</source>
+        <translation>파일이 중간에 끊겼습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON の書き方が違います</source>
+        <translation>올바른 JSON이 아닙니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新しい版のぽてりんで書かれたファイルです</source>
+        <translation>더 새로운 Poterin에서 만든 파일입니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>項目がありません</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>知らない項目です</source>
+        <translation>Poterin이 모르는 항목</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じ項目が2回あります</source>
+        <translation>두 번 나옴</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値の種類が違います</source>
+        <translation>값의 종류가 다름</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>範囲の外です</source>
         <translation>범위를 벗어났습니다</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>商とあまりが割り算に合いません</source>
+        <translation>몫과 나머지가 나눗셈과 맞지 않습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じものが2回あります</source>
+        <translation>두 번 있음</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもの一覧にない名前です</source>
+        <translation>어린이 목록에 없는 이름</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもが30人を超えます</source>
+        <translation>어린이가 30명을 넘습니다</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 問目</source>
+        <extracomment>Where a fault is in a record file: the problem&apos;s number, from 1.</extracomment>
+        <translation>%1번 문제</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 人目の子ども</source>
+        <extracomment>Where a fault is in a record file: the child&apos;s number in its list, from 1.</extracomment>
+        <translation>%1번째 어린이</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 行目</source>
+        <extracomment>Where a fault is in a file that cannot be read as JSON: its line, from 1.</extracomment>
+        <translation>%1번째 줄</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>この組み合わせでは問題が作れません</source>
         <translation>이 설정으로는 문제를 만들 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+152"/>
+        <location filename="../game/settings.h" line="+166"/>
         <source>おうちの方・先生へ</source>
         <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
         <translation>보호자·선생님께</translation>
@@ -305,6 +394,95 @@
         <source>使われなかった設定:</source>
         <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
         <translation>사용하지 않은 설정:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチで遊ぶ</source>
+        <extracomment>Heading of how a child with one or two switches moves the ring.</extracomment>
+        <translation>스위치로 놀기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>使わない</source>
+        <translation>안 씀</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ1つ（自動で進む）</source>
+        <extracomment>One switch: the ring moves by itself, the switch chooses.</extracomment>
+        <translation>스위치 1개 (고리가 저절로 이동)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ2つ（スペースで進む）</source>
+        <extracomment>Two switches: Space moves the ring, Enter chooses.</extracomment>
+        <translation>스위치 2개 (스페이스로 고리 이동)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自動で進む間隔</source>
+        <extracomment>Heading of how often the ring moves by itself.</extracomment>
+        <translation>고리가 저절로 움직이는 간격</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1秒</source>
+        <translation>1초</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2秒</source>
+        <translation>2초</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3秒</source>
+        <translation>3초</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4秒</source>
+        <translation>4초</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5秒</source>
+        <translation>5초</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>画面の動き</source>
+        <extracomment>Heading of how much moves on the screen.</extracomment>
+        <translation>화면 움직임</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>通常</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>少なくする</source>
+        <extracomment>Less motion: a calm glow instead of flying stars, nothing glides.</extracomment>
+        <translation>줄이기</translation>
+    </message>
+    <message>
+        <location filename="../game/form.h" line="+145"/>
+        <source>よこに してね</source>
+        <extracomment>Under a picture of a phone turning on its side, on a phone held upright.</extracomment>
+        <translation>휴대폰을 가로로 돌려 주세요</translation>
+    </message>
+    <message>
+        <location filename="../game/record.h" line="+103"/>
+        <source>みんな</source>
+        <extracomment>The child chosen when no child has picked a picture: the whole class or family.</extracomment>
+        <translation>모두</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解いた問題ごとに、日時・子どもの名前・問題と答え・かかった秒数・置き間違いの回数・操作の種類だけをこの端末に記録します。どこにも送信されず、この画面で消せます。</source>
+        <extracomment>One sentence on the grown-up&apos;s page: what the record keeps and that it stays here.</extracomment>
+        <translation>푼 문제마다 시각, 어린이 이름, 문제와 답, 걸린 초, 잘못 놓은 횟수, 조작 방법만 이 기기에 기록합니다. 어디로도 보내지 않으며 이 화면에서 지울 수 있습니다.</translation>
     </message>
 </context>
 </TS>

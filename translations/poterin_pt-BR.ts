@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+38"/>
+        <location filename="../game/screen_reader.h" line="+59"/>
         <source>かんたん</source>
         <translation>Fácil</translation>
     </message>
@@ -60,37 +60,37 @@
         <translation>morango</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-19"/>
         <source>さらに のせる</source>
         <translation>Pôr no prato</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="-4"/>
         <source>こたえ: %1</source>
         <translation>Resposta: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1。たしかめ: %2</source>
         <translation>%1. Prova real: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-11"/>
         <source>おとを けす</source>
         <translation>Tirar o som</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>さら %1: %2 / %3（%4）</source>
         <translation>Prato %1: %2 / %3 (%4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-2"/>
         <source>さら %1: %2 / %3</source>
         <translation>Prato %1: %2 / %3</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation>sim</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>式あり</source>
         <extracomment>On the button faces that show and hide the equation row: 8 letters at the most, or 10 drawn smaller.</extracomment>
         <translatorcomment>&quot;Conta sim&quot;: &quot;Mostrar a conta&quot; is too long for the 10 letters of the face.</translatorcomment>
@@ -150,7 +150,7 @@
         <translation>Conta não</translation>
     </message>
     <message>
-        <location filename="../game/settings.cpp" line="+351"/>
+        <location filename="../game/settings.cpp" line="+413"/>
         <source>そのような設定はありません</source>
         <translation>essa configuração não existe</translation>
     </message>
@@ -170,17 +170,106 @@
         <translation>não está escrito como a configuração pede</translation>
     </message>
     <message>
+        <location filename="../game/record.cpp" line="+737"/>
+        <source>ファイルが大きすぎます（50 MB まで）</source>
+        <translation>o arquivo é grande demais (no máximo 50 MB)</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>ファイルが空です</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぽてりんの記録のファイルではありません</source>
+        <translation>não é um arquivo de registro do Poterin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ファイルが途中で切れています</source>
+        <translation>o arquivo termina antes da hora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON の書き方が違います</source>
+        <translation>não é um JSON válido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新しい版のぽてりんで書かれたファイルです</source>
+        <translation>o arquivo é de uma versão mais nova do Poterin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>項目がありません</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>知らない項目です</source>
+        <translation>um campo que o Poterin não conhece</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じ項目が2回あります</source>
+        <translation>aparece duas vezes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値の種類が違います</source>
+        <translation>tipo de valor errado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>範囲の外です</source>
         <translation>fora do intervalo</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>商とあまりが割り算に合いません</source>
+        <translation>o quociente e o resto não batem com a divisão</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じものが2回あります</source>
+        <translation>está repetido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもの一覧にない名前です</source>
+        <translation>uma criança que não está na lista</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもが30人を超えます</source>
+        <translation>mais de 30 crianças</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 問目</source>
+        <extracomment>Where a fault is in a record file: the problem&apos;s number, from 1.</extracomment>
+        <translation>problema %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 人目の子ども</source>
+        <extracomment>Where a fault is in a record file: the child&apos;s number in its list, from 1.</extracomment>
+        <translation>criança %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 行目</source>
+        <extracomment>Where a fault is in a file that cannot be read as JSON: its line, from 1.</extracomment>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <location filename="../game/settings.cpp" line="+2"/>
         <source>この組み合わせでは問題が作れません</source>
         <translation>não dá para fazer nenhum problema com essas configurações</translation>
     </message>
     <message>
-        <location filename="../game/settings.h" line="+152"/>
+        <location filename="../game/settings.h" line="+166"/>
         <source>おうちの方・先生へ</source>
         <extracomment>The grown-up&apos;s page&apos;s title: for parents and teachers.</extracomment>
         <translation>Para as famílias e os professores</translation>
@@ -306,6 +395,95 @@
         <source>使われなかった設定:</source>
         <extracomment>Before the list of values that were not taken, each with its reason.</extracomment>
         <translation>Configurações não usadas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチで遊ぶ</source>
+        <extracomment>Heading of how a child with one or two switches moves the ring.</extracomment>
+        <translation>Jogar com acionadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>使わない</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ1つ（自動で進む）</source>
+        <extracomment>One switch: the ring moves by itself, the switch chooses.</extracomment>
+        <translation>Um acionador (o anel anda sozinho)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>スイッチ2つ（スペースで進む）</source>
+        <extracomment>Two switches: Space moves the ring, Enter chooses.</extracomment>
+        <translation>Dois acionadores (Espaço move o anel)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自動で進む間隔</source>
+        <extracomment>Heading of how often the ring moves by itself.</extracomment>
+        <translation>O anel anda a cada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1秒</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2秒</source>
+        <translation>2 segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3秒</source>
+        <translation>3 segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4秒</source>
+        <translation>4 segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5秒</source>
+        <translation>5 segundos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>画面の動き</source>
+        <extracomment>Heading of how much moves on the screen.</extracomment>
+        <translation>Movimento na tela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>少なくする</source>
+        <extracomment>Less motion: a calm glow instead of flying stars, nothing glides.</extracomment>
+        <translation>Reduzido</translation>
+    </message>
+    <message>
+        <location filename="../game/form.h" line="+145"/>
+        <source>よこに してね</source>
+        <extracomment>Under a picture of a phone turning on its side, on a phone held upright.</extracomment>
+        <translation>Vire o celular de lado</translation>
+    </message>
+    <message>
+        <location filename="../game/record.h" line="+103"/>
+        <source>みんな</source>
+        <extracomment>The child chosen when no child has picked a picture: the whole class or family.</extracomment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解いた問題ごとに、日時・子どもの名前・問題と答え・かかった秒数・置き間違いの回数・操作の種類だけをこの端末に記録します。どこにも送信されず、この画面で消せます。</source>
+        <extracomment>One sentence on the grown-up&apos;s page: what the record keeps and that it stays here.</extracomment>
+        <translation>De cada problema resolvido, só ficam guardados neste aparelho a hora, o nome da criança, o problema e a resposta, os segundos que levou, as tentativas erradas e o jeito de jogar; nada é enviado para lugar nenhum, e dá para apagar tudo nesta página.</translation>
     </message>
 </context>
 </TS>
