@@ -685,6 +685,47 @@ TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTheKeysAlone) {
     screenshot("keyboard-answer");
 }
 
+// The same games with taps alone: each press is let go where it was made, at once, through the
+// real server. A tap on a free fruit lifts it over the open plate, as Enter does; a tap on the
+// plate puts it down on the free place nearest the tap.
+TEST_P(ThroughTheXServer, AChildPlaysAWholeGameWithTapsAlone) {
+    const Round& round = GetParam();
+    const game::Game& g = game();
+    const game::Keyboard& keyboard = m_form.keyboard();
+
+    const QRect easy = inWindow(item("Image72"));
+    ASSERT_TRUE(waitFor([&] { return colourShare(easy, QColor(208, 255, 211), 8) >= 0.15; }))
+        << "the window never showed the start screen";
+    if (round.withRemainder) {
+        ASSERT_NO_FATAL_FAILURE(clickAt(kRemainderYes));
+    }
+    ASSERT_EQ(g.CheckBox2, round.withRemainder ? game::cbChecked : game::cbUnchecked);
+    ASSERT_NO_FATAL_FAILURE(clickControl(round.difficultyPicture));
+    const int quotient = g.kosuu / g.Divisor;
+    SCOPED_TRACE(std::to_string(g.kosuu) + " ÷ " + std::to_string(g.Divisor));
+
+    ASSERT_NO_FATAL_FAILURE(clickControl("Image77"));  // 式あり, "Show sum"
+    ASSERT_EQ(g.ShowEquation, 1);
+
+    const int placements = quotient * g.Divisor;
+    for (int placed = 0; placed < placements; ++placed) {
+        SCOPED_TRACE("placement " + std::to_string(placed + 1));
+        const int plate = g.CurrentPlate;
+        const int n = visibleFreeFruit();
+        ASSERT_NO_FATAL_FAILURE(clickAt(uncovered(fruit(n))));
+        ASSERT_EQ(keyboard.lifted().fruit, n) << "the tap lifted nothing";
+        // On the open plate, over the middle of a fruit standing on its first free place.
+        const QPointF place = freePlace();
+        ASSERT_NO_FATAL_FAILURE(
+            clickAt(place + QPointF(40 - game::Game::kDragAnchor,
+                                    game::Game::kPlaceOffset - game::Game::kDragAnchor)));
+        ASSERT_TRUE(standsOnPlate(n, plate)) << "the tap on the plate placed nothing";
+    }
+    EXPECT_EQ(g.CurrentPlate, quotient);
+    EXPECT_EQ(item("Label8").caption(), std::to_string(quotient));
+    EXPECT_TRUE(showsText("Label8"));
+}
+
 // A grown-up holds the real pointer on the version line: the counting ring fills, the page opens,
 // and Escape closes it. The hold is timed by the test's clock, so that the ring stands still half
 // way for its picture.
