@@ -3,9 +3,11 @@
 // record cannot be kept.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "record_store.h"
@@ -65,17 +67,47 @@ TEST_F(RecordingTest, AProblemPlayedToItsAnswerAddsExactlyOneRowOfIt) {
     }
 }
 
-TEST_F(RecordingTest, AFingerPlacingTheLastFruitIsKeptAsTouch) {
-    click("Image72");
-    const game::Game& g = game();
-    const int placed = g.kosuu / g.Divisor * g.Divisor;
-    for (int n = 1; n < placed; ++n) dragOntoOpenPlate(n);
-    const game::SlotRecord& last = g.PlateSlots[g.CurrentPlate][g.Divisor];
-    touchDrag(placed, QPoint(last.X + 45, last.Y - 40 + 45));
-    ASSERT_TRUE(g.answered());
-    const std::vector<game::ProblemRow> rows = window::RecordStore(path).read().problems;
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].input, game::PlacedBy::Touch);
+// How the last fruit was placed: by a finger, or by the action a screen reader offers on a free
+// fruit (named by its picture and its number).
+TEST_F(RecordingTest, TheRowSaysHowTheLastFruitWasPlaced) {
+    enum class Way { Finger, Reader };
+    for (const auto& [way, input] : {std::pair{Way::Finger, game::PlacedBy::Touch},
+                                     std::pair{Way::Reader, game::PlacedBy::ScreenReader}}) {
+        SCOPED_TRACE(static_cast<int>(input));
+        click("Image72");
+        const game::Game& g = game();
+        int last = 0;
+        for (int n = 1; n <= g.kosuu; ++n) {
+            if (g.BerryState[n].Locked == 0) last = n;
+        }
+        const int placed = g.kosuu / g.Divisor * g.Divisor;
+        for (int n = 1, done = 0; done < placed - 1; ++n) {
+            if (n == last || g.BerryState[n].Locked != 0) continue;
+            dragOntoOpenPlate(n);
+            ++done;
+        }
+        if (way == Way::Finger) {
+            const game::SlotRecord& free = g.PlateSlots[g.CurrentPlate][g.Divisor];
+            touchDrag(last, QPoint(free.X + 45, free.Y - 40 + 45));
+        } else {
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+            const QString suffix = QStringLiteral(" %1").arg(last);
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* child = window->child(i);
+                if (child->state().invisible || child->actionInterface() == nullptr ||
+                    !child->text(QAccessible::Name).endsWith(suffix)) {
+                    continue;
+                }
+                child->actionInterface()->doAction(child->actionInterface()->actionNames().first());
+                break;
+            }
+        }
+        ASSERT_TRUE(g.answered());
+        const std::vector<game::ProblemRow> rows = window::RecordStore(path).read().problems;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back().input, input);
+        EXPECT_EQ(rows.back().n, g.kosuu);
+    }
 }
 
 TEST_F(RecordingTest, ARecordThatCannotBeOpenedNeverStopsTheGame) {
