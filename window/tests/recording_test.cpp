@@ -67,12 +67,13 @@ TEST_F(RecordingTest, AProblemPlayedToItsAnswerAddsExactlyOneRowOfIt) {
     }
 }
 
-// How the last fruit was placed: by a finger, or by the action a screen reader offers on a free
-// fruit (named by its picture and its number).
+// How the last fruit was placed: by a finger, by the action a screen reader offers on a free
+// fruit (named by its picture and its number), or by the keys.
 TEST_F(RecordingTest, TheRowSaysHowTheLastFruitWasPlaced) {
-    enum class Way { Finger, Reader };
+    enum class Way { Finger, Reader, Keys };
     for (const auto& [way, input] : {std::pair{Way::Finger, game::PlacedBy::Touch},
-                                     std::pair{Way::Reader, game::PlacedBy::ScreenReader}}) {
+                                     std::pair{Way::Reader, game::PlacedBy::ScreenReader},
+                                     std::pair{Way::Keys, game::PlacedBy::Keys}}) {
         SCOPED_TRACE(static_cast<int>(input));
         click("Image72");
         const game::Game& g = game();
@@ -89,6 +90,14 @@ TEST_F(RecordingTest, TheRowSaysHowTheLastFruitWasPlaced) {
         if (way == Way::Finger) {
             const game::SlotRecord& free = g.PlateSlots[g.CurrentPlate][g.Divisor];
             touchDrag(last, QPoint(free.X + 45, free.Y - 40 + 45));
+        } else if (way == Way::Keys) {
+            // Tab brings the ring to the fruit, Enter lifts it and Enter puts it down.
+            const game::Control* fruit = form.findControl("Image" + std::to_string(last));
+            for (int tab = 0; tab < 100 && form.keyboard().ring() != fruit; ++tab) {
+                QTest::keyClick(handle(), Qt::Key_Tab);
+            }
+            QTest::keyClick(handle(), Qt::Key_Return);
+            QTest::keyClick(handle(), Qt::Key_Return);
         } else {
             QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
             const QString suffix = QStringLiteral(" %1").arg(last);
