@@ -6,6 +6,11 @@
 
 namespace game {
 
+PlacedBy ProblemRecorder::input() const {
+    return m_input == PlacedBy::Keys && m_game.settings().scan != Scanning::Off ? PlacedBy::Switch
+                                                                                : m_input;
+}
+
 std::optional<ProblemRow> ProblemRecorder::cue(Cue cue, double ms) {
     switch (cue) {
         case Cue::ProblemScattered:
@@ -17,12 +22,12 @@ std::optional<ProblemRow> ProblemRecorder::cue(Cue cue, double ms) {
         case Cue::FruitSnapped:
         case Cue::PlateFilled:
             m_snappedSinceRelease = true;
-            m_lastPlaced = m_input;
+            m_lastPlaced = input();
             return std::nullopt;
         case Cue::Answered:
         case Cue::AnsweredWithRemainder: {
             // The last fruit's snap may come as the answer alone.
-            m_lastPlaced = m_input;
+            m_lastPlaced = input();
             m_snappedSinceRelease = true;
             if (!m_inPlay) return std::nullopt;
             m_inPlay = false;
@@ -62,7 +67,10 @@ std::optional<ProblemRow> ProblemRecorder::cue(Cue cue, double ms) {
 }
 
 bool ProblemRecorder::pointerPressed(int x, int y, PointerButton button, double ms) {
-    return m_next != nullptr && m_next->pointerPressed(x, y, button, ms);
+    const bool taken = m_next != nullptr && m_next->pointerPressed(x, y, button, ms);
+    // A switch may be a mouse button: a press the scanning ring takes is the switch's.
+    if (taken && m_game.settings().scan != Scanning::Off) m_input = PlacedBy::Switch;
+    return taken;
 }
 
 void ProblemRecorder::leftReleased(const PointerRelease& release) {

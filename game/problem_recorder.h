@@ -22,8 +22,9 @@ public:
     ProblemRecorder(const Game& game, PointerListener* next) : m_game(game), m_next(next) {}
 
     // The kind of input the front end hands over from now on: it says so before each event.
+    // While the ring scans, the keys are a switch user's switches.
     void inputIs(PlacedBy input) { m_input = input; }
-    PlacedBy input() const { return m_input; }
+    PlacedBy input() const;
 
     // A cue of the game at `ms`; the answer's cue yields the finished problem's row.
     std::optional<ProblemRow> cue(Cue cue, double ms);

@@ -471,9 +471,7 @@ bool Form1::keyPressed(const QKeyEvent& event) {
     }
     const bool shift =
         event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
-    // A switch user's switches come as keys while the ring scans.
-    m_recorder->inputIs(m_game->settings().scan == game::Scanning::Off ? game::PlacedBy::Keys
-                                                                       : game::PlacedBy::Switch);
+    m_recorder->inputIs(game::PlacedBy::Keys);
     m_keyboard->press(*key, shift, event.isAutoRepeat(), m_inputClock());
     showKeyboard();
     return true;

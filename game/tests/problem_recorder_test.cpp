@@ -19,7 +19,7 @@ namespace {
 // One thing the child does, each a second after the last; the press is held a tenth of a second.
 // The judge snaps a dragged fruit while it moves, a tapped one at the tap's release.
 struct Act {
-    enum What { Drag, DropAside, TapFruit, TapPlace } what;
+    enum What { Drag, DropAside, TapFruit, TapPlace, Keys } what;
     PlacedBy input = PlacedBy::Mouse;
 };
 
@@ -32,6 +32,7 @@ struct PlayCase {
     double seconds;
     int misses;
     PlacedBy input;
+    Scanning scan = Scanning::Off;
 };
 
 void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
@@ -83,6 +84,19 @@ protected:
             case Act::TapPlace:
                 pressAndRelease(overFreePlace(), overFreePlace());
                 break;
+            case Act::Keys: {
+                // The ring steps to the fruit (Tab, or Space while it scans), Enter lifts the
+                // fruit and Enter puts it down.
+                const Key step = t.game.settings().scan == Scanning::Keys ? Key::Space : Key::Tab;
+                for (int i = 0; i < 200 && keyboard.ring() != &t.fruit(fruit); ++i) {
+                    keyboard.press(step, false, false, m_ms);
+                }
+                keyboard.press(Key::Enter, false, false, m_ms);
+                m_ms += 100;
+                keyboard.press(Key::Enter, false, false, m_ms);
+                m_ms += 900;
+                break;
+            }
         }
     }
 
@@ -96,6 +110,9 @@ protected:
 
 TEST_P(RecordedPlay, TheAnswerYieldsOneRowOfThePlay) {
     const PlayCase& c = GetParam();
+    Settings settings;
+    settings.scan = c.scan;
+    t.game.setSettings(settings);
     t.game.setCheckBox2(c.remainderMode ? cbChecked : cbUnchecked);
     t.startProblem(c.d, c.n);
     m_ms += 1000;
@@ -163,7 +180,24 @@ INSTANTIATE_TEST_SUITE_P(
             {{A::Drag, PlacedBy::Touch}, {A::Drag, PlacedBy::Touch}, {A::Drag, PlacedBy::Switch}},
             3,
             0,
-            PlacedBy::Switch}));
+            PlacedBy::Switch},
+        PlayCase{"the last fruit placed by the keys",
+                 3,
+                 3,
+                 false,
+                 {{A::Drag}, {A::Drag}, {A::Keys, PlacedBy::Keys}},
+                 3.1,
+                 0,
+                 PlacedBy::Keys},
+        PlayCase{"the keys while the ring scans are a switch user's switches",
+                 3,
+                 3,
+                 false,
+                 {{A::Keys, PlacedBy::Keys}, {A::Keys, PlacedBy::Keys}, {A::Keys, PlacedBy::Keys}},
+                 3.1,
+                 0,
+                 PlacedBy::Switch,
+                 Scanning::Keys}));
 
 TEST_F(RecordedPlay, ANewProblemStartsTheClockAndTheMissesAfresh) {
     t.startProblem(3, 3);
