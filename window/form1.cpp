@@ -236,15 +236,16 @@ bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::keepProblem(game::ProblemRow row) {
-    if (m_recordFailed) return;
     if (m_record == nullptr) {
         m_record = std::make_unique<RecordStore>(m_recordPath.isEmpty() ? RecordStore::defaultPath()
                                                                         : m_recordPath);
     }
     row.endedAt = RecordStore::endedAtNow();
     if (m_record->isOpen() && m_record->add(std::move(row))) return;
-    // The child plays on; a grown-up who looks finds why once, not after every problem.
-    m_recordFailed = true;
+    // The child plays on, and the next problem is tried again (a full disk may have room by
+    // then); a grown-up who looks finds why once, not after every problem.
+    if (m_recordFaultSaid) return;
+    m_recordFaultSaid = true;
     std::fprintf(
         stderr, "ぽてりん: no record (%s)\n",
         m_record->isOpen() ? "a problem could not be written" : qPrintable(m_record->error()));

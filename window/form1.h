@@ -176,7 +176,7 @@ private:
     std::unique_ptr<game::ProblemRecorder> m_recorder;
     QString m_recordPath;
     std::unique_ptr<RecordStore> m_record;
-    bool m_recordFailed = false;  // said once on stderr; the game plays on without a record
+    bool m_recordFaultSaid = false;  // a record that cannot be kept is said once on stderr
     RingItem* m_ring = nullptr;
     LiftItem* m_lift = nullptr;
     ControlItem* m_liftedFrom = nullptr;  // the fruit drawn faint where it lay while lifted
