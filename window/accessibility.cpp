@@ -540,6 +540,7 @@ QStringList Accessibility::keysOf(const Entry& entry, const QString&) const {
 
 void Accessibility::act(const Entry& entry, const QString& action) {
     if (!actionsOf(entry).contains(action)) return;
+    m_form.recorder().inputIs(game::PlacedBy::ScreenReader);
     if (entry.reading == game::Reading::GrownUpsDoor) {
         m_form.openGrownUpsPage();
     } else if (entry.reading == game::Reading::Fruit) {

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "language.h"
@@ -87,6 +89,9 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_game->setCueListener(this);
     m_pointer = std::make_unique<game::Pointer>(*m_game, *this);
     m_keyboard = std::make_unique<game::Keyboard>(*m_game, *this, *m_pointer);
+    // The recorder sees every release before the keyboard does.
+    m_recorder = std::make_unique<game::ProblemRecorder>(*m_game, m_keyboard.get());
+    m_pointer->setListener(m_recorder.get());
     m_door = std::make_unique<game::GrownUpsDoor>(*this);
     m_started.start();
     m_clock = [this] { return m_started.nsecsElapsed() / 1e6; };
@@ -157,6 +162,8 @@ Form1::~Form1() {
     delete m_page;
     m_accessibility.reset();
     m_door.reset();
+    m_pointer->setListener(m_keyboard.get());
+    m_recorder.reset();
     m_keyboard.reset();
     m_pointer.reset();
     m_game.reset();
@@ -228,6 +235,22 @@ bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
     return m_form.keyPressed(static_cast<QKeyEvent&>(*event));
 }
 
+void Form1::keepProblem(game::ProblemRow row) {
+    if (m_record == nullptr) {
+        m_record = std::make_unique<RecordStore>(m_recordPath.isEmpty() ? RecordStore::defaultPath()
+                                                                        : m_recordPath);
+    }
+    row.endedAt = RecordStore::endedAtNow();
+    if (m_record->isOpen() && m_record->add(std::move(row))) return;
+    // The child plays on, and the next problem is tried again (a full disk may have room by
+    // then); a grown-up who looks finds why once, not after every problem.
+    if (m_recordFaultSaid) return;
+    m_recordFaultSaid = true;
+    std::fprintf(
+        stderr, "ぽてりん: no record (%s)\n",
+        m_record->isOpen() ? "a problem could not be written" : qPrintable(m_record->error()));
+}
+
 void Form1::point(const QMouseEvent& event) {
     // Whole scene pixels, whatever the view's scale: the game behaves the same at any size. An
     // event may say anything (a synthesised one, a screen far to the left), so the numbers are
@@ -252,6 +275,9 @@ void Form1::point(const QMouseEvent& event) {
             if (event.type() != QEvent::MouseMove) return;
     }
     if (doorTakes(event.type(), button, x, y)) return;
+    m_recorder->inputIs(event.deviceType() == QInputDevice::DeviceType::TouchScreen
+                            ? game::PlacedBy::Touch
+                            : game::PlacedBy::Mouse);
     switch (event.type()) {
         case QEvent::MouseButtonPress:
             m_keyboard->pointerUsed();
@@ -353,6 +379,11 @@ bool Form1::viewportEvent(QEvent* event) {
 }
 
 void Form1::cue(game::Cue cue) {
+    // The answer is kept before its celebration starts: a program closed during the stars has
+    // the problem already.
+    if (std::optional<game::ProblemRow> row = m_recorder->cue(cue, m_inputClock())) {
+        keepProblem(std::move(*row));
+    }
     if (m_accessibility != nullptr) m_accessibility->cue(cue);
     switch (cue) {
         case game::Cue::ProblemScattered: {
@@ -441,6 +472,7 @@ bool Form1::keyPressed(const QKeyEvent& event) {
     }
     const bool shift =
         event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
+    m_recorder->inputIs(game::PlacedBy::Keys);
     m_keyboard->press(*key, shift, event.isAutoRepeat(), m_inputClock());
     showKeyboard();
     return true;

@@ -29,6 +29,8 @@
 #include "keyboard.h"
 #include "keyboard_items.h"
 #include "pointer.h"
+#include "problem_recorder.h"
+#include "record_store.h"
 #include "settings_files.h"
 #include "sounds.h"
 
@@ -75,6 +77,11 @@ public:
     game::Game& game() { return *m_game; }
     game::Pointer& pointer() { return *m_pointer; }
     game::Keyboard& keyboard() { return *m_keyboard; }
+    // Told how the input now handed over places fruit, for the record of the problem in play.
+    game::ProblemRecorder& recorder() { return *m_recorder; }
+    // Where the child's record is kept; RecordStore::defaultPath() until told. The file is opened
+    // at the first answer, so a child who never finishes a problem leaves none.
+    void setRecordPath(QString path) { m_recordPath = std::move(path); }
     const RingItem& ring() const { return *m_ring; }
     const LiftItem& lift() const { return *m_lift; }
     QGraphicsScene& scene() { return m_scene; }
@@ -135,6 +142,8 @@ private:
     // Sizes the window for the screen, and with `place` centres it there too.
     void placeOn(const QScreen* screen, bool place);
     void buildControl(const game::FormRow& row);
+    // Keeps a finished problem in the child's record, the store opened the first time.
+    void keepProblem(game::ProblemRow row);
     // A mouse event in the view, told to the pointer's rules in whole scene pixels.
     void point(const QMouseEvent& event);
     // A key for the game's keyboard rules; false for a key that is not the game's.
@@ -164,6 +173,10 @@ private:
     std::unique_ptr<game::Pointer> m_pointer;
     std::unique_ptr<Accessibility> m_accessibility;
     std::unique_ptr<game::Keyboard> m_keyboard;
+    std::unique_ptr<game::ProblemRecorder> m_recorder;
+    QString m_recordPath;
+    std::unique_ptr<RecordStore> m_record;
+    bool m_recordFaultSaid = false;  // a record that cannot be kept is said once on stderr
     RingItem* m_ring = nullptr;
     LiftItem* m_lift = nullptr;
     ControlItem* m_liftedFrom = nullptr;  // the fruit drawn faint where it lay while lifted

@@ -16,6 +16,9 @@ int main(int argc, char* argv[]) {
     // And the administrator's file is looked for in one too.
     QTemporaryDir administration;
     qputenv("XDG_CONFIG_DIRS", administration.path().toUtf8());
+    // The child's record as well.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -39,6 +39,8 @@ class Session:
         self.environment["XDG_RUNTIME_DIR"] = self.home.name
         # The program keeps the child's choices here, not in the user's own configuration.
         self.environment["XDG_CONFIG_HOME"] = os.path.join(self.home.name, "config")
+        # And the child's record of the problems played.
+        self.environment["XDG_DATA_HOME"] = os.path.join(self.home.name, "data")
         self.environment["GSETTINGS_BACKEND"] = "memory"
 
     def start(self):

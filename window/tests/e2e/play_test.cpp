@@ -49,6 +49,8 @@ public:
         // What the window keeps between runs goes to a folder of the test's own, never the
         // user's: the mute, and that the device has shown a problem.
         qputenv("XDG_CONFIG_HOME", m_configuration.path().toUtf8());
+        // And the child's record of the problems played.
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
         server = m_server.get();
     }
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<e2e::XServer> m_server;
     std::unique_ptr<QApplication> m_application;
     QTemporaryDir m_configuration;
+    QTemporaryDir m_data;
 };
 
 // Runs the event loop until `done`, or until the patience runs out.

@@ -100,8 +100,11 @@ protected:
     void start(const std::vector<std::string>& arguments,
                const std::vector<std::string>& variables) {
         ASSERT_FALSE(m_server.displayName().empty()) << m_server.error();
+        // The child's record goes to a folder of the test's own, never the user's.
+        std::vector<std::string> environment = variables;
+        environment.push_back("XDG_DATA_HOME=" + m_data.path().toStdString());
         m_program =
-            e2e::startProgram(POTERIN_PROGRAM, m_server.displayName(), arguments, variables);
+            e2e::startProgram(POTERIN_PROGRAM, m_server.displayName(), arguments, environment);
         ASSERT_GT(m_program, 0);
         m_x = std::make_unique<e2e::XConnection>(m_server.displayName());
         ASSERT_TRUE(m_x->isOpen());
@@ -112,6 +115,7 @@ protected:
     void TearDown() override { e2e::stopProgram(m_program); }
 
     e2e::XServer m_server;
+    QTemporaryDir m_data;
     pid_t m_program = -1;
     std::unique_ptr<e2e::XConnection> m_x;
     unsigned long m_window = 0;

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window keeps each problem played to its answer in the child's record, and plays on when the
+// record cannot be kept.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "record_store.h"
+#include "window_play.h"
+
+namespace {
+
+class RecordingTest : public PlayTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        form.setRecordPath(path);
+        PlayTest::SetUp();
+    }
+
+    // The hard picture's problem, every fruit that fills a plate dragged on; one dropped beside
+    // the plates first when `missFirst`.
+    void playToTheAnswer(bool missFirst) {
+        click("Image74");
+        const game::Game& g = game();
+        if (missFirst) {
+            const QPointF aside(600, 150);
+            drag(fruitClearOfPlacesOnTheWayTo(aside), aside);
+        }
+        for (int n = 1; n <= g.kosuu / g.Divisor * g.Divisor; ++n) {
+            if (g.BerryState[n].Locked == 0) dragOntoOpenPlate(n);
+        }
+        ASSERT_TRUE(g.answered());
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("poterin/record.sqlite"));
+};
+
+TEST_F(RecordingTest, AProblemPlayedToItsAnswerAddsExactlyOneRowOfIt) {
+    for (const bool remainderMode : {false, true}) {
+        SCOPED_TRACE(remainderMode ? "with remainder" : "none");
+        if (remainderMode) {
+            // The radio button "あり" stands at (1199, 210), 17 pixels square.
+            QTest::mouseClick(handle(), Qt::LeftButton, {}, at(QPointF(1207, 218)));
+        }
+        playToTheAnswer(remainderMode);
+        const game::Game& g = game();
+        // The row is in the file while the celebration still plays.
+        const std::vector<game::ProblemRow> rows = window::RecordStore(path).read().problems;
+        ASSERT_EQ(rows.size(), remainderMode ? 2u : 1u);
+        const game::ProblemRow& row = rows.back();
+        EXPECT_EQ(row.n, g.kosuu);
+        EXPECT_EQ(row.d, g.Divisor);
+        EXPECT_EQ(row.quotient, g.kosuu / g.Divisor);
+        EXPECT_EQ(row.remainder, g.kosuu % g.Divisor);
+        EXPECT_EQ(row.remainderSetting, remainderMode);
+        EXPECT_EQ(row.difficulty, game::RecordDifficulty::Hard);
+        EXPECT_EQ(row.misses, remainderMode ? 1 : 0);
+        EXPECT_EQ(row.input, game::PlacedBy::Mouse);
+        EXPECT_EQ(row.child, "");
+    }
+}
+
+// How the last fruit was placed: by a finger, by the action a screen reader offers on a free
+// fruit (named by its picture and its number), or by the keys.
+TEST_F(RecordingTest, TheRowSaysHowTheLastFruitWasPlaced) {
+    enum class Way { Finger, Reader, Keys };
+    for (const auto& [way, input] : {std::pair{Way::Finger, game::PlacedBy::Touch},
+                                     std::pair{Way::Reader, game::PlacedBy::ScreenReader},
+                                     std::pair{Way::Keys, game::PlacedBy::Keys}}) {
+        SCOPED_TRACE(static_cast<int>(input));
+        click("Image72");
+        const game::Game& g = game();
+        int last = 0;
+        for (int n = 1; n <= g.kosuu; ++n) {
+            if (g.BerryState[n].Locked == 0) last = n;
+        }
+        const int placed = g.kosuu / g.Divisor * g.Divisor;
+        for (int n = 1, done = 0; done < placed - 1; ++n) {
+            if (n == last || g.BerryState[n].Locked != 0) continue;
+            dragOntoOpenPlate(n);
+            ++done;
+        }
+        if (way == Way::Finger) {
+            const game::SlotRecord& free = g.PlateSlots[g.CurrentPlate][g.Divisor];
+            touchDrag(last, QPoint(free.X + 45, free.Y - 40 + 45));
+        } else if (way == Way::Keys) {
+            // Tab brings the ring to the fruit, Enter lifts it and Enter puts it down.
+            const game::Control* fruit = form.findControl("Image" + std::to_string(last));
+            for (int tab = 0; tab < 100 && form.keyboard().ring() != fruit; ++tab) {
+                QTest::keyClick(handle(), Qt::Key_Tab);
+            }
+            QTest::keyClick(handle(), Qt::Key_Return);
+            QTest::keyClick(handle(), Qt::Key_Return);
+        } else {
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+            const QString suffix = QStringLiteral(" %1").arg(last);
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* child = window->child(i);
+                if (child->state().invisible || child->actionInterface() == nullptr ||
+                    !child->text(QAccessible::Name).endsWith(suffix)) {
+                    continue;
+                }
+                child->actionInterface()->doAction(child->actionInterface()->actionNames().first());
+                break;
+            }
+        }
+        ASSERT_TRUE(g.answered());
+        const std::vector<game::ProblemRow> rows = window::RecordStore(path).read().problems;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back().input, input);
+        EXPECT_EQ(rows.back().n, g.kosuu);
+    }
+}
+
+TEST_F(RecordingTest, ARecordThatCannotBeOpenedNeverStopsTheGame) {
+    // A file where the record's folder should be: the store cannot be made.
+    QFile blocker(folder.filePath(QStringLiteral("poterin")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (int problem = 1; problem <= 2; ++problem) {
+        SCOPED_TRACE(problem);
+        playToTheAnswer(false);
+        EXPECT_TRUE(form.celebration().isVisible());
+    }
+}
+
+}  // namespace
