@@ -99,7 +99,30 @@ export class Browser {
         });
         await Emulation.setTouchEmulationEnabled({ enabled: screen.touch ?? false, maxTouchPoints: 5 });
         await Page.navigate({ url });
-        await this.waitFor(ready);
+        try {
+            await this.waitFor(ready, ready, 400);
+        } catch (error) {
+            // Seen once in hundreds of loads on a loaded machine: a page that never finished its
+            // start and said nothing. What it was waiting for is written out, and the page is
+            // asked for once more, so that one stuck load fails only if it sticks again.
+            console.warn(`${url} did not start: ${await this.#loadState()} ${this.errors.join(' ')}; loading it again`);
+            await Page.navigate({ url });
+            await this.waitFor(ready);
+        }
+    }
+
+    /** What a page that has not started is doing: its state, its worker and its unfinished requests. */
+    async #loadState() {
+        try {
+            return await this.evaluate(`JSON.stringify({
+                readyState: document.readyState,
+                ready: document.body?.dataset.ready ?? null,
+                worker: navigator.serviceWorker?.controller?.state ?? 'none',
+                loaded: performance.getEntriesByType('resource').map((entry) => entry.name.replace(location.origin, '')),
+            })`);
+        } catch (error) {
+            return String(error);
+        }
     }
 
     /** Waits until every picture shown has loaded and the fonts are in: the page looks as it will. */
@@ -126,11 +149,12 @@ export class Browser {
 
     /**
      * Waits until an expression in the page holds, a promise's value once it settles; gives up
-     * after a long while, so that a page that never gets there fails rather than hangs.
+     * after a long while (`tries` times 50 ms and more), so that a page that never gets there
+     * fails rather than hangs.
      * @param {string} expression
      */
-    async waitFor(expression, what = expression) {
-        for (let tries = 0; tries < 600; ++tries) {
+    async waitFor(expression, what = expression, tries = 600) {
+        for (let tried = 0; tried < tries; ++tried) {
             // Awaited: a promise itself would hold at once. A page that reloads meanwhile is
             // asked again once the new one is there.
             try {
