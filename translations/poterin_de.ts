@@ -485,4 +485,226 @@
         <translation>Für jede gelöste Aufgabe werden nur die Zeit, der Name des Kindes, die Aufgabe und ihr Ergebnis, die benötigten Sekunden, die Fehlversuche und die Art der Bedienung auf diesem Gerät gespeichert; nichts wird irgendwohin gesendet, und auf dieser Seite lässt es sich löschen.</translation>
     </message>
 </context>
+<context>
+    <name>game::record_words</name>
+    <message>
+        <location filename="../game/record_view.h" line="+89"/>
+        <source>記録</source>
+        <extracomment>Heading of the record&apos;s part of the grown-up&apos;s page.</extracomment>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子ども</source>
+        <extracomment>Heading of the list of children who play on this device.</extracomment>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもを追加</source>
+        <translation>Kind hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>絵</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもは30人までです。</source>
+        <extracomment>Refused: the device keeps at most 30 children.</extracomment>
+        <translation>Höchstens 30 Kinder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>その名前は使えません。</source>
+        <extracomment>Refused: that name is taken, or empty.</extracomment>
+        <translation>Dieser Name kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>今日</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべて</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まだ記録はありません。</source>
+        <translation>Noch nichts aufgezeichnet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>もっと見る</source>
+        <extracomment>Under the table when it shows only the newest rows.</extracomment>
+        <translation>Mehr zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>割る数ごとの問題数と、答えまでの時間（中央値）</source>
+        <extracomment>The chart&apos;s title.</extracomment>
+        <translation>Aufgaben und Zeit bis zur Antwort (Median) je Teiler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題数</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>秒（中央値）</source>
+        <translation>Sekunden (Median)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>日時</source>
+        <extracomment>Column headings of the table.</extracomment>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>時間</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き直し</source>
+        <extracomment>How many fruit were let go where they stayed on no plate.</extracomment>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き方</source>
+        <extracomment>How the last fruit was placed.</extracomment>
+        <translation>Bedienung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさ</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 秒</source>
+        <extracomment>Seconds in the table: &quot;12.3 秒&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>マウス</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>タッチ</source>
+        <translation>Touch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>キー</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スイッチ</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スクリーンリーダー</source>
+        <translation>Screenreader</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かんたん</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSVで書き出す</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONで書き出す</source>
+        <translation>Als JSON exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONを読み込む</source>
+        <translation>JSON importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1問を追加しました（%2問はすでにありました）。</source>
+        <extracomment>After an import: how many problems were added and how many the record held already.</extracomment>
+        <translation>%1 Aufgaben hinzugefügt (%2 waren schon da).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>読み込めませんでした:</source>
+        <extracomment>Before the first fault of a file that was refused.</extracomment>
+        <translation>Nicht importiert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この子の記録を消す</source>
+        <translation>Aufzeichnung dieses Kindes löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべての記録を消す</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 の記録と名前を消します。元に戻せません。消しますか？</source>
+        <extracomment>Asked before a child&apos;s record goes: %1 is the child&apos;s name.</extracomment>
+        <translation>Aufzeichnung und Namen von %1 löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この端末のすべての記録と子どもを消します。元に戻せません。消しますか？</source>
+        <translation>Alle Aufzeichnungen und Kinder auf diesem Gerät löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消す</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やめる</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>だれが あそぶ？</source>
+        <extracomment>The chooser&apos;s name for a screen reader, and its title, as the child reads it.</extracomment>
+        <translation>Wer spielt?</translation>
+    </message>
+</context>
 </TS>

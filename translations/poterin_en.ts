@@ -482,4 +482,226 @@
         <translation>Reduced</translation>
     </message>
 </context>
+<context>
+    <name>game::record_words</name>
+    <message>
+        <location filename="../game/record_view.h" line="+89"/>
+        <source>記録</source>
+        <extracomment>Heading of the record&apos;s part of the grown-up&apos;s page.</extracomment>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子ども</source>
+        <extracomment>Heading of the list of children who play on this device.</extracomment>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもを追加</source>
+        <translation>Add a child</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>絵</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもは30人までです。</source>
+        <extracomment>Refused: the device keeps at most 30 children.</extracomment>
+        <translation>At most 30 children.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>その名前は使えません。</source>
+        <extracomment>Refused: that name is taken, or empty.</extracomment>
+        <translation>That name cannot be used.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まだ記録はありません。</source>
+        <translation>Nothing recorded yet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>もっと見る</source>
+        <extracomment>Under the table when it shows only the newest rows.</extracomment>
+        <translation>Show more</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>割る数ごとの問題数と、答えまでの時間（中央値）</source>
+        <extracomment>The chart&apos;s title.</extracomment>
+        <translation>Problems and median time to the answer, by divisor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題数</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>秒（中央値）</source>
+        <translation>Seconds (median)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>日時</source>
+        <extracomment>Column headings of the table.</extracomment>
+        <translation>When</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き直し</source>
+        <extracomment>How many fruit were let go where they stayed on no plate.</extracomment>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き方</source>
+        <extracomment>How the last fruit was placed.</extracomment>
+        <translation>Placed by</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさ</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 秒</source>
+        <extracomment>Seconds in the table: &quot;12.3 秒&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>マウス</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>タッチ</source>
+        <translation>Touch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スイッチ</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スクリーンリーダー</source>
+        <translation>Screen reader</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かんたん</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSVで書き出す</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONで書き出す</source>
+        <translation>Export JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONを読み込む</source>
+        <translation>Import JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1問を追加しました（%2問はすでにありました）。</source>
+        <extracomment>After an import: how many problems were added and how many the record held already.</extracomment>
+        <translation>%1 problems added (%2 were already here).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>読み込めませんでした:</source>
+        <extracomment>Before the first fault of a file that was refused.</extracomment>
+        <translation>Not imported:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この子の記録を消す</source>
+        <translation>Delete this child’s record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべての記録を消す</source>
+        <translation>Delete the whole record</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 の記録と名前を消します。元に戻せません。消しますか？</source>
+        <extracomment>Asked before a child&apos;s record goes: %1 is the child&apos;s name.</extracomment>
+        <translation>Delete %1’s record and name? This cannot be undone.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この端末のすべての記録と子どもを消します。元に戻せません。消しますか？</source>
+        <translation>Delete every record and every child on this device? This cannot be undone.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消す</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やめる</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>だれが あそぶ？</source>
+        <extracomment>The chooser&apos;s name for a screen reader, and its title, as the child reads it.</extracomment>
+        <translation>Who is playing?</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,226 @@
         <translation>De cada problema resuelto solo se guarda en este dispositivo la hora, el nombre del niño, el problema y su respuesta, los segundos que tardó, los intentos fallidos y cómo jugó; no se envía nada a ningún sitio y se puede borrar en esta página.</translation>
     </message>
 </context>
+<context>
+    <name>game::record_words</name>
+    <message>
+        <location filename="../game/record_view.h" line="+89"/>
+        <source>記録</source>
+        <extracomment>Heading of the record&apos;s part of the grown-up&apos;s page.</extracomment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子ども</source>
+        <extracomment>Heading of the list of children who play on this device.</extracomment>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもを追加</source>
+        <translation>Añadir un niño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>絵</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもは30人までです。</source>
+        <extracomment>Refused: the device keeps at most 30 children.</extracomment>
+        <translation>Como máximo 30 niños.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>その名前は使えません。</source>
+        <extracomment>Refused: that name is taken, or empty.</extracomment>
+        <translation>Ese nombre no se puede usar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>今日</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべて</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まだ記録はありません。</source>
+        <translation>Todavía no hay nada registrado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>もっと見る</source>
+        <extracomment>Under the table when it shows only the newest rows.</extracomment>
+        <translation>Ver más</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>割る数ごとの問題数と、答えまでの時間（中央値）</source>
+        <extracomment>The chart&apos;s title.</extracomment>
+        <translation>Problemas y tiempo mediano hasta la respuesta, por divisor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題数</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>秒（中央値）</source>
+        <translation>Segundos (mediana)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>日時</source>
+        <extracomment>Column headings of the table.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>時間</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き直し</source>
+        <extracomment>How many fruit were let go where they stayed on no plate.</extracomment>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き方</source>
+        <extracomment>How the last fruit was placed.</extracomment>
+        <translation>Cómo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさ</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 秒</source>
+        <extracomment>Seconds in the table: &quot;12.3 秒&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>マウス</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>タッチ</source>
+        <translation>Táctil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>キー</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スイッチ</source>
+        <translation>Pulsador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スクリーンリーダー</source>
+        <translation>Lector de pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かんたん</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSVで書き出す</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONで書き出す</source>
+        <translation>Exportar JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONを読み込む</source>
+        <translation>Importar JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1問を追加しました（%2問はすでにありました）。</source>
+        <extracomment>After an import: how many problems were added and how many the record held already.</extracomment>
+        <translation>Se añadieron %1 problemas (%2 ya estaban).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>読み込めませんでした:</source>
+        <extracomment>Before the first fault of a file that was refused.</extracomment>
+        <translation>No se pudo importar:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この子の記録を消す</source>
+        <translation>Borrar el registro de este niño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべての記録を消す</source>
+        <translation>Borrar todo el registro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 の記録と名前を消します。元に戻せません。消しますか？</source>
+        <extracomment>Asked before a child&apos;s record goes: %1 is the child&apos;s name.</extracomment>
+        <translation>¿Borrar el registro y el nombre de %1? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この端末のすべての記録と子どもを消します。元に戻せません。消しますか？</source>
+        <translation>¿Borrar todos los registros y niños de este dispositivo? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消す</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やめる</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>だれが あそぶ？</source>
+        <extracomment>The chooser&apos;s name for a screen reader, and its title, as the child reads it.</extracomment>
+        <translation>¿Quién juega?</translation>
+    </message>
+</context>
 </TS>

@@ -485,4 +485,226 @@
         <translation>푼 문제마다 시각, 어린이 이름, 문제와 답, 걸린 초, 잘못 놓은 횟수, 조작 방법만 이 기기에 기록합니다. 어디로도 보내지 않으며 이 화면에서 지울 수 있습니다.</translation>
     </message>
 </context>
+<context>
+    <name>game::record_words</name>
+    <message>
+        <location filename="../game/record_view.h" line="+89"/>
+        <source>記録</source>
+        <extracomment>Heading of the record&apos;s part of the grown-up&apos;s page.</extracomment>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子ども</source>
+        <extracomment>Heading of the list of children who play on this device.</extracomment>
+        <translation>어린이</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもを追加</source>
+        <translation>어린이 추가</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>絵</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもは30人までです。</source>
+        <extracomment>Refused: the device keeps at most 30 children.</extracomment>
+        <translation>어린이는 30명까지입니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>その名前は使えません。</source>
+        <extracomment>Refused: that name is taken, or empty.</extracomment>
+        <translation>그 이름은 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>今日</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべて</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まだ記録はありません。</source>
+        <translation>아직 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>もっと見る</source>
+        <extracomment>Under the table when it shows only the newest rows.</extracomment>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>割る数ごとの問題数と、答えまでの時間（中央値）</source>
+        <extracomment>The chart&apos;s title.</extracomment>
+        <translation>나누는 수별 문제 수와 답까지 걸린 시간(중앙값)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題数</source>
+        <translation>문제 수</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>秒（中央値）</source>
+        <translation>초(중앙값)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>日時</source>
+        <extracomment>Column headings of the table.</extracomment>
+        <translation>일시</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>時間</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き直し</source>
+        <extracomment>How many fruit were let go where they stayed on no plate.</extracomment>
+        <translation>다시 놓기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き方</source>
+        <extracomment>How the last fruit was placed.</extracomment>
+        <translation>놓은 방법</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさ</source>
+        <translation>난이도</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 秒</source>
+        <extracomment>Seconds in the table: &quot;12.3 秒&quot;.</extracomment>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>マウス</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>タッチ</source>
+        <translation>터치</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>キー</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スイッチ</source>
+        <translation>스위치</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スクリーンリーダー</source>
+        <translation>화면 낭독기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かんたん</source>
+        <translation>쉬움</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>어려움</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSVで書き出す</source>
+        <translation>CSV로 내보내기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONで書き出す</source>
+        <translation>JSON으로 내보내기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONを読み込む</source>
+        <translation>JSON 가져오기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1問を追加しました（%2問はすでにありました）。</source>
+        <extracomment>After an import: how many problems were added and how many the record held already.</extracomment>
+        <translation>문제 %1개를 추가했습니다(%2개는 이미 있었습니다).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>読み込めませんでした:</source>
+        <extracomment>Before the first fault of a file that was refused.</extracomment>
+        <translation>가져오지 못했습니다:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この子の記録を消す</source>
+        <translation>이 어린이의 기록 지우기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべての記録を消す</source>
+        <translation>모든 기록 지우기</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 の記録と名前を消します。元に戻せません。消しますか？</source>
+        <extracomment>Asked before a child&apos;s record goes: %1 is the child&apos;s name.</extracomment>
+        <translation>%1의 기록과 이름을 지울까요? 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この端末のすべての記録と子どもを消します。元に戻せません。消しますか？</source>
+        <translation>이 기기의 모든 기록과 어린이를 지울까요? 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消す</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やめる</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>だれが あそぶ？</source>
+        <extracomment>The chooser&apos;s name for a screen reader, and its title, as the child reads it.</extracomment>
+        <translation>누가 놀까요?</translation>
+    </message>
+</context>
 </TS>

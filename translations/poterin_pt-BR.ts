@@ -486,4 +486,226 @@
         <translation>De cada problema resolvido, só ficam guardados neste aparelho a hora, o nome da criança, o problema e a resposta, os segundos que levou, as tentativas erradas e o jeito de jogar; nada é enviado para lugar nenhum, e dá para apagar tudo nesta página.</translation>
     </message>
 </context>
+<context>
+    <name>game::record_words</name>
+    <message>
+        <location filename="../game/record_view.h" line="+89"/>
+        <source>記録</source>
+        <extracomment>Heading of the record&apos;s part of the grown-up&apos;s page.</extracomment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子ども</source>
+        <extracomment>Heading of the list of children who play on this device.</extracomment>
+        <translation>Crianças</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>子どもを追加</source>
+        <translation>Adicionar criança</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>絵</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもは30人までです。</source>
+        <extracomment>Refused: the device keeps at most 30 children.</extracomment>
+        <translation>No máximo 30 crianças.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>その名前は使えません。</source>
+        <extracomment>Refused: that name is taken, or empty.</extracomment>
+        <translation>Esse nome não pode ser usado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>今日</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべて</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まだ記録はありません。</source>
+        <translation>Ainda não há registros.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>もっと見る</source>
+        <extracomment>Under the table when it shows only the newest rows.</extracomment>
+        <translation>Ver mais</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>割る数ごとの問題数と、答えまでの時間（中央値）</source>
+        <extracomment>The chart&apos;s title.</extracomment>
+        <translation>Problemas e tempo mediano até a resposta, por divisor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題数</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>秒（中央値）</source>
+        <translation>Segundos (mediana)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>日時</source>
+        <extracomment>Column headings of the table.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>時間</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き直し</source>
+        <extracomment>How many fruit were let go where they stayed on no plate.</extracomment>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>置き方</source>
+        <extracomment>How the last fruit was placed.</extracomment>
+        <translation>Como</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさ</source>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 秒</source>
+        <extracomment>Seconds in the table: &quot;12.3 秒&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>マウス</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>タッチ</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>キー</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スイッチ</source>
+        <translation>Acionador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スクリーンリーダー</source>
+        <translation>Leitor de tela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>かんたん</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしい</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSVで書き出す</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONで書き出す</source>
+        <translation>Exportar JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSONを読み込む</source>
+        <translation>Importar JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1問を追加しました（%2問はすでにありました）。</source>
+        <extracomment>After an import: how many problems were added and how many the record held already.</extracomment>
+        <translation>%1 problemas adicionados (%2 já estavam aqui).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>読み込めませんでした:</source>
+        <extracomment>Before the first fault of a file that was refused.</extracomment>
+        <translation>Não foi possível importar:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>この子の記録を消す</source>
+        <translation>Apagar o registro desta criança</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべての記録を消す</source>
+        <translation>Apagar todo o registro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 の記録と名前を消します。元に戻せません。消しますか？</source>
+        <extracomment>Asked before a child&apos;s record goes: %1 is the child&apos;s name.</extracomment>
+        <translation>Apagar o registro e o nome de %1? Não dá para desfazer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この端末のすべての記録と子どもを消します。元に戻せません。消しますか？</source>
+        <translation>Apagar todos os registros e crianças deste aparelho? Não dá para desfazer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消す</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やめる</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>だれが あそぶ？</source>
+        <extracomment>The chooser&apos;s name for a screen reader, and its title, as the child reads it.</extracomment>
+        <translation>Quem vai jogar?</translation>
+    </message>
+</context>
 </TS>
