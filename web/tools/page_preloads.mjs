@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page from its template with the preloads filled in where it says @POTERIN_PRELOADS@:
 // everything the first frame needs, so that the browser asks for all of it with the page instead
-// of as each script finds it: the scripts, the lists of sounds and languages, and the sheet of the
-// pictures the start screen shows, with where each lies on it for the actuator. What depends on
-// the page's language (its words, its list of faces with words and those faces) a small script in
-// the head asks for, choosing the language with the page's own chooseLanguage, written into it
-// here.
+// of as each script finds it: the scripts, the lists of sounds and languages, the sheet of the
+// pictures the start screen shows, with where each lies on it for the actuator, and the picture
+// an upright phone shows. What depends on the page's language (its words, its list of faces with
+// words, those faces and the font of a language drawn in a face of its own) a small script in the
+// head asks for, choosing the language with the page's own chooseLanguage, written into it here.
 //
 // Usage: node page_preloads.mjs TEMPLATE OUTPUT START_JSON SHEET_JSON SCRIPT...
 //   START_JSON: the start screen's pictures (tools/start_pictures.mjs); SHEET_JSON: their sheet
