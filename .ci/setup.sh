@@ -28,7 +28,8 @@ test_packages=(
 )
 web_packages=(
     emscripten nodejs googletest qt6-base-dev nlohmann-json3-dev
-    librsvg2-bin optipng webp flac python3-fonttools python3-brotli fonts-ipafont-gothic fonts-noto-cjk
+    librsvg2-bin optipng webp flac python3-fonttools python3-brotli python3-pil
+    fonts-ipafont-gothic fonts-noto-cjk
     chromium
 )
 

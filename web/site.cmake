@@ -9,16 +9,18 @@ set(site_sources ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(site_assets ${CMAKE_CURRENT_LIST_DIR}/../assets ABSOLUTE)
 
 find_program(RSVG_CONVERT rsvg-convert)
-# Lossless all: WebP for the game's pictures, a quarter smaller than the PNGs optipng squeezes;
+# Lossless all: WebP for the game's pictures, a quarter smaller than the PNGs optipng squeezes,
+# and for the start screen's sheet of them, which Debian's Python Imaging Library puts together;
 # PNG, squeezed, for the icons, which home screens ask for as PNG; FLAC for the sounds, which WAV
 # keeps four times as large.
 find_program(OPTIPNG optipng)
 find_program(SITE_CWEBP cwebp)
 find_program(SITE_FLAC flac)
-# node writes the page's preloads. Not through the toolchain's emulator setting: emscripten 3.1.6
-# gives node an option that today's node refuses.
+# node writes the page's preloads and bundles its scripts. Not through the toolchain's emulator
+# setting: emscripten 3.1.6 gives node an option that today's node refuses.
 find_program(SITE_NODE node)
-# npm fetches the page's one library, the QR code's maker, as package-lock.json pins it.
+# npm fetches the page's one library, the QR code's maker, and the bundler, esbuild, as
+# package-lock.json pins them.
 find_program(SITE_NPM npm)
 # Debian's own Python, which has the Debian fontTools and Brotli, whatever else is on the PATH.
 find_program(SITE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
@@ -32,9 +34,10 @@ set(site_cjk_copyright /usr/share/doc/fonts-noto-cjk/copyright)
 foreach(needed RSVG_CONVERT OPTIPNG SITE_CWEBP SITE_FLAC SITE_NODE SITE_NPM SITE_PYTHON site_font_dir site_font_copyright site_cjk_fonts site_cjk_copyright)
     if(NOT EXISTS "${${needed}}")
         message(FATAL_ERROR "The web site needs rsvg-convert, node and npm, python3 with fontTools "
-                            "and the IPA Gothic and Noto CJK fonts: ${needed} is missing. On Debian: sudo apt-get "
-                            "install librsvg2-bin optipng webp flac nodejs npm python3-fonttools "
-                            "python3-brotli fonts-ipafont-gothic fonts-noto-cjk")
+                            "and PIL and the IPA Gothic and Noto CJK fonts: ${needed} is missing. On "
+                            "Debian: sudo apt-get install librsvg2-bin optipng webp flac nodejs npm "
+                            "python3-fonttools python3-brotli python3-pil fonts-ipafont-gothic "
+                            "fonts-noto-cjk")
     endif()
 endforeach()
 
@@ -96,9 +99,11 @@ include(${site_assets}/assets.cmake)
 # Every picture of the picture table; a face with words once in Japanese and once in each language
 # with a translation, in pictures/LANG/, which pictures/LANG/faces.json lists for the page.
 set(site_faces)
+set(site_pictures)
 foreach(name ${POTERIN_PICTURES})
     poterin_picture_svg(svg ${name})
     site_render(${name} ${svg} pictures)
+    list(APPEND site_pictures ${site_dir}/pictures/${name}.webp ${site_dir}/pictures/${name}@2x.webp)
     if(POTERIN_PICTURE_${name}_WORDS)
         list(APPEND site_faces ${name})
         foreach(language ${site_languages})
@@ -230,10 +235,9 @@ foreach(language ${site_languages})
     list(APPEND site_files ${json})
 endforeach()
 
-# The page's scripts, copied as they are: plain ES modules need no bundling. The page itself is
-# written once the module is built (poterin_add_site).
-file(GLOB site_scripts CONFIGURE_DEPENDS ${site_sources}/js/*.js)
-foreach(file style.css fonts/README.txt fonts/shown.txt ${site_scripts})
+# The files copied as they are. The page itself is written once the module is built
+# (poterin_add_site); its scripts are bundled into one below.
+foreach(file style.css fonts/README.txt fonts/shown.txt)
     get_filename_component(file ${file} ABSOLUTE BASE_DIR ${site_sources})
     file(RELATIVE_PATH relative ${site_sources} ${file})
     add_custom_command(OUTPUT ${site_dir}/${relative}
@@ -242,22 +246,41 @@ foreach(file style.css fonts/README.txt fonts/shown.txt ${site_scripts})
     list(APPEND site_files ${site_dir}/${relative})
 endforeach()
 
-# The QR code's maker for the grown-up's class link: uqr's ES module as npm installs it from
-# package-lock.json, without the tests' packages, in a folder of the build's own; with its
-# licence beside it. The page loads it only when the grown-up's page opens.
+# The npm packages of the site's build, as package-lock.json pins them, without the tests'
+# packages, in a folder of the build's own: the QR code's maker for the grown-up's class link, and
+# esbuild, which bundles the page's scripts.
 set(site_npm ${CMAKE_CURRENT_BINARY_DIR}/npm)
-add_custom_command(OUTPUT ${site_dir}/lib/uqr.mjs ${site_dir}/lib/uqr-LICENSE.txt
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${site_npm} ${site_dir}/lib
+set(site_npm_installed ${site_npm}/node_modules/.package-lock.json)
+add_custom_command(OUTPUT ${site_npm_installed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site_npm}
     COMMAND ${CMAKE_COMMAND} -E copy ${site_sources}/package.json ${site_sources}/package-lock.json
             ${site_npm}/
     COMMAND ${SITE_NPM} ci --omit=dev --ignore-scripts --no-audit --no-fund --loglevel=error
             --prefix ${site_npm}
+    DEPENDS ${site_sources}/package.json ${site_sources}/package-lock.json VERBATIM)
+
+# uqr's ES module, with its licence beside it. The page loads it only when the grown-up's page
+# opens.
+add_custom_command(OUTPUT ${site_dir}/lib/uqr.mjs ${site_dir}/lib/uqr-LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/lib
     COMMAND ${CMAKE_COMMAND} -E copy ${site_npm}/node_modules/uqr/dist/index.mjs
             ${site_dir}/lib/uqr.mjs
     COMMAND ${CMAKE_COMMAND} -E copy ${site_npm}/node_modules/uqr/LICENSE
             ${site_dir}/lib/uqr-LICENSE.txt
-    DEPENDS ${site_sources}/package.json ${site_sources}/package-lock.json VERBATIM)
+    DEPENDS ${site_npm_installed} VERBATIM)
 list(APPEND site_files ${site_dir}/lib/uqr.mjs ${site_dir}/lib/uqr-LICENSE.txt)
+
+# The page's scripts as one file, js/page.js, in place of the modules of web/js/, which the site no
+# longer holds: the folder is emptied first, so that a build folder's old copies do not stay in the
+# service worker's list.
+file(GLOB site_scripts CONFIGURE_DEPENDS ${site_sources}/js/*.js)
+set(site_bundle ${site_dir}/js/page.js)
+add_custom_command(OUTPUT ${site_bundle}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${site_dir}/js
+    COMMAND ${SITE_NODE} ${site_sources}/tools/bundle.mjs ${site_npm}/node_modules
+            ${site_sources}/js/application.js ${site_bundle}
+    DEPENDS ${site_npm_installed} ${site_sources}/tools/bundle.mjs ${site_scripts} VERBATIM)
+list(APPEND site_files ${site_bundle})
 
 # The manifest, the icons it names and the service worker (offline.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/offline.cmake)
@@ -265,23 +288,32 @@ include(${CMAKE_CURRENT_LIST_DIR}/offline.cmake)
 # poterin_add_site(MODULE_TARGET): the site, with the module MODULE_TARGET builds (its .mjs and
 # the .wasm beside it) at its root.
 function(poterin_add_site module)
-    # The page, naming for preloading every script and every picture its start screen shows.
-    set(scripts)
-    foreach(script ${site_scripts})
-        file(RELATIVE_PATH script ${site_sources} ${script})
-        list(APPEND scripts ${script})
-    endforeach()
+    # The pictures the start screen shows, as the module's form table says, and the sheet that
+    # brings those without words to the first frame in one request.
     list(JOIN site_faces "," worded)
+    set(start_json ${CMAKE_CURRENT_BINARY_DIR}/start_pictures.json)
+    add_custom_command(OUTPUT ${start_json}
+        COMMAND ${SITE_NODE} ${site_sources}/tools/start_pictures.mjs $<TARGET_FILE:${module}>
+                ${worded} ${start_json}
+        DEPENDS ${site_sources}/tools/start_pictures.mjs ${module} VERBATIM)
+    set(sheet_name start-sheet)
+    set(sheet_json ${CMAKE_CURRENT_BINARY_DIR}/picture_sheet.json)
+    set(sheet ${site_dir}/pictures/${sheet_name}.webp ${site_dir}/pictures/${sheet_name}@2x.webp)
+    add_custom_command(OUTPUT ${sheet} ${sheet_json}
+        COMMAND ${SITE_PYTHON} ${site_sources}/tools/picture_sheet.py ${SITE_CWEBP}
+                ${site_dir}/pictures ${start_json} ${sheet_name} ${sheet_json}
+        DEPENDS ${site_sources}/tools/picture_sheet.py ${start_json} ${site_pictures} VERBATIM)
+    # The page, naming for preloading its script and everything its start screen shows.
     add_custom_command(OUTPUT ${site_dir}/index.html
         COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs ${site_sources}/index.html
-                ${site_dir}/index.html $<TARGET_FILE:${module}> ${worded} ${scripts}
-        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs
-                ${site_sources}/js/actuator.js ${module}
+                ${site_dir}/index.html ${start_json} ${sheet_json} js/page.js
+        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs ${start_json}
+                ${sheet_json} ${site_scripts} ${site_sources}/style.css
         VERBATIM)
     add_custom_target(poterin_site ALL
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}>
                 $<TARGET_FILE_DIR:${module}>/$<TARGET_FILE_BASE_NAME:${module}>.wasm ${site_dir}/
         ${site_worker_command}
-        DEPENDS ${site_files} ${site_dir}/index.html ${module}
+        DEPENDS ${site_files} ${sheet} ${site_dir}/index.html ${module}
         COMMENT "The web site in ${site_dir}" VERBATIM)
 endfunction()

@@ -7,6 +7,7 @@
 import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { Browser } from '../tests/browser/browser.mjs';
 import { Player } from '../tests/browser/player.mjs';
 import { kSite } from '../tests/browser/site.mjs';
@@ -159,7 +160,12 @@ const kRecordChildren = 30;
 const kRecordRepeats = 9;
 
 async function inRecord() {
-    const server = await servePython(kSite);
+    // The site ships its scripts as one bundle: the record's module is served from the sources
+    // beside it, in a copy of the site.
+    const folder = await mkdtemp(join(tmpdir(), 'poterin-bench-'));
+    await cp(kSite, folder, { recursive: true });
+    await cp(fileURLToPath(new URL('../js', import.meta.url)), join(folder, 'js'), { recursive: true });
+    const server = await servePython(folder);
     const browser = await Browser.launch();
     try {
         await browser.open(server.url, kScreen);
@@ -238,6 +244,7 @@ async function inRecord() {
     } finally {
         await browser.close();
         await server.close();
+        await rm(folder, { recursive: true, force: true });
     }
 }
 

@@ -15,7 +15,7 @@
  * list after its stand-in, so the page still draws right if the subsets are taken away.
  * @type {Record<string, string>}
  */
-const kShippedFaces = {
+export const kShippedFaces = {
     IPAGothic: 'Poterin Gothic', IPAPGothic: 'Poterin PGothic',
     'Noto Sans CJK SC': 'Poterin Sans SC', 'Noto Sans CJK KR': 'Poterin Sans KR',
 };
@@ -65,6 +65,25 @@ export function pictureSources(name, folder = 'pictures') {
     return { src, src2x, srcset: `${src} 1x, ${src2x} 2x` };
 }
 
+/**
+ * The start screen's pictures on one sheet, which the build makes (web/tools/picture_sheet.py):
+ * its name, whose files pictureSources gives, and each picture's [left, top, width, height] on it.
+ * @typedef {{name: string, pictures: Record<string, number[]>}} PictureSheet
+ */
+
+/** The element of the page that holds the sheet's layout as JSON. */
+export const kSheetId = 'picture-sheet';
+
+/** The sheet the page names, or null. @returns {PictureSheet | null} */
+export function pageSheet() {
+    try {
+        const sheet = JSON.parse(document.getElementById(kSheetId)?.textContent ?? 'null');
+        return sheet?.name !== undefined && sheet?.pictures !== undefined ? sheet : null;
+    } catch {
+        return null;
+    }
+}
+
 export class Actuator {
     /**
      * @param {HTMLElement} stage
@@ -72,12 +91,15 @@ export class Actuator {
      * @param {(picture: string) => string} [folder] where a picture is in the page's language
      * @param {(index: number, width: number) => void} [measured] told how wide the page's font
      *     draws a label's caption, in stage pixels, whenever the caption changes
+     * @param {PictureSheet | null} [sheet] the start screen's pictures in one file, for the first frame
      */
-    constructor(stage, translate = (text) => text, folder = () => 'pictures', measured = () => {}) {
+    constructor(stage, translate = (text) => text, folder = () => 'pictures', measured = () => {},
+                sheet = pageSheet()) {
         this.#stage = stage;
         this.#translate = translate;
         this.#folder = folder;
         this.#measured = measured;
+        this.#sheet = sheet;
     }
 
     #stage;
@@ -108,6 +130,14 @@ export class Actuator {
      * @type {Map<HTMLImageElement, Control> | null}
      */
     #hiddenUnloaded = new Map();
+    /**
+     * Where the pictures of the first frame come from in one request; null once that frame is out,
+     * and from then on every picture comes from its own file, as every later screen's do.
+     * @type {PictureSheet | null}
+     */
+    #sheet;
+    /** The pictures drawn from the sheet, each with its control. @type {Map<HTMLImageElement, Control>} */
+    #fromSheet = new Map();
 
     /**
      * Builds every control from the form table.
@@ -145,11 +175,25 @@ export class Actuator {
         await Promise.allSettled(shown.map((image) => image.decode()));
     }
 
-    /** Gives the hidden pictures their files, once the first frame is out. */
+    /**
+     * Gives the hidden pictures their files, once the first frame is out, and the pictures drawn
+     * from the sheet their own files, each as soon as it is decoded, so that none blinks.
+     */
     loadHidden() {
         const hidden = this.#hiddenUnloaded;
         this.#hiddenUnloaded = null;
+        this.#sheet = null;
         for (const [element, control] of hidden ?? []) this.#showPicture(element, control);
+        for (const [element, control] of this.#fromSheet) {
+            const { src, srcset } = pictureSources(control.picture, this.#folder(control.picture));
+            const image = new Image();
+            image.srcset = srcset;
+            image.src = src;
+            // A file that cannot be had leaves the picture on the sheet.
+            image.decode().then(() => {
+                if (this.#fromSheet.get(element) === control) this.#showPicture(element, control);
+            }, () => {});
+        }
     }
 
     /**
@@ -365,20 +409,16 @@ export class Actuator {
             }
         }
         // A label is as large as its text, but a badge's disc fills its box.
-        const sized = control.kind !== 'label' || control.backing === 'badge';
+        // A picture is sized with its file (#showPicture).
+        const sized = control.kind === 'radio' || control.backing === 'badge';
         if (sized && (change.width !== undefined || change.height !== undefined)) {
             element.style.width = `${control.width}px`;
             element.style.height = `${control.height}px`;
         }
-        // A picture that is not stretched keeps its own size, from the corner; the control's
-        // rectangle, which the pointer hits, may be larger.
-        if (element instanceof HTMLImageElement && change.stretched !== undefined) {
-            element.style.objectFit = control.stretched ? 'fill' : 'none';
-            element.style.objectPosition = 'left top';
-        }
         if (change.visible !== undefined) element.hidden = !control.visible;
         if (change.toolTip !== undefined) element.title = this.#translate(control.toolTip);
-        if (element instanceof HTMLImageElement && (change.picture !== undefined || change.visible !== undefined)) {
+        if (element instanceof HTMLImageElement && [change.picture, change.visible, change.stretched, change.width,
+                                                     change.height].some((value) => value !== undefined)) {
             this.#showPicture(element, control);
         }
         if (control.kind === 'label' && change.caption !== undefined) {
@@ -400,12 +440,32 @@ export class Actuator {
      * @param {HTMLImageElement} element @param {Control} control
      */
     #showPicture(element, control) {
+        const onSheet = this.#onSheet(control);
+        // A picture that is not stretched keeps its own size, from the corner; the control's
+        // rectangle, which the pointer hits, may be larger. One from the sheet is the sheet in a
+        // box of the picture's size, moved so that the picture fills the box; stretched, the box
+        // is scaled to the control's from the corner.
+        const [left, top, width, height] = onSheet ?? [0, 0, control.width, control.height];
+        const scaled = onSheet !== null && control.stretched;
+        element.style.width = `${scaled ? width : control.width}px`;
+        element.style.height = `${scaled ? height : control.height}px`;
+        element.style.objectFit = control.stretched && onSheet === null ? 'fill' : 'none';
+        element.style.objectPosition = onSheet === null ? 'left top' : `${-left}px ${-top}px`;
+        // A fruit's transform is where it is (#show), and a fruit is never on the sheet.
+        if (!element.classList.contains('fruit')) {
+            element.style.transformOrigin = scaled ? '0 0' : '';
+            element.style.transform = scaled ? `scale(${control.width / width}, ${control.height / height})` : '';
+        }
         if (this.#hiddenUnloaded !== null && !control.visible && control.picture !== '') {
             this.#hiddenUnloaded.set(element, control);
             return;
         }
         this.#hiddenUnloaded?.delete(element);
-        const sources = control.picture === '' ? null : pictureSources(control.picture, this.#folder(control.picture));
+        if (onSheet === null) this.#fromSheet.delete(element);
+        else this.#fromSheet.set(element, control);
+        const sources = control.picture === '' ? null
+            : pictureSources(onSheet === null ? control.picture : /** @type {PictureSheet} */ (this.#sheet).name,
+                             onSheet === null ? this.#folder(control.picture) : 'pictures');
         if (element.getAttribute('src') === (sources?.src ?? null)) return;
         if (sources === null) {
             element.removeAttribute('src');
@@ -414,6 +474,21 @@ export class Actuator {
             element.srcset = sources.srcset;
             element.src = sources.src;
         }
+    }
+
+    /**
+     * Where a control's picture lies on the sheet, [left, top, width, height], or null when it is
+     * drawn from its own file: after the first frame, a picture the sheet does not hold, a face
+     * with words in the page's language, a fruit, which its transform moves, or a picture in a
+     * box of another size that is not stretched to it, where the sheet's next picture would show.
+     * @param {Control} control @returns {number[] | null}
+     */
+    #onSheet(control) {
+        const pictures = this.#sheet?.pictures ?? {};
+        if (!Object.hasOwn(pictures, control.picture) || this.#folder(control.picture) !== 'pictures') return null;
+        const place = pictures[control.picture];
+        const ownSize = control.width === place[2] && control.height === place[3];
+        return control.fruit === 0 && (ownSize || control.stretched) ? place : null;
     }
 
     /**

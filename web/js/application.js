@@ -10,10 +10,10 @@ import { Glide } from './glide.js';
 import { GrownUpsPage } from './grown_ups.js';
 import { Hand } from './hand.js';
 import { InputManager } from './input_manager.js';
-import { chooseLanguage, loadFaces, loadLanguages, loadWords, translated } from './language.js';
+import { chooseLanguage, languageFiles, loadFaces, loadLanguages, loadWords, translated } from './language.js';
 import { PointerOp, Poterin } from './poterin.js';
 import { Reader } from './reader.js';
-import { SoundManager } from './sound_manager.js';
+import { SoundManager, kSoundList } from './sound_manager.js';
 import { Stage } from './stage.js';
 import { keepOffline } from './offline.js';
 import { LocalStorageManager } from './storage.js';
@@ -61,7 +61,7 @@ async function start() {
     // language.
     const module = import(new URL('../poterin.mjs', import.meta.url).href)
         .then(async ({ default: createPoterin }) => new Poterin(await createPoterin()));
-    const soundList = fetch('sounds/sounds.json').then((response) => /** @type {Promise<string[]>} */ (response.json()));
+    const soundList = fetch(kSoundList).then((response) => /** @type {Promise<string[]>} */ (response.json()));
     const font = document.fonts.load('16px "Poterin Gothic"');
     const [poterin, languages] = await Promise.all([module, loadLanguages()]);
 
@@ -85,7 +85,7 @@ async function start() {
     ]);
 
     // Where a picture is in the page's language: a face with words has its own.
-    const folder = (/** @type {string} */ picture) => faces.has(picture) ? `pictures/${language}` : 'pictures';
+    const folder = (/** @type {string} */ picture) => faces.has(picture) ? languageFiles(language).pictures : 'pictures';
     const stage = new Stage(byId('stage'));
     const actuator = new Actuator(stage.element, (text) => translated(words, 'game', text),
                                   folder,

@@ -4,13 +4,29 @@
 // translations/poterin_LANG.ts into translations/LANG.json (web/tools/translations_json.py), by
 // context and Japanese source text, and lists the languages in translations/languages.json.
 
+/** The site's list of the languages the game speaks, the one it was written in first. */
+export const kLanguagesFile = 'translations/languages.json';
+
+/**
+ * The site's files of a language besides the one the game was written in: its words, and the list
+ * of the pictures with words drawn in it, which are in the folder `pictures`.
+ * @param {string} language
+ */
+export function languageFiles(language) {
+    return {
+        words: `translations/${language}.json`,
+        pictures: `pictures/${language}`,
+        faces: `pictures/${language}/faces.json`,
+    };
+}
+
 /**
  * The languages the game speaks, the one it was written in first.
  * @returns {Promise<string[]>}
  */
 export async function loadLanguages() {
-    const response = await fetch('translations/languages.json');
-    if (!response.ok) throw new Error(`translations/languages.json: ${response.status}`);
+    const response = await fetch(kLanguagesFile);
+    if (!response.ok) throw new Error(`${kLanguagesFile}: ${response.status}`);
     return /** @type {string[]} */ (await response.json());
 }
 
@@ -60,7 +76,7 @@ export function chooseLanguage(search, preferred, languages) {
 export async function loadWords(language, languages) {
     if (language === languages[0]) return {};
     try {
-        const response = await fetch(`translations/${language}.json`);
+        const response = await fetch(languageFiles(language).words);
         return response.ok ? /** @type {Words} */ (await response.json()) : {};
     } catch {
         return {};
@@ -75,7 +91,7 @@ export async function loadWords(language, languages) {
 export async function loadFaces(language, languages) {
     if (language === languages[0]) return new Set();
     try {
-        const response = await fetch(`pictures/${language}/faces.json`);
+        const response = await fetch(languageFiles(language).faces);
         return new Set(response.ok ? /** @type {string[]} */ (await response.json()) : []);
     } catch {
         return new Set();

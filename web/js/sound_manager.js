@@ -4,6 +4,9 @@
 // AudioContext silent until the child has touched the page, so it is resumed on the first gesture;
 // a sound cued before that is not heard, as on a desktop without a sound device.
 
+/** The site's list of the sounds, which the page decodes ahead. */
+export const kSoundList = 'sounds/sounds.json';
+
 export class SoundManager {
     /** @param {string[]} names the sounds the cues may name */
     constructor(names) {

@@ -1,41 +1,90 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page from its template with the preloads filled in where it says @POTERIN_PRELOADS@:
-// every script, and every picture the start screen shows, as the module's own form table says,
-// so that the browser asks for all of them with the page instead of as each script finds them.
-// Pictures with words are left out: which of them a page shows depends on its language.
+// everything the first frame needs, so that the browser asks for all of it with the page instead
+// of as each script finds it: the scripts, the lists of sounds and languages, the sheet of the
+// pictures the start screen shows, with where each lies on it for the actuator, and the picture
+// an upright phone shows. What depends on the page's language (its words, its list of faces with
+// words, those faces and the font of a language drawn in a face of its own) a small script in the
+// head asks for, choosing the language with the page's own chooseLanguage, written into it here.
 //
-// Usage: node page_preloads.mjs TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...
-//   WORDED_PICTURES: names separated by commas; SCRIPT: paths under the site, such as js/stage.js.
+// Usage: node page_preloads.mjs TEMPLATE OUTPUT START_JSON SHEET_JSON SCRIPT...
+//   START_JSON: the start screen's pictures (tools/start_pictures.mjs); SHEET_JSON: their sheet
+//   (tools/picture_sheet.py); SCRIPT: paths under the site, such as js/page.js. The site's
+//   translations/languages.json beside OUTPUT lists the languages.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { pictureSources } from '../js/actuator.js';
+import { kSheetId, kShippedFaces, pictureSources } from '../js/actuator.js';
+import { chooseLanguage, kLanguagesFile, languageFiles, languageNamed } from '../js/language.js';
+import { kSoundList } from '../js/sound_manager.js';
 
-const [template, output, modulePath, worded, ...scripts] = process.argv.slice(2);
+const [template, output, startJson, sheetJson, ...scripts] = process.argv.slice(2);
 if (scripts.length === 0) {
-    console.error('usage: node page_preloads.mjs TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...');
+    console.error('usage: node page_preloads.mjs TEMPLATE OUTPUT START_JSON SHEET_JSON SCRIPT...');
     process.exit(2);
 }
+/** @type {{pictures: string[], faces: string[], turn: string, turnWorded: boolean, languageFaces: Record<string, string>}} */
+const start = JSON.parse(readFileSync(startJson, 'utf8'));
+/** @type {{name: string, pictures: Record<string, number[]>}} */
+const sheet = JSON.parse(readFileSync(sheetJson, 'utf8'));
+const pictures = start.pictures.filter((name) => !(name in sheet.pictures));
+// The picture asking to turn a phone held upright is a first frame too, the one such a phone shows.
+if (!start.turnWorded) pictures.push(start.turn);
+const facesShown = start.turnWorded ? [...start.faces, start.turn] : start.faces;
+// The files of the faces the page ships, by their family, as style.css names them.
+const css = readFileSync(new URL('../style.css', import.meta.url), 'utf8');
+/** @type {Record<string, string>} */
+const fontFiles = Object.fromEntries([...css.matchAll(/@font-face\s*{[^}]*font-family:\s*"([^"]+)"[^}]*url\("([^"]+)"\)/g)]
+    .map((match) => [match[1], match[2]]));
+/** @param {string} face a system face, such as Noto Sans CJK KR */
+const fontLink = (face) => {
+    const href = fontFiles[kShippedFaces[face] ?? ''];
+    if (href === undefined) throw new Error(`style.css ships no face for ${face}`);
+    return { rel: 'preload', as: 'font', type: 'font/woff2', href, crossorigin: '' };
+};
 
-// The module as the page loads it, handed its bytes, since node does not fetch them.
-const { default: createPoterin } = await import(pathToFileURL(modulePath).href);
-const module = await createPoterin({ wasmBinary: readFileSync(join(dirname(modulePath), 'poterin.wasm')) });
-module._poterin_start(0);
-/** @type {{kind: string, picture: string, visible: boolean}[]} */
-const form = JSON.parse(module.UTF8ToString(module._poterin_form()));
-const skipped = new Set(worded.split(',').filter((name) => name !== ''));
-const pictures = [...new Set(form
-    .filter((control) => control.kind === 'picture' && control.visible && control.picture !== '')
-    .map((control) => control.picture))]
-    .filter((name) => !skipped.has(name));
-if (pictures.length === 0) throw new Error('the start screen shows no picture: the form table was not read');
+/** @param {{src: string, srcset: string}} sources */
+const imageLink = ({ src, srcset }) => ({ rel: 'preload', as: 'image', href: src, imagesrcset: srcset });
+/** A file a script fetches, which the preload matches only with the same mode. @param {string} href */
+const fetchLink = (href) => ({ rel: 'preload', as: 'fetch', href, crossorigin: '' });
+/** @param {Record<string, string>} link */
+const tag = (link) => `<link ${Object.entries(link).map(([name, value]) => value === '' ? name : `${name}="${value}"`).join(' ')}>`;
 
 // The page's own sources for each picture, 1x and 2x, so that the preload is the load.
 const lines = [
-    ...scripts.toSorted().map((script) => `<link rel="modulepreload" href="${script}">`),
-    ...pictures.map((name) => pictureSources(name)).map(({ src, srcset }) =>
-        `<link rel="preload" as="image" href="${src}" imagesrcset="${srcset}">`),
+    ...scripts.toSorted().map((script) => tag({ rel: 'modulepreload', href: script })),
+    tag(fetchLink(kSoundList)),
+    tag(fetchLink(kLanguagesFile)),
+    tag(imageLink(pictureSources(sheet.name))),
+    ...pictures.map((name) => tag(imageLink(pictureSources(name)))),
 ];
+
+// Each language's links, the one the game was written in with its faces where the others are.
+/** @type {string[]} */
+const languages = JSON.parse(readFileSync(join(dirname(output), kLanguagesFile), 'utf8'));
+/** @type {Record<string, Record<string, string>[]>} */
+const byLanguage = {};
+for (const language of languages) {
+    const files = languageFiles(language);
+    byLanguage[language] = language === languages[0]
+        ? facesShown.map((name) => imageLink(pictureSources(name)))
+        : [fetchLink(files.words), fetchLink(files.faces),
+           ...facesShown.map((name) => imageLink(pictureSources(name, files.pictures))),
+           ...(language in start.languageFaces ? [fontLink(start.languageFaces[language])] : [])];
+}
+const script = `(() => {
+${languageNamed}
+${chooseLanguage}
+const links = ${JSON.stringify(byLanguage)};
+const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language], ${JSON.stringify(languages)});
+for (const attributes of links[language] ?? []) {
+    const link = document.createElement('link');
+    for (const [name, value] of Object.entries(attributes)) link.setAttribute(name, value);
+    document.head.append(link);
+}
+})();`;
+lines.push(`<script>${script.replace(/<\//g, '<\\/')}</script>`);
+lines.push(`<script type="application/json" id="${kSheetId}">${JSON.stringify(sheet).replace(/<\//g, '<\\/')}</script>`);
+
 const text = readFileSync(template, 'utf8');
 const marker = /^([ \t]*)@POTERIN_PRELOADS@$/m;
 const found = marker.exec(text);
