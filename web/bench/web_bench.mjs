@@ -15,6 +15,8 @@ import { servePython } from '../tests/browser/site_server.mjs';
 const kScreen = { width: 1264, height: 762 };
 const kPairs = Number(process.env.WEB_PAIRS ?? 15);
 const kMoves = 200;
+/** How long a drag step is left alone before the page is asked whether it was painted, ms. */
+const kStepQuietMs = 50;
 
 /** @param {number[]} values @param {number} share */
 const percentile = (values, share) => {
@@ -134,6 +136,9 @@ async function inPage() {
         for (let move = 0; move < kMoves; ++move) {
             const x = at.x + 40 * Math.sin(move / 7);
             await browser.mouse('mouseMoved', x, at.y + 20, { button: 'left', buttons: 1 });
+            // Asked only once the step is surely over: the question is a task of the page's own,
+            // which would otherwise run between the move and its frame and be counted in it.
+            await sleep(kStepQuietMs);
             await browser.waitFor(`steps.length >= ${move + 1}`);
         }
         await browser.mouse('mouseReleased', at.x, at.y);
