@@ -103,6 +103,8 @@ POTERIN_EXPORT const char* poterin_readings(int everything) {
 
 POTERIN_EXPORT const char* poterin_focus(void) { return hand(session ? session->focus() : "{}"); }
 
+POTERIN_EXPORT const char* poterin_update(void) { return hand(session ? session->update() : "{}"); }
+
 POTERIN_EXPORT void poterin_label_width(int index, double width) {
     if (session) session->setLabelWidth(index, width);
 }

@@ -129,6 +129,16 @@ int poterin_is_shortcut(int control, int alt, int meta);
 // the ellipse's corner and fading evenly to clear `radius` away.
 const char* poterin_focus(void);
 
+// Everything the page draws that changed since the last read, after a pointer event, a key or a
+// tick, in one text: {changes?, cues?, readings?, focus?, reducedMotion?}, each present only when
+// it has something to tell. changes and cues as poterin_changes() and poterin_cues() give them,
+// when not empty; readings as poterin_readings(0), when a reading or the notice changed; focus as
+// poterin_focus(), when it differs from what this call told last; reducedMotion as
+// poterin_reduced_motion() (true or false), when it changed since this call told it (the first
+// call tells it). Reading it counts as reading the changes, the cues and the readings. A drag's
+// step tells {changes:[[index, {left, top}]]} and nothing more.
+const char* poterin_update(void);
+
 // How wide the page draws the caption of the label at `index` of poterin_form(), as its font
 // measures it, in stage pixels: the ring round a radio button takes in its caption at this width,
 // and a label whose text would reach past the stage's edge moves left to keep it 2 pixels inside,

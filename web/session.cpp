@@ -356,6 +356,9 @@ void rectText(Json& json, const game::RectF& rect) {
     json.key("height").number(rect.height);
 }
 
+// What readings() tells when no reading and no notice changed.
+constexpr std::string_view kNothingHeard = R"({"controls":[]})";
+
 }  // namespace
 
 Session::Session(std::uint64_t seed)
@@ -601,6 +604,26 @@ std::string Session::focus() {
         json.key("radius").number(shadow.radius);
         json.key("alpha").number(shadow.alpha / 255.0);
         json.raw("}");
+    }
+    json.raw("}");
+    return json.take();
+}
+
+std::string Session::update() {
+    Json json;
+    json.raw("{");
+    // Each part only when it has something to tell: the page parses and draws no more than a
+    // move changed.
+    if (std::string moved = changes(); moved != "[]") json.key("changes").raw(moved);
+    if (!m_heard.empty()) json.key("cues").raw(cues());
+    if (std::string heard = readings(); heard != kNothingHeard) json.key("readings").raw(heard);
+    if (std::string now = focus(); now != m_toldFocus) {
+        json.key("focus").raw(now);
+        m_toldFocus = std::move(now);
+    }
+    if (reducedMotion() != m_toldReducedMotion) {
+        m_toldReducedMotion = reducedMotion();
+        json.key("reducedMotion").truth(reducedMotion());
     }
     json.raw("}");
     return json.take();

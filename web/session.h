@@ -66,6 +66,9 @@ public:
     std::string glide(double ms) const;
     // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
     std::string focus();
+    // Everything the page draws that changed since the last read, in one text (api.h,
+    // poterin_update): a drag's step tells the moved fruit's corner and nothing else.
+    std::string update();
     // How wide the page's font draws the caption of the label at `index` of the form: the ring
     // takes a radio button's caption in at that width, and a label too wide for its place moves
     // left to keep inside the stage (game::leftInside).
@@ -186,6 +189,8 @@ private:
     std::vector<Shown> m_shown;
     std::vector<double> m_labelWidths;         // by control index, as the page measured them
     std::vector<std::optional<Heard>> m_told;  // by control index, what the page was last told
+    std::string m_toldFocus;                   // the focus as update() last told it
+    std::optional<bool> m_toldReducedMotion;   // the motion as update() last told it
     std::string m_answer;                      // the whole answer since its cue, "" before
     std::optional<std::string> m_notice;       // the answer's notice as the page was last told
     std::vector<game::Cue> m_heard;

@@ -16,6 +16,8 @@ import { servePython } from '../tests/browser/site_server.mjs';
 const kScreen = { width: 1264, height: 762 };
 const kPairs = Number(process.env.WEB_PAIRS ?? 15);
 const kMoves = 200;
+/** How long a drag step is left alone before the page is asked whether it was painted, ms. */
+const kStepQuietMs = 50;
 
 /** @param {number[]} values @param {number} share */
 const percentile = (values, share) => {
@@ -135,6 +137,9 @@ async function inPage() {
         for (let move = 0; move < kMoves; ++move) {
             const x = at.x + 40 * Math.sin(move / 7);
             await browser.mouse('mouseMoved', x, at.y + 20, { button: 'left', buttons: 1 });
+            // Asked only once the step is surely over: the question is a task of the page's own,
+            // which would otherwise run between the move and its frame and be counted in it.
+            await sleep(kStepQuietMs);
             await browser.waitFor(`steps.length >= ${move + 1}`);
         }
         await browser.mouse('mouseReleased', at.x, at.y);
@@ -148,6 +153,19 @@ async function inPage() {
         await browser.close();
         await server.close();
     }
+}
+
+/**
+ * The drag step's rows and the one call's.
+ * @param {Awaited<ReturnType<typeof inPage>>} page @param {(...cells: string[]) => void} row
+ * @param {(value: number, digits?: number) => string} f
+ */
+function dragRows(page, row, f) {
+    row(`drag step, pointer event dispatched to frame painted, median / 95th percentile of ${kMoves} (ms)`,
+        `${f(page.dragMedian)} / ${f(page.dragP95)}`, '≤ 4 (95th)', page.dragP95 <= 4 ? 'yes' : 'no');
+    row('the same from the input\'s time stamp, with the wait for the next frame (ms)',
+        `${f(page.inputMedian)} / ${f(page.inputP95)}`, '', '');
+    row('one call into the rules, a pointer move (µs)', f(page.call, 3), '', '');
 }
 
 // The child's record at a class's year: 100,000 problems of 30 children in IndexedDB, put there
@@ -248,6 +266,13 @@ async function inRecord() {
     }
 }
 
+// `WEB_ONLY=drag node bench/web_bench.mjs`: the drag step and the one call alone, while working
+// on them.
+if (process.env.WEB_ONLY === 'drag') {
+    dragRows(await inPage(), (...cells) => console.log(`| ${cells.join(' | ')} |`), (value, digits = 2) => value.toFixed(digits));
+    process.exit(0);
+}
+
 const transfer = await transfers(kSite);
 const frames = await firstFrames();
 const page = await inPage();
@@ -260,11 +285,7 @@ row('---', '---', '---', '---');
 row('first frame, the game (ms)', f(frames.game, 1), '', '');
 row('first frame, a page with one picture (ms)', f(frames.picture, 1), '', '');
 row('first frame, ratio game / one picture', f(frames.ratio), '≤ 1.5', frames.ratio <= 1.5 ? 'yes' : 'no');
-row(`drag step, pointer event dispatched to frame painted, median / 95th percentile of ${kMoves} (ms)`,
-    `${f(page.dragMedian)} / ${f(page.dragP95)}`, '≤ 4 (95th)', page.dragP95 <= 4 ? 'yes' : 'no');
-row('the same from the input\'s time stamp, with the wait for the next frame (ms)',
-    `${f(page.inputMedian)} / ${f(page.inputP95)}`, '', '');
-row('one call into the rules, a pointer move (µs)', f(page.call, 3), '', '');
+dragRows(page, row, f);
 row('first visit, bytes sent (MB)', mb(transfer.first), '≤ 1.5', transfer.first <= 1.5e6 ? 'yes' : 'no');
 row(`a later visit, bytes sent (MB; requests: ${transfer.warmRequests})`, mb(transfer.warm), '', '');
 for (const [who, figures] of [['one child of 30', record.child], ['everyone, the whole record', record.everyone]]) {

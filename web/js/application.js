@@ -117,17 +117,20 @@ async function start() {
         }
         if (cue.sound !== undefined) soundManager.play(cue.sound);
     };
-    // Every call into the module may change the screen and say cues: shown and played at once.
+    // Every call into the module may change the screen and say cues: shown and played at once,
+    // from one read of what changed, so that a drag's step touches one fruit and nothing else.
     const settle = () => {
-        actuator.update(poterin.changes());
-        for (const cue of poterin.cues()) answer(cue);
-        reader.update(poterin.readings());
+        const { changes, cues, readings, focus, reducedMotion } = poterin.update();
+        if (changes !== undefined) actuator.update(changes);
+        for (const cue of cues ?? []) answer(cue);
+        if (readings !== undefined) reader.update(readings);
         // A key moves the ring, a press of the pointer hides it: the module says which.
-        const focus = poterin.focus();
-        actuator.showFocus(focus);
-        reader.follow(focus.ring);
+        if (focus !== undefined) {
+            actuator.showFocus(focus);
+            reader.follow(focus.ring);
+        }
         // The grown-up's page may have changed the motion: the page's own transitions follow.
-        document.documentElement.classList.toggle('reduced-motion', poterin.reducedMotion());
+        if (reducedMotion !== undefined) document.documentElement.classList.toggle('reduced-motion', reducedMotion);
     };
 
     const stageFacts = poterin.stage();

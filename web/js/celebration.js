@@ -25,6 +25,9 @@ export class Celebration {
      */
     constructor(canvas, sparksAt, duration, clip, glowAt = () => ({}), calm = undefined) {
         this.#canvas = canvas;
+        // Out of the page while nothing is drawn: a canvas over the whole stage, though clear, is
+        // handed to the compositor again with every frame a dragged fruit moves under it.
+        canvas.hidden = true;
         this.#sparksAt = sparksAt;
         this.#glowAt = glowAt;
         this.#calm = calm;
@@ -75,6 +78,7 @@ export class Celebration {
 
     start() {
         this.#start = performance.now();
+        this.#canvas.hidden = false;
         if (this.#running === 0) this.#running = requestAnimationFrame((now) => this.#frame(now));
     }
 
@@ -82,6 +86,7 @@ export class Celebration {
         if (this.#running !== 0) cancelAnimationFrame(this.#running);
         this.#running = 0;
         this.#clear();
+        this.#canvas.hidden = true;
     }
 
     get running() { return this.#running !== 0; }

@@ -86,6 +86,9 @@
  *            shown: boolean, pressed?: boolean, name: Phrase}} Reading
  * The readings that changed, by control index, and the answer's notice when it changed.
  * @typedef {{controls: [number, Reading][], notice?: Phrase | null}} Readings
+ * What changed since the last update(), each part only when it has something to tell (api.h,
+ * poterin_update): a drag's step is one fruit's left and top.
+ * @typedef {{changes?: ControlChange[], cues?: Cue[], readings?: Readings, focus?: Focus, reducedMotion?: boolean}} Update
  * How far a hold on the door has come (0 … 1, absent while nothing is held) and its counting ring.
  * @typedef {{progress?: number, ring: {x: number, y: number, radius: number, line: number, colour: string}}} Door
  */
@@ -141,6 +144,7 @@ export class Poterin {
         /** @type {Record<string, number>} */
         this.#keys = JSON.parse(/** @type {() => string} */ (wrap('poterin_keys', 'string'))());
         this.#focus = /** @type {() => string} */ (wrap('poterin_focus', 'string'));
+        this.#update = /** @type {() => string} */ (wrap('poterin_update', 'string'));
         this.#readings = /** @type {(everything: number) => string} */ (wrap('poterin_readings', 'string', ['number']));
         this.#labelWidth = /** @type {(index: number, width: number) => void} */ (
             wrap('poterin_label_width', null, ['number', 'number']));
@@ -172,7 +176,7 @@ export class Poterin {
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
-    #key; #isShortcut; #keys; #focus; #readings; #labelWidth; #setAnswerWords; #glow; #handProblem; #handActed; #hand;
+    #key; #isShortcut; #keys; #focus; #update; #readings; #labelWidth; #setAnswerWords; #glow; #handProblem; #handActed; #hand;
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
     #setPixelScale; #pressable; #tick; #setReducedMotionAsked; #reducedMotion; #calmGlow; #glide;
@@ -277,6 +281,12 @@ export class Poterin {
 
     /** The keyboard's ring and lifted fruit as they stand. @returns {Focus} */
     focus() { return JSON.parse(this.#focus()); }
+
+    /**
+     * Everything to draw that changed since the last update: after every call into the game.
+     * Reading it counts as reading the changes, the cues and the readings. @returns {Update}
+     */
+    update() { return JSON.parse(this.#update()); }
 
     /**
      * How wide the page's font draws the caption of the label at `index` of the form: the module

@@ -18,6 +18,9 @@ export class Stage {
     #width = 0;
     #height = 0;
     #scale = 1;
+    /** Where the stage's corner lies on the page, as the last fit placed it. */
+    #left = 0;
+    #top = 0;
 
     get element() { return this.#element; }
     get scale() { return this.#scale; }
@@ -41,23 +44,23 @@ export class Stage {
         const roomHeight = room.clientHeight;
         if (this.#width === 0 || roomWidth === 0 || roomHeight === 0) return;
         this.#scale = Math.min(roomWidth / this.#width, roomHeight / this.#height);
-        const left = (roomWidth - this.#width * this.#scale) / 2;
-        const top = (roomHeight - this.#height * this.#scale) / 2;
-        this.#element.style.transform = `translate(${left}px, ${top}px) scale(${this.#scale})`;
+        this.#left = (roomWidth - this.#width * this.#scale) / 2;
+        this.#top = (roomHeight - this.#height * this.#scale) / 2;
+        this.#element.style.transform = `translate(${this.#left}px, ${this.#top}px) scale(${this.#scale})`;
         this.scaled(this.#scale);
     }
 
     /**
      * The stage pixel under a point of the page, whole pixels as the desktop hands them over;
-     * outside the stage as well.
+     * outside the stage as well. From where the fit put the stage, in the fixed room that never
+     * scrolls: asking the page where the stage is would lay it out again at every move of a drag.
      * @param {number} clientX @param {number} clientY
      * @returns {{x: number, y: number}}
      */
     toStage(clientX, clientY) {
-        const box = this.#element.getBoundingClientRect();
         return {
-            x: Math.floor((clientX - box.left) / this.#scale),
-            y: Math.floor((clientY - box.top) / this.#scale),
+            x: Math.floor((clientX - this.#left) / this.#scale),
+            y: Math.floor((clientY - this.#top) / this.#scale),
         };
     }
 }

@@ -75,8 +75,9 @@ public:
     int indexOf(const std::string& name) const { return static_cast<int>(m_index.at(name)); }
 
     // The changes since the last reading, drawn onto the page's copy.
-    void drawChanges() {
-        for (const Json& change : read(poterin_changes())) {
+    void drawChanges() { drawChanges(read(poterin_changes())); }
+    void drawChanges(const Json& changes) {
+        for (const Json& change : changes) {
             m_controls.at(change.at(0).get<std::size_t>()).update(change.at(1));
         }
     }
@@ -522,6 +523,64 @@ TEST(ModuleApi, TheKeysPutAFruitOnThePlateAndTheRingMovesOn) {
     EXPECT_EQ(focus.at("lifted").get<int>(), -1);
     EXPECT_EQ(read(poterin_state()).at("placed").get<int>(), 1);
     page.expectDrawnAsTheFormStands();
+}
+
+// The page reads one text after each event, holding only what changed: a drag's step costs it
+// one fruit's corner, and a step that changes nothing costs it nothing.
+TEST(ModuleApi, AnUpdateTellsOnlyWhatChanged) {
+    Page page(20101205);
+    Json told = read(poterin_update());
+    // The form told the controls; the first update tells the reader everything, the ring (none
+    // yet) and the motion.
+    EXPECT_FALSE(told.contains("changes"));
+    EXPECT_FALSE(told.contains("cues"));
+    EXPECT_FALSE(told.at("readings").at("controls").empty());
+    EXPECT_EQ(told.at("focus").at("ring").get<int>(), -1);
+    EXPECT_EQ(told.at("reducedMotion"), false);
+    EXPECT_EQ(read(poterin_update()), Json::object()) << "nothing happened since";
+
+    ASSERT_EQ(poterin_key(keyNumber("2"), 0, 0, 16), 1);
+    told = read(poterin_update());
+    EXPECT_EQ(told.at("cues").at(0).at("cue"), "ProblemScattered");
+    EXPECT_FALSE(told.at("readings").at("controls").empty()) << "the fruit are read by name";
+    EXPECT_GE(told.at("focus").at("ring").get<int>(), 0) << "the key showed the ring";
+    EXPECT_FALSE(told.contains("reducedMotion")) << "told once, and unchanged";
+    page.drawChanges(told.value("changes", Json::array()));
+
+    // A fruit pressed: the ring hides and the fruit comes over the others.
+    const Json ringed = page.controlAt(told.at("focus").at("ring").get<int>());
+    const int x = ringed.at("left").get<int>() + 40;
+    const int y = ringed.at("top").get<int>() + 40;
+    poterin_pointer(kPress, x, y, kLeft, 32);
+    const int dragged = read(poterin_state()).at("dragging").get<int>();
+    ASSERT_GT(dragged, 0);
+    told = read(poterin_update());
+    EXPECT_EQ(told.at("focus").at("ring").get<int>(), -1);
+    page.drawChanges(told.value("changes", Json::array()));
+
+    // The first move takes the fruit up over the others.
+    const int index = page.indexOf("Image" + std::to_string(dragged));
+    poterin_pointer(kMove, x + 20, y, kLeft, 40);
+    told = read(poterin_update());
+    EXPECT_TRUE(told.at("changes").at(0).at(1).contains("stacking"));
+    page.drawChanges(told.at("changes"));
+
+    // Each step of the drag then: the dragged fruit's corner, and nothing else at all. The
+    // pointer keeps its way from the fruit's corner.
+    const int wayX = x + 20 - page.controlAt(index).at("left").get<int>();
+    const int wayY = y - page.controlAt(index).at("top").get<int>();
+    for (const auto& [dx, dy] : {std::pair{27, 5}, {17, 0}, {20, -9}}) {
+        const int left = page.controlAt(index).at("left").get<int>();
+        const int top = page.controlAt(index).at("top").get<int>();
+        poterin_pointer(kMove, x + dx, y + dy, kLeft, 48);
+        told = read(poterin_update());
+        Json corner = Json::object();
+        if (x + dx - wayX != left) corner["left"] = x + dx - wayX;
+        if (y + dy - wayY != top) corner["top"] = y + dy - wayY;
+        EXPECT_EQ(told, Json({{"changes", Json::array({Json::array({index, corner})})}}))
+            << "a step by " << dx << ", " << dy;
+        page.drawChanges(told.value("changes", Json::array()));
+    }
 }
 
 TEST(ModuleApi, OnlyTheGamesKeysAreTaken) {

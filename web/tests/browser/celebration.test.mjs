@@ -3,6 +3,7 @@
 // module puts over the row is cut at the row's edge.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { Player, kDifficulty } from './player.mjs';
 import { useSite } from './site.mjs';
 
 const site = useSite();
@@ -72,6 +73,36 @@ describe('the celebration', () => {
         })()`);
         assert.ok(painted.during > 0, `the stars were drawn: ${JSON.stringify(painted)}`);
         assert.equal(painted.after, 0, `stars are left painted: ${JSON.stringify(painted)}`);
+        assert.deepEqual(browser.errors, []);
+    });
+
+    // The child who presses a difficulty picture while the stars still fly gets the next problem
+    // on a clear stage: the page's own canvas holds no star pixel once that problem shows.
+    test('leaves no star over a problem started during it', { timeout: 300_000 }, async () => {
+        const browser = site.browser;
+        browser.errors.length = 0;
+        await browser.open(site.url, { width: 1264, height: 762 });
+        await browser.settled();
+        const player = new Player(browser);
+        const answered = await player.play('easy', true, (state) => state.answered);
+        assert.ok(answered.answered, 'the problem was played to its answer');
+        // A few frames of the burst painted, so that the last star drawn left its turn behind.
+        await browser.waitFor(`poterin.celebration.running && poterin.celebration.drawn > 20`, 'stars drawn');
+        const starPixels = `(() => {
+            const canvas = document.getElementById('celebration');
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let n = 0;
+            for (let i = 3; i < data.length; i += 4) n += data[i] > 0 ? 1 : 0;
+            return n;
+        })()`;
+        assert.ok(await browser.evaluate(starPixels) > 0, 'the stars are on the canvas');
+        await player.click(kDifficulty.easy);
+        const next = await player.state();
+        assert.equal(next.problems, answered.problems + 1, 'the press started the next problem');
+        assert.equal(next.answered, false);
+        // Two frames later the next problem is what the child sees.
+        await browser.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
+        assert.equal(await browser.evaluate(starPixels), 0, 'stars are left over the next problem');
         assert.deepEqual(browser.errors, []);
     });
 });
