@@ -128,10 +128,10 @@ TEST_F(GrownUpsRecordTest, AChildIsAddedWithANameAndAPictureAndRefusedWhenTheNam
 TEST_F(GrownUpsRecordTest, TheTableShowsTheChildsRowsNewestFirstAHundredAtATime) {
     game::Record record;
     record.children = {{"はな", "apple"}};
-    // 250 problems of はな today, one of everyone's, and one of はな's from long ago.
-    for (int i = 1; i <= 250; ++i) record.problems.push_back(problem(i, "はな", 19, 5, 12.34));
-    record.problems.push_back(problem(251, "", 20, 5, 3));
-    record.problems.push_back(problem(252, "はな", 20, 4, 7, "2026-01-02"));
+    // 200 problems of はな today, one of everyone's, and one of はな's from long ago.
+    for (int i = 1; i <= 200; ++i) record.problems.push_back(problem(i, "はな", 19, 5, 12.34));
+    record.problems.push_back(problem(201, "", 20, 5, 3));
+    record.problems.push_back(problem(202, "はな", 20, 4, 7, "2026-01-02"));
     ASSERT_TRUE(store().importJson(game::recordJson(record)).ok());
 
     window::RecordSection& page = section();
@@ -139,26 +139,28 @@ TEST_F(GrownUpsRecordTest, TheTableShowsTheChildsRowsNewestFirstAHundredAtATime)
     ASSERT_NE(more, nullptr);
     page.chooseShown("はな", false);
     EXPECT_EQ(page.table().rowCount(), game::kViewRowsAtOnce);
-    // The newest first: 250 ended at 12:10, 249 at 12:09.
-    EXPECT_EQ(cell(page, 0, 0), window::RecordStore::today() + " 12:10");
-    EXPECT_EQ(cell(page, 1, 0), window::RecordStore::today() + " 12:09");
+    // The newest first: 200 ended at 11:20, 199 at 11:19.
+    EXPECT_EQ(cell(page, 0, 0), window::RecordStore::today() + " 11:20");
+    EXPECT_EQ(cell(page, 1, 0), window::RecordStore::today() + " 11:19");
     EXPECT_EQ(cell(page, 0, 1), "19 ÷ 5 ＝ 3 あまり 4");
     EXPECT_EQ(cell(page, 0, 2), "12.3 秒");
     EXPECT_FALSE(more->isHidden());
     more->click();
     EXPECT_EQ(page.table().rowCount(), 200);
-    EXPECT_EQ(cell(page, 100, 0), window::RecordStore::today() + " 10:30");
+    EXPECT_EQ(cell(page, 100, 0), window::RecordStore::today() + " 09:40");
     more->click();
-    ASSERT_EQ(page.table().rowCount(), 251);
-    EXPECT_EQ(cell(page, 250, 0), "2026-01-02 12:12");
+    ASSERT_EQ(page.table().rowCount(), 201);
+    EXPECT_EQ(cell(page, 200, 0), "2026-01-02 11:22");
     EXPECT_TRUE(more->isHidden());
 
-    // Today leaves the old problem out; everyone's are everyone's alone.
+    // Today leaves the old problem out: two pages exactly, and no button for a third.
     page.chooseShown("はな", true);
     EXPECT_EQ(page.table().rowCount(), 100);
     more->click();
-    more->click();
-    EXPECT_EQ(page.table().rowCount(), 250);
+    EXPECT_EQ(page.table().rowCount(), 200);
+    EXPECT_EQ(cell(page, 199, 0), window::RecordStore::today() + " 08:01");
+    EXPECT_TRUE(more->isHidden());
+    // Everyone's are everyone's alone.
     page.chooseShown("", true);
     ASSERT_EQ(page.table().rowCount(), 1);
     EXPECT_EQ(cell(page, 0, 1), "20 ÷ 5 ＝ 4");
