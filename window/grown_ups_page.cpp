@@ -124,6 +124,7 @@ GrownUpsPage::GrownUpsPage(const SettingsLayers& layers, Changed changed,
         column->addSpacing(kTextPixels);
         m_record =
             new RecordSection(*record, platformDialogs(this), std::move(childrenChanged), body);
+        m_record->setFont(font);
         column->addWidget(m_record);
     }
     column->addStretch(1);

@@ -32,7 +32,8 @@ std::string translated(const char* text) { return shown(text).toStdString(); }
 
 QLabel* heading(const char* text, QWidget* parent) {
     auto* label = new QLabel(word(text), parent);
-    QFont font = label->font();
+    // Bold, and otherwise the page's letters.
+    QFont font;
     font.setBold(true);
     label->setFont(font);
     return label;
@@ -288,8 +289,9 @@ void RecordSection::refreshChildren() {
         row->addWidget(remove);
         m_childList->addWidget(line);
     }
-    // The selector keeps the child it showed while that child is there.
-    const std::string kept = m_selector->count() > 0 ? child() : std::string();
+    // The page opens on the child chosen on the start screen; then the selector keeps the child
+    // it showed while that child is there.
+    const std::string kept = m_selector->count() > 0 ? child() : m_store.chosenChild();
     {
         const QSignalBlocker quiet(m_selector);
         m_selector->clear();
