@@ -13,6 +13,7 @@
 #include "plate_layout.h"
 #include "record.h"
 #include "record_store.h"
+#include "record_view.h"
 
 namespace {
 
@@ -104,6 +105,40 @@ void BM_StoreRead(benchmark::State& state) {
 }
 // 0: the whole record; 1: one child's problems, a thirty-first of them.
 BENCHMARK(BM_StoreRead)->ArgName("one_child")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The grown-up's view opening on the desktop, as the page opens it: the store opened, the children
+// and the chosen child read, that child's newest rows for the table, and the chart's figures of
+// today and of all, worked out by the database. Arg 0: one child (everyone) holds all 100,000
+// problems; arg 1: one of 30 children sharing them.
+void BM_ViewOpening(benchmark::State& state) {
+    const bool ofThirty = state.range(0) == 1;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    {
+        window::RecordStore store(path);
+        const window::RecordImport imported =
+            store.importJson(game::recordJson(aYear(ofThirty ? 30 : 0)));
+        if (!imported.ok() || imported.added != kProblems) {
+            state.SkipWithError("the year could not be imported");
+            return;
+        }
+        store.chooseChild(ofThirty ? "child 7" : "");
+    }
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        window::RecordStore store(path);
+        benchmark::DoNotOptimize(store.children());
+        const std::string child = store.chosenChild();
+        const auto rows = store.newestOf(child, game::kViewRowsAtOnce);
+        benchmark::DoNotOptimize(store.countOf(child));
+        const game::ChildFigures figures = store.figuresOf(child, kToday);
+        benchmark::DoNotOptimize(game::chartOf(figures.today));
+        benchmark::DoNotOptimize(game::chartOf(figures.all));
+        shown = rows.size();
+    }
+    state.counters["rows"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_ViewOpening)->ArgName("one_of_thirty")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,6 +26,9 @@ public:
     void inputIs(PlacedBy input) { m_input = input; }
     PlacedBy input() const;
 
+    // A problem is scattered and not yet answered: the start screen's choice of who plays waits.
+    bool inPlay() const { return m_inPlay; }
+
     // A cue of the game at `ms`; the answer's cue yields the finished problem's row.
     std::optional<ProblemRow> cue(Cue cue, double ms);
 

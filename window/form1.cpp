@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -112,6 +113,13 @@ Form1::Form1(game::RandomSource& random, QWidget* parent) : QGraphicsView(parent
     m_ring = new RingItem;
     m_ring->setZValue(kAboveEverything + 2);
     m_scene.addItem(m_ring);
+    // The child's button with the controls; the chooser over everything but the hand.
+    m_childButton = new ChildButtonItem;
+    m_childButton->setZValue(kAboveEverything);
+    m_scene.addItem(m_childButton);
+    m_chooser = new ChooserItem;
+    m_chooser->setZValue(kAboveEverything + 3);
+    m_scene.addItem(m_chooser);
     m_holdRing = new HoldRingItem;
     m_holdRing->setZValue(kAboveEverything + 3);
     m_scene.addItem(m_holdRing);
@@ -235,11 +243,18 @@ bool RadioKeys::eventFilter(QObject* watched, QEvent* event) {
     return m_form.keyPressed(static_cast<QKeyEvent&>(*event));
 }
 
+QString Form1::recordPath() const {
+    return m_recordPath.isEmpty() ? RecordStore::defaultPath() : m_recordPath;
+}
+
+RecordStore& Form1::record() {
+    if (m_record == nullptr) m_record = std::make_unique<RecordStore>(recordPath());
+    return *m_record;
+}
+
 void Form1::keepProblem(game::ProblemRow row) {
-    if (m_record == nullptr) {
-        m_record = std::make_unique<RecordStore>(m_recordPath.isEmpty() ? RecordStore::defaultPath()
-                                                                        : m_recordPath);
-    }
+    record();
+    row.child = m_chosenChild;
     row.endedAt = RecordStore::endedAtNow();
     if (m_record->isOpen() && m_record->add(std::move(row))) return;
     // The child plays on, and the next problem is tried again (a full disk may have room by
@@ -275,6 +290,8 @@ void Form1::point(const QMouseEvent& event) {
             if (event.type() != QEvent::MouseMove) return;
     }
     if (doorTakes(event.type(), button, x, y)) return;
+    if (button == game::PointerButton::Left && chooserTakes(event.type(), x, y)) return;
+    if (m_chooser->isVisible()) return;
     m_recorder->inputIs(event.deviceType() == QInputDevice::DeviceType::TouchScreen
                             ? game::PlacedBy::Touch
                             : game::PlacedBy::Mouse);
@@ -372,6 +389,7 @@ bool Form1::viewportEvent(QEvent* event) {
             [this] {
                 setWindowIcon(applicationIcon());
                 m_sounds.load(Sounds::modulePath());
+                showChildButton();
             },
             Qt::QueuedConnection);
     }
@@ -385,6 +403,15 @@ void Form1::cue(game::Cue cue) {
         keepProblem(std::move(*row));
     }
     if (m_accessibility != nullptr) m_accessibility->cue(cue);
+    switch (cue) {
+        case game::Cue::ProblemScattered:
+        case game::Cue::Answered:
+        case game::Cue::AnsweredWithRemainder:
+            showChildButton();
+            break;
+        default:
+            break;
+    }
     switch (cue) {
         case game::Cue::ProblemScattered: {
             // A new problem ends the celebration of the last one at once, and a glide.
@@ -461,6 +488,11 @@ bool Form1::keyPressed(const QKeyEvent& event) {
         m_page->setFocus(Qt::TabFocusReason);
         return true;
     }
+    if (m_chooser->isVisible()) {
+        // The game under the chooser hears no key; Escape closes it as it was.
+        if (*key == game::Key::Escape) closeChooser();
+        return true;
+    }
     if ((*key == game::Key::Enter || *key == game::Key::Space) &&
         m_keyboard->ring() == &m_door->versionLine()) {
         // Held, not pressed: the hold begins with the first press, not the system's repeats.
@@ -523,6 +555,79 @@ void Form1::showKeyboard() {
         m_ring->around(ring->area, ring->tight);
     } else {
         m_ring->setVisible(false);
+    }
+}
+
+void Form1::showChildButton() {
+    // A record not yet made knows no child: the start screen stays as it always was, and no file
+    // is made for a child who never plays.
+    if (m_record == nullptr && !QFile::exists(recordPath())) return;
+    if (record().isOpen()) {
+        m_children = record().children();
+        m_chosenChild = record().chosenChild();
+    }
+    const bool shows = !m_children.empty() && !m_recorder->inPlay();
+    if (!shows) closeChooser();
+    std::vector<ChildFace> faces = childFaces(m_children, devicePixelRatioF());
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i].name == m_chosenChild) chosen = i + 1;
+    }
+    m_childButton->show(faces[chosen]);
+    m_childButton->setVisible(shows);
+    if (m_chooser->isVisible()) m_chooser->show(std::move(faces), static_cast<int>(chosen));
+}
+
+void Form1::openChooser() {
+    std::vector<ChildFace> faces = childFaces(m_children, devicePixelRatioF());
+    int chosen = 0;
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i].name == m_chosenChild) chosen = static_cast<int>(i) + 1;
+    }
+    m_chooser->show(std::move(faces), chosen);
+    m_chooser->setVisible(true);
+    // The keyboard's ring and a lifted fruit wait under the chooser.
+    m_keyboard->pointerTakenElsewhere();
+    showKeyboard();
+}
+
+void Form1::closeChooser() { m_chooser->setVisible(false); }
+
+bool Form1::chooserTakes(QEvent::Type type, int x, int y) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (m_chooser->isVisible()) {
+                // A cell chooses; a press beside the panel closes the chooser as it was.
+                const int face = m_chooser->faceAt(x, y);
+                if (face >= 0) {
+                    const std::string name =
+                        face == 0 ? std::string()
+                                  : m_children[static_cast<std::size_t>(face - 1)].name;
+                    if (record().chooseChild(name)) m_chosenChild = name;
+                    closeChooser();
+                    showChildButton();
+                } else if (!QRectF(game::kChooserPanel.left, game::kChooserPanel.top,
+                                   game::kChooserPanel.width, game::kChooserPanel.height)
+                                .contains(x, y)) {
+                    closeChooser();
+                }
+                m_pressOnChooser = true;
+                return true;
+            }
+            if (m_childButton->isVisible() &&
+                m_childButton->sceneBoundingRect().contains(QPointF(x, y))) {
+                openChooser();
+                m_pressOnChooser = true;
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (!m_pressOnChooser) return m_chooser->isVisible();
+            m_pressOnChooser = false;
+            return true;
+        default:
+            return m_pressOnChooser || m_chooser->isVisible();
     }
 }
 
@@ -638,7 +743,8 @@ void Form1::openGrownUpsPage() {
             saveSetting(user, settings, key);
             showKeyboard();
         },
-        [this] { closeGrownUpsPage(); }, this);
+        [this] { closeGrownUpsPage(); }, this, record().isOpen() ? &record() : nullptr,
+        [this] { showChildButton(); });
     m_page->setGeometry(rect());
     m_page->show();
     m_page->raise();
@@ -651,6 +757,7 @@ void Form1::closeGrownUpsPage() {
     m_page->hide();
     m_page->deleteLater();
     m_page = nullptr;
+    showChildButton();
     setFocus(Qt::OtherFocusReason);
 }
 

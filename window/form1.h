@@ -18,6 +18,7 @@
 
 #include "accessibility.h"
 #include "celebration_item.h"
+#include "child_chooser.h"
 #include "cues.h"
 #include "form.h"
 #include "game.h"
@@ -117,6 +118,16 @@ public:
     // The page while it is open, else nullptr.
     GrownUpsPage* grownUpsPage() const { return m_page; }
 
+    // ---- who plays ----
+    // The button on the start screen and the chooser it opens; the button shows while no problem
+    // is in play and the record knows a child.
+    const ChildButtonItem& childButton() const { return *m_childButton; }
+    const ChooserItem& chooser() const { return *m_chooser; }
+    // The child the next problems are kept under, "" for everyone.
+    const std::string& chosenChild() const { return m_chosenChild; }
+    // The button again from the record: who is there and who is chosen.
+    void showChildButton();
+
     // ---- how to play ----
     const HandItem& hand() const { return *m_handItem; }
     // The hand where the rules' hint says it is by the clock; a timer calls it while a problem
@@ -144,10 +155,18 @@ private:
     void buildControl(const game::FormRow& row);
     // Keeps a finished problem in the child's record, the store opened the first time.
     void keepProblem(game::ProblemRow row);
+    QString recordPath() const;
+    // The child's record, opened the first time it is asked for.
+    RecordStore& record();
     // A mouse event in the view, told to the pointer's rules in whole scene pixels.
     void point(const QMouseEvent& event);
     // A key for the game's keyboard rules; false for a key that is not the game's.
     bool keyPressed(const QKeyEvent& event);
+    // Whether a mouse event belongs to the child's button or the open chooser, which the game's
+    // pointer never hears.
+    bool chooserTakes(QEvent::Type type, int x, int y);
+    void openChooser();
+    void closeChooser();
     // Whether a mouse event belongs to a hold on the version line, which nobody else hears.
     bool doorTakes(QEvent::Type type, game::PointerButton button, int x, int y);
     // Draws the ring and the lifted fruit where the keyboard rules say.
@@ -176,6 +195,11 @@ private:
     std::unique_ptr<game::ProblemRecorder> m_recorder;
     QString m_recordPath;
     std::unique_ptr<RecordStore> m_record;
+    std::string m_chosenChild;  // the next problems are kept under this child; "" for everyone
+    std::vector<game::Child> m_children;
+    ChildButtonItem* m_childButton = nullptr;
+    ChooserItem* m_chooser = nullptr;
+    bool m_pressOnChooser = false;   // the left press being held opened, chose or closed
     bool m_recordFaultSaid = false;  // a record that cannot be kept is said once on stderr
     RingItem* m_ring = nullptr;
     LiftItem* m_lift = nullptr;

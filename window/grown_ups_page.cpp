@@ -58,7 +58,8 @@ QString languageName(const QString& language) {
 }  // namespace
 
 GrownUpsPage::GrownUpsPage(const SettingsLayers& layers, Changed changed,
-                           std::function<void()> close, QWidget* parent)
+                           std::function<void()> close, QWidget* parent, RecordStore* record,
+                           std::function<void()> childrenChanged)
     : QWidget(parent),
       m_settings(layers.settings),
       m_layers(layers),
@@ -75,11 +76,12 @@ GrownUpsPage::GrownUpsPage(const SettingsLayers& layers, Changed changed,
     font.setPixelSize(kTextPixels);
     setFont(font);
     // Boxes and buttons as large as the words beside them, for a hand on a touch screen too.
-    setStyleSheet(QStringLiteral("QCheckBox, QRadioButton, QSpinBox, QComboBox, QPushButton "
+    setStyleSheet(QStringLiteral("QCheckBox, QRadioButton, QSpinBox, QComboBox, QPushButton, "
+                                 "QLineEdit, QTableWidget, QHeaderView, QTabBar "
                                  "{ font-size: %1px; }"
                                  "QCheckBox::indicator, QRadioButton::indicator "
                                  "{ width: %1px; height: %1px; }"
-                                 "QSpinBox, QComboBox { min-height: %2px; }")
+                                 "QSpinBox, QComboBox, QLineEdit { min-height: %2px; }")
                       .arg(kTextPixels)
                       .arg(kTextPixels * 2));
 
@@ -117,6 +119,13 @@ GrownUpsPage::GrownUpsPage(const SettingsLayers& layers, Changed changed,
             column->addWidget(
                 note(QString::fromStdString(game::problemLine(problem, reason)), body));
         }
+    }
+    if (record != nullptr) {
+        column->addSpacing(kTextPixels);
+        m_record =
+            new RecordSection(*record, platformDialogs(this), std::move(childrenChanged), body);
+        m_record->setFont(font);
+        column->addWidget(m_record);
     }
     column->addStretch(1);
     scroll->setWidget(body);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "record_section.h"
 #include "settings_files.h"
 
 class QGridLayout;
@@ -21,10 +22,15 @@ public:
     using Changed = std::function<void(const game::Settings& settings, std::string_view key)>;
 
     // `layers`: the settings now, what the administrator fixed and what the files could not give.
+    // `record`, when the child's record could be opened, adds its part to the page;
+    // `childrenChanged` hears when its children change.
     GrownUpsPage(const SettingsLayers& layers, Changed changed, std::function<void()> close,
-                 QWidget* parent);
+                 QWidget* parent, RecordStore* record = nullptr,
+                 std::function<void()> childrenChanged = {});
 
     const game::Settings& settings() const { return m_settings; }
+    // The record's part, or nullptr when there is no record.
+    RecordSection* recordSection() const { return m_record; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +48,7 @@ private:
     std::function<void()> m_close;
     std::vector<std::function<void()>> m_refreshers;
     QWidget* m_languageNote = nullptr;
+    RecordSection* m_record = nullptr;
 };
 
 }  // namespace window

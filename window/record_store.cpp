@@ -4,6 +4,7 @@
 // next time the file is opened.
 #include "record_store.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <array>
 #include <atomic>
 #include <unordered_set>
+
+#include "settings.h"
 
 namespace window {
 
@@ -117,6 +120,26 @@ std::optional<game::ProblemRow> rowFrom(const QSqlQuery& query) {
     return row;
 }
 
+// A row's moment, as SQLite reads the offset of an ended_at, and its counter, the digits after the
+// device's 32 and the hyphen: the order of game::childRows, newest first.
+const QString kNewestFirst =
+    QStringLiteral("julianday(ended_at) DESC, CAST(substr(id, 34) AS INTEGER) DESC");
+// A row's local day, as game::endedOnDate reads it.
+const QString kDay = QStringLiteral("substr(ended_at, 1, 10)");
+
+// The view reads one child's newest rows, and per divisor the count and the middle seconds of all
+// and of one day: each from an index, so that a class's year costs no more than a day.
+const std::array<QString, 3> kIndexes = {
+    QStringLiteral("CREATE INDEX IF NOT EXISTS problems_newest ON problems "
+                   "(child, julianday(ended_at), CAST(substr(id, 34) AS INTEGER))"),
+    QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS problems_by_divisor ON problems (child, d, seconds)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS problems_by_day ON problems "
+                   "(child, substr(ended_at, 1, 10), d, seconds)"),
+};
+
+const QString kChosenChild = QStringLiteral("chosen_child");
+
 }  // namespace
 
 RecordStore::RecordStore(const QString& path) {
@@ -178,6 +201,7 @@ bool RecordStore::open(const QString& path) {
         return false;
     }
     if (version == 0 && !makeTables()) return false;
+    if (!makeIndexes()) return false;
     if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'device_id'")) ||
         !query.next()) {
         m_error = QStringLiteral("%1 has no device id").arg(path);
@@ -228,6 +252,17 @@ bool RecordStore::makeTables() {
         !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) ||
         !query.exec(QStringLiteral("COMMIT"))) {
         return fail();
+    }
+    return true;
+}
+
+bool RecordStore::makeIndexes() {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    for (const QString& index : kIndexes) {
+        if (!query.exec(index)) {
+            m_error = query.lastError().text();
+            return false;
+        }
     }
     return true;
 }
@@ -341,6 +376,134 @@ std::vector<game::ProblemRow> RecordStore::problemsOf(const std::string& child) 
         }
     }
     return rows;
+}
+
+std::vector<game::Child> RecordStore::children() const {
+    std::vector<game::Child> children;
+    if (!isOpen()) return children;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT name, picture FROM children ORDER BY rowid"))) {
+        while (query.next()) {
+            game::Child child{utf8(query.value(0)), utf8(query.value(1))};
+            if (!game::checkChild(child)) children.push_back(std::move(child));
+        }
+    }
+    return children;
+}
+
+std::string RecordStore::chosenChild() const {
+    if (!isOpen()) return {};
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // A child removed since they were chosen leaves everyone chosen.
+    query.prepare(
+        QStringLiteral("SELECT name FROM children WHERE name = "
+                       "(SELECT value FROM meta WHERE key = ?)"));
+    query.addBindValue(kChosenChild);
+    if (!query.exec() || !query.next()) return {};
+    return utf8(query.value(0));
+}
+
+bool RecordStore::chooseChild(const std::string& name) {
+    if (!isOpen()) return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!name.empty()) {
+        query.prepare(QStringLiteral("SELECT 1 FROM children WHERE name = ?"));
+        query.addBindValue(text(name));
+        if (!query.exec() || !query.next()) return false;
+    }
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)"));
+    query.addBindValue(kChosenChild);
+    query.addBindValue(text(name));
+    return query.exec();
+}
+
+std::vector<game::ProblemRow> RecordStore::newestOf(const std::string& child, int count, int skip,
+                                                    std::string_view date) const {
+    std::vector<game::ProblemRow> rows;
+    if (!isOpen() || count <= 0) return rows;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    const QString day = date.empty() ? QString() : QStringLiteral(" AND %1 = ?").arg(kDay);
+    query.prepare(
+        selectProblems() +
+        QStringLiteral(" WHERE child = ?%1 ORDER BY %2 LIMIT ? OFFSET ?").arg(day, kNewestFirst));
+    query.addBindValue(text(child));
+    if (!date.empty()) query.addBindValue(text(date));
+    query.addBindValue(count);
+    query.addBindValue(std::max(skip, 0));
+    if (query.exec()) {
+        rows.reserve(static_cast<std::size_t>(count));
+        while (query.next()) {
+            if (auto row = rowFrom(query)) rows.push_back(std::move(*row));
+        }
+    }
+    return rows;
+}
+
+int RecordStore::countOf(const std::string& child, std::string_view date) const {
+    if (!isOpen()) return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(
+        date.empty()
+            ? QStringLiteral("SELECT COUNT(*) FROM problems WHERE child = ?")
+            : QStringLiteral("SELECT COUNT(*) FROM problems WHERE child = ? AND %1 = ?").arg(kDay));
+    query.addBindValue(text(child));
+    if (!date.empty()) query.addBindValue(text(date));
+    if (!query.exec() || !query.next()) return 0;
+    return query.value(0).toInt();
+}
+
+game::ChildFigures RecordStore::figuresOf(const std::string& child, std::string_view today) const {
+    game::ChildFigures figures;
+    for (int d = game::kLeastDivisor; d <= game::kGreatestDivisor; ++d) {
+        figures.today.push_back({d, 0, 0});
+        figures.all.push_back({d, 0, 0});
+    }
+    if (!isOpen()) return figures;
+    QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+    // One read transaction: the counts and the middles of the same moment.
+    database.transaction();
+    for (const bool ofToday : {false, true}) {
+        std::vector<game::DivisorFigures>& each = ofToday ? figures.today : figures.all;
+        const QString where = ofToday ? QStringLiteral("child = ? AND %1 = ?").arg(kDay)
+                                      : QStringLiteral("child = ?");
+        const auto bind = [&](QSqlQuery& query) {
+            query.addBindValue(text(child));
+            if (ofToday) query.addBindValue(text(today));
+        };
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        query.prepare(
+            QStringLiteral("SELECT d, COUNT(*) FROM problems WHERE %1 GROUP BY d").arg(where));
+        bind(query);
+        if (!query.exec()) continue;
+        while (query.next()) {
+            const int d = query.value(0).toInt();
+            if (d < game::kLeastDivisor || d > game::kGreatestDivisor) continue;
+            each[static_cast<std::size_t>(d - game::kLeastDivisor)].problems =
+                query.value(1).toInt();
+        }
+        // The median: the middle seconds of an odd count, halfway between the two middle ones
+        // of an even count, read from the index in the order of the seconds.
+        query.prepare(QStringLiteral("SELECT AVG(seconds) FROM (SELECT seconds FROM problems "
+                                     "WHERE %1 AND d = ? ORDER BY seconds LIMIT ? OFFSET ?)")
+                          .arg(where));
+        for (game::DivisorFigures& figure : each) {
+            if (figure.problems == 0) continue;
+            bind(query);
+            query.addBindValue(figure.divisor);
+            query.addBindValue(2 - figure.problems % 2);
+            query.addBindValue((figure.problems - 1) / 2);
+            if (query.exec() && query.next()) figure.medianSeconds = query.value(0).toDouble();
+        }
+    }
+    database.commit();
+    return figures;
+}
+
+std::string RecordStore::today() {
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
 }
 
 RecordImport RecordStore::importJson(std::string_view bytes) {

@@ -67,6 +67,27 @@ public:
     // view of that child needs, without reading the rest of the class.
     std::vector<game::ProblemRow> problemsOf(const std::string& child) const;
 
+    // ---- what the grown-up's view and the child's chooser read ----
+    // The children, in the order they were added.
+    std::vector<game::Child> children() const;
+    // The child the next problems are kept under: "" for everyone (みんな), and for a child the
+    // record no longer knows.
+    std::string chosenChild() const;
+    // Keeps `name` as the chosen child; false for a name the record does not know.
+    bool chooseChild(const std::string& name);
+    // One child's problems ("" for everyone's), newest first by their moment, of equal moments the
+    // later counter first (game::childRows): `count` of them after the first `skip`, of all time
+    // or of the local day `date` ("2026-12-15").
+    std::vector<game::ProblemRow> newestOf(const std::string& child, int count, int skip = 0,
+                                           std::string_view date = {}) const;
+    // How many problems a child has, all told or on the local day `date` ("2026-12-15").
+    int countOf(const std::string& child, std::string_view date = {}) const;
+    // Per divisor, the count and median seconds of a child's problems on the day `today` and of
+    // all time (game::childFigures), worked out by the database from its indexes.
+    game::ChildFigures figuresOf(const std::string& child, std::string_view today) const;
+    // The local day of this moment, as a row's ended_at names its day.
+    static std::string today();
+
     // Reads a record file and merges it in one transaction: refused whole, the store unchanged,
     // when the file has a fault or would bring the children past thirty.
     RecordImport importJson(std::string_view bytes);
@@ -74,6 +95,8 @@ public:
 private:
     bool open(const QString& path);
     bool makeTables();
+    // The indexes the view reads by, made when missing: a file of an earlier run has none.
+    bool makeIndexes();
 
     QString m_connection;
     QString m_error;

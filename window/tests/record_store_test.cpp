@@ -229,6 +229,106 @@ TEST_F(RecordStoreTest, ForgettingAChildTakesTheirProblemsAndNoOneElses) {
     EXPECT_EQ(store.add(problem())->id, store.deviceId() + "-4");
 }
 
+// A small record of mixed moments, offsets, children and divisors, imported as another device's.
+game::Record mixedRecord() {
+    game::Record record;
+    record.children = {{"はな", "apple"}, {"ゆき", "parfait"}};
+    const struct {
+        const char* endedAt;
+        const char* child;
+        int n, d;
+        double seconds;
+    } rows[] = {
+        {"2026-12-15T10:00:00+09:00", "", 20, 5, 10},   // 01:00 UTC
+        {"2026-12-15T02:30:00+00:00", "", 21, 5, 30},   // 02:30 UTC: later, though it reads earlier
+        {"2026-12-15T03:00:00Z", "", 22, 5, 20},        // the same moment as the next
+        {"2026-12-15T03:00:00Z", "", 23, 3, 7.5},       // a later counter
+        {"2026-12-14T23:59:59+09:00", "", 24, 5, 100},  // yesterday, the child's clock
+        {"2026-12-14T20:00:00-05:00", "", 10, 3, 4},  // the first's moment, the 14th for the child
+        {"2026-12-15T08:00:00+09:00", "はな", 30, 9, 1},
+        {"2026-12-15T09:00:00+09:00", "はな", 31, 9, 3},
+    };
+    int counter = 0;
+    for (const auto& each : rows) {
+        game::ProblemRow row = problem(each.n, each.d, each.child);
+        row.id = game::problemId(kOtherDevice, ++counter);
+        row.endedAt = each.endedAt;
+        row.seconds = each.seconds;
+        record.problems.push_back(row);
+    }
+    return record;
+}
+
+std::vector<std::string> countersOf(const std::vector<game::ProblemRow>& rows) {
+    std::vector<std::string> counters;
+    for (const game::ProblemRow& row : rows) counters.push_back(row.id.substr(33));
+    return counters;
+}
+
+TEST_F(RecordStoreTest, AChildsNewestRowsComeByTheirMomentAPageAtATime) {
+    RecordStore store(m_path);
+    const game::Record record = mixedRecord();
+    ASSERT_TRUE(store.importJson(game::recordJson(record)).ok());
+    // The same order as the rules give the rows read whole.
+    std::vector<std::string> expected;
+    for (const game::ProblemRow* row : game::childRows(record.problems, "")) {
+        expected.push_back(row->id.substr(33));
+    }
+    // 6 and 1 are the same moment in two offsets: the later counter first.
+    ASSERT_EQ(expected, (std::vector<std::string>{"4", "3", "2", "6", "1", "5"}));
+    EXPECT_EQ(countersOf(store.newestOf("", 100)), expected);
+    EXPECT_EQ(countersOf(store.newestOf("", 2)), (std::vector<std::string>{"4", "3"}));
+    EXPECT_EQ(countersOf(store.newestOf("", 3, 4)), (std::vector<std::string>{"1", "5"}));
+    EXPECT_EQ(countersOf(store.newestOf("はな", 100)), (std::vector<std::string>{"8", "7"}));
+    // A day as the child's clock showed it.
+    EXPECT_EQ(countersOf(store.newestOf("", 100, 0, "2026-12-14")),
+              (std::vector<std::string>{"6", "5"}));
+    EXPECT_EQ(countersOf(store.newestOf("", 2, 1, "2026-12-15")),
+              (std::vector<std::string>{"3", "2"}));
+    EXPECT_TRUE(store.newestOf("ゆき", 100).empty());
+    EXPECT_EQ(store.countOf(""), 6);
+    EXPECT_EQ(store.countOf("", "2026-12-15"), 4);
+    EXPECT_EQ(store.countOf("はな", "2026-12-14"), 0);
+}
+
+TEST_F(RecordStoreTest, TheFiguresFromTheDatabaseAreTheRulesFigures) {
+    RecordStore store(m_path);
+    const game::Record record = mixedRecord();
+    ASSERT_TRUE(store.importJson(game::recordJson(record)).ok());
+    for (const char* child : {"", "はな", "ゆき"}) {
+        for (const char* today : {"2026-12-15", "2026-12-14", "2027-01-01"}) {
+            const game::ChildFigures rules =
+                game::childFigures(game::childRows(record.problems, child), today);
+            const game::ChildFigures stored = store.figuresOf(child, today);
+            EXPECT_EQ(stored.today, rules.today) << child << " " << today;
+            EXPECT_EQ(stored.all, rules.all) << child << " " << today;
+        }
+    }
+    // The fixture has what the comparison needs: an even count, an odd one, a day apart.
+    const game::ChildFigures everyone = store.figuresOf("", "2026-12-15");
+    EXPECT_EQ(everyone.all[2], (game::DivisorFigures{5, 4, 25}));
+    EXPECT_EQ(everyone.today[2], (game::DivisorFigures{5, 3, 20}));
+    EXPECT_EQ(everyone.all[0], (game::DivisorFigures{3, 2, 5.75}));
+}
+
+TEST_F(RecordStoreTest, TheChosenChildIsKeptUntilTheyAreForgotten) {
+    {
+        RecordStore store(m_path);
+        EXPECT_EQ(store.chosenChild(), "");
+        store.addChild({"はな", "apple"});
+        EXPECT_FALSE(store.chooseChild("ゆき"));
+        ASSERT_TRUE(store.chooseChild("はな"));
+        EXPECT_EQ(store.children(), (std::vector<game::Child>{{"はな", "apple"}}));
+    }
+    RecordStore store(m_path);
+    EXPECT_EQ(store.chosenChild(), "はな");
+    ASSERT_TRUE(store.chooseChild(""));
+    EXPECT_EQ(store.chosenChild(), "");
+    store.chooseChild("はな");
+    store.removeChild("はな");
+    EXPECT_EQ(store.chosenChild(), "");
+}
+
 // Keeps problem after problem, each in its own transaction, until it is killed.
 int keepProblemsUntilKilled(const QString& path) {
     RecordStore store(path);

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "language.h"
 #include "record_store.h"
+#include "record_view.h"
 #include "window_play.h"
 
 namespace {
@@ -129,6 +131,96 @@ TEST_F(RecordingTest, ARecordThatCannotBeOpenedNeverStopsTheGame) {
         playToTheAnswer(false);
         EXPECT_TRUE(form.celebration().isVisible());
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Who plays
+
+class ChooserTest : public RecordingTest {
+protected:
+    QPointF middleOf(const game::Rect& rect) {
+        return QPointF(rect.left + rect.width / 2.0, rect.top + rect.height / 2.0);
+    }
+    void clickAt(const game::Rect& rect) {
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, at(middleOf(rect)));
+    }
+    void tapAt(const game::Rect& rect) {
+        QTest::touchEvent(handle(), touchScreen()).press(0, at(middleOf(rect)));
+        QTest::touchEvent(handle(), touchScreen()).release(0, at(middleOf(rect)));
+    }
+    // Cell `index` of the chooser of `children` children and everyone.
+    static game::Rect cell(int index, int children) {
+        return game::chooserCell(index, children + 1);
+    }
+};
+
+TEST_F(ChooserTest, AStartScreenWithoutChildrenStaysAsItWasAndMakesNoFile) {
+    form.showChildButton();
+    EXPECT_FALSE(form.childButton().isVisible());
+    EXPECT_FALSE(QFile::exists(path));
+    // Where the button would be, a click is the game's as before.
+    clickAt(game::kChildButton);
+    EXPECT_FALSE(form.chooser().isVisible());
+}
+
+TEST_F(ChooserTest, TheChosenChildKeepsTheNextProblemsAndTheButtonWaitsDuringAProblem) {
+    {
+        window::RecordStore store(path);
+        store.addChild({"はな", "apple"});
+        store.addChild({"ゆき", "parfait"});
+    }
+    form.showChildButton();
+    ASSERT_TRUE(form.childButton().isVisible());
+    EXPECT_EQ(form.childButton().face().name, window::shown(game::kEveryoneName));
+
+    clickAt(game::kChildButton);
+    ASSERT_TRUE(form.chooser().isVisible());
+    ASSERT_EQ(form.chooser().faces().size(), 3u);
+    clickAt(cell(2, 2));
+    EXPECT_FALSE(form.chooser().isVisible());
+    EXPECT_EQ(form.chosenChild(), "ゆき");
+    EXPECT_EQ(form.childButton().face().name, QStringLiteral("ゆき"));
+    EXPECT_EQ(window::RecordStore(path).chosenChild(), "ゆき");
+
+    click("Image74");
+    EXPECT_FALSE(form.childButton().isVisible());
+    playToTheAnswer(false);
+    EXPECT_TRUE(form.childButton().isVisible());
+    const std::vector<game::ProblemRow> rows = window::RecordStore(path).read().problems;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].child, "ゆき");
+
+    // A finger opens it too; a tap beside the panel closes it and chooses nobody new.
+    tapAt(game::kChildButton);
+    ASSERT_TRUE(form.chooser().isVisible());
+    tapAt({game::kChooserPanel.left / 2, 400, 4, 4});
+    EXPECT_FALSE(form.chooser().isVisible());
+    EXPECT_EQ(form.chosenChild(), "ゆき");
+    // Everyone again, the first cell.
+    clickAt(game::kChildButton);
+    clickAt(cell(0, 2));
+    EXPECT_EQ(form.chosenChild(), "");
+    playToTheAnswer(false);
+    EXPECT_EQ(window::RecordStore(path).read().problems.back().child, "");
+}
+
+TEST_F(ChooserTest, TheGameUnderTheChooserHearsNothing) {
+    {
+        window::RecordStore store(path);
+        store.addChild({"はな", "apple"});
+    }
+    form.showChildButton();
+    clickAt(game::kChildButton);
+    ASSERT_TRUE(form.chooser().isVisible());
+    // The easy picture lies under the chooser's panel: a click there starts no problem, nor
+    // does its key.
+    const int scattered = game().scatterCount;
+    click("Image72");
+    QTest::keyClick(handle(), Qt::Key_1);
+    EXPECT_EQ(game().scatterCount, scattered);
+    QTest::keyClick(handle(), Qt::Key_Escape);
+    EXPECT_FALSE(form.chooser().isVisible());
+    EXPECT_EQ(form.chosenChild(), "");
 }
 
 }  // namespace
