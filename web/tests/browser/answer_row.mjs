@@ -34,7 +34,11 @@ async function readLabel(browser, screenshot, name, candidates) {
         const style = getComputedStyle(label);
         const ratio = window.devicePixelRatio;
         const px = parseFloat(style.fontSize) * poterin.stage.scale * ratio;
-        const width = Math.ceil(px * 3), height = Math.ceil(px * 1.6);
+        // No wider than the label, when it shows: a fruit lying just past its end is no part of
+        // its number.
+        const wide = Math.ceil(px * 3);
+        const width = box.width > 0 ? Math.min(wide, Math.ceil(box.width * ratio)) : wide;
+        const height = Math.ceil(px * 1.6);
         const canvas = document.createElement('canvas');
         canvas.width = width;
         canvas.height = height;
@@ -57,8 +61,9 @@ async function readLabel(browser, screenshot, name, candidates) {
     /** @param {number} x @param {number} y */
     const white = (x, y) => {
         if (x < 0 || y < 0 || x >= screenshot.width || y >= screenshot.height) return false;
+        // The row's white, not a fruit's light pink or pale green where one lies beside it.
         const [r, g, b] = screenshot.pixel(x, y);
-        return r > 160 && g > 160 && b > 160;
+        return r > 160 && g > 160 && b > 160 && Math.max(r, g, b) - Math.min(r, g, b) < 48;
     };
     let seen = 0;
     for (let y = 0; y < drawn.height; ++y) for (let x = 0; x < drawn.width; ++x) seen += white(drawn.left + x, drawn.top + y) ? 1 : 0;
