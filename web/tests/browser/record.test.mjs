@@ -132,6 +132,48 @@ describe('the record in IndexedDB', () => {
         assert.deepEqual(browser.errors, []);
     });
 
+    test('a record of the first version keeps its rows, and its view reads the same as from the rows themselves', { timeout: 120_000 }, async () => {
+        const name = 'record-first-version';
+        const browser = await openRecord(name);
+        const desktop = JSON.parse(kDesktopRecord);
+        // The first version's stores, as a browser kept them before the summaries.
+        await browser.evaluate(`(async () => {
+            record.store.close();
+            await new Promise((resolve) => { indexedDB.deleteDatabase(${JSON.stringify(name)}).onsuccess = resolve; });
+            const request = indexedDB.open(${JSON.stringify(name)}, 1);
+            request.onupgradeneeded = () => {
+                const database = request.result;
+                database.createObjectStore('problems', { keyPath: 'id' }).createIndex('child', 'child');
+                database.createObjectStore('children', { keyPath: 'name' });
+                database.createObjectStore('meta');
+            };
+            const database = await new Promise((resolve) => { request.onsuccess = () => resolve(request.result); });
+            const transaction = database.transaction(['problems', 'children', 'meta'], 'readwrite');
+            for (const row of ${JSON.stringify(desktop.problems)}) transaction.objectStore('problems').put(row);
+            for (const child of ${JSON.stringify(desktop.children)}) transaction.objectStore('children').put(child);
+            transaction.objectStore('meta').put('0123456789abcdef0123456789abcdef', 'device');
+            await new Promise((resolve) => { transaction.oncomplete = resolve; });
+            database.close();
+        })()`);
+        await openRecord(name, false);
+        assert.deepEqual((await browser.evaluate(kWholeRecord)).rows, desktop.problems);
+        // Each child's view by the indexes and the summary is the module's view of its rows.
+        const views = `(async () => {
+            const views = [];
+            for (const child of ['', 'はな', 'けん']) {
+                const rows = (await record.store.allRows()).filter((row) => row.child === child);
+                const { rows: newest, today, all } = await record.store.view(child, '2026-12-15');
+                views.push({ stored: { rows: newest, today, all }, module: record.rules.view(rows, child, '2026-12-15') });
+            }
+            return views;
+        })()`;
+        for (const { stored, module } of await browser.evaluate(views)) assert.deepEqual(stored, module);
+        // A problem kept afterwards counts in its child's summary.
+        await browser.evaluate(`record.store.addProblem(${JSON.stringify(problem(45, 8, 'はな'))})`);
+        for (const { stored, module } of await browser.evaluate(views)) assert.deepEqual(stored, module);
+        assert.deepEqual(browser.errors, []);
+    });
+
     const rowOf = (/** @type {number} */ number) => kDesktopRecord.indexOf('{"id"', kDesktopRecord.indexOf('"problems"') + number);
     /** @type {{name: string, file: string, message: string}[]} */
     const kBadFiles = [
