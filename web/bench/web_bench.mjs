@@ -151,8 +151,9 @@ async function inPage() {
 
 // The child's record at a class's year: 100,000 problems, imported from one file in one
 // transaction, once as 30 children's and once as one child's; then that child's view as the
-// grown-up's page opens it: the newest rows and today's read by their indexes, the figures of all
-// time from the child's summary; and the whole record written as JSON.
+// grown-up's page opens it: the newest rows of all time and of today read by their indexes, the
+// figures from the child's summaries of all time and of today; and the whole record written as
+// JSON.
 const kRecordProblems = 100_000;
 const kRecordChildren = 30;
 const kRecordRepeats = 9;
@@ -235,8 +236,8 @@ row('one call into the rules, a pointer move (µs)', f(page.call, 3), '', '');
 row('first visit, bytes sent (MB)', mb(transfer.first), '≤ 1.5', transfer.first <= 1.5e6 ? 'yes' : 'no');
 row(`a later visit, bytes sent (MB; requests: ${transfer.warmRequests})`, mb(transfer.warm), '', '');
 for (const [who, figures] of [['one child of 30', record.child], ['one child holding all of them', record.one]]) {
-    row(`the record's view, ${who} (${figures.problems} of ${kRecordProblems} problems; ${figures.rows} rows shown, `
-        + `${figures.today} of today): newest rows and today's by their indexes, the figures from the summary (ms)`,
+    row(`the record's view, ${who} (${figures.problems} of ${kRecordProblems} problems; the newest ${figures.rows} of all time `
+        + `and ${figures.today} of today shown): rows by their indexes, the figures from the summaries (ms)`,
         f(figures.time, 1), '≤ 200', figures.time <= 200 ? 'yes' : 'no');
 }
 row(`the record written as JSON (ms; ${mb(record.fileBytes)} MB)`, f(record.written, 0), '', '');

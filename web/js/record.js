@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The child's record in the browser's IndexedDB: one object a finished problem, keyed by its
-// identity and found by its child through indexes, the newest first or by their day; per child a
-// summary of the seconds of each divisor, so that the grown-up's view of a year's record reads a
-// page of rows and no more; the children; and the device's id with its counter and the child
+// identity and found by its child through indexes, the newest first of all time or of one day;
+// per child, of all time and of each day, a summary of the seconds of each divisor, so that the
+// grown-up's view of a year's record reads a page of rows and two summaries and no more; the children; and the device's id with its counter and the child
 // chosen to play. One transaction a problem and one an import, which adds all of a file or
 // nothing, each with its summaries. What a row may hold, the files and the view's numbers are the
 // module's (game/record.h): rows pass to it as lines of tab-separated fields through a buffer of
@@ -16,15 +16,21 @@ const kChildren = 'children';
 const kMeta = 'meta';
 const kSummaries = 'summaries';
 const kByChild = 'child';
-/** A child's rows by their moment (UTC seconds) and then their counter: a cursor reads the newest. */
+/**
+ * A child's rows newest first: by their moment (UTC seconds) and then their counter, each kept
+ * negated, so that one request with a count reads the newest, as no cursor stepping back could
+ * as fast.
+ */
 const kNewest = 'newest';
-/** A child's rows by their local day, "2026-12-15". */
+/** A child's rows of one local day ("2026-12-15"), newest first as above. */
 const kByDay = 'day';
+/** The day of a summary of all time. */
+const kAllDays = '';
 const kDeviceKey = 'device';
 const kCounterKey = 'counter';
 const kChosenKey = 'child';
 /** What the store adds to a row for its indexes, and takes away again when it reads one. */
-const kIndexFields = ['at', 'count', 'day'];
+const kIndexFields = ['back', 'backCount', 'day'];
 
 /**
  * A finished problem as kept: the record's columns as keys (the module names them), numbers as
@@ -35,9 +41,9 @@ const kIndexFields = ['at', 'count', 'day'];
  * @typedef {{divisor: number, problems: number, medianSeconds: number}} DivisorFigures
  * @typedef {{rows: ProblemRow[], today: DivisorFigures[], all: DivisorFigures[]}} ChildView
  * One child's view as the grown-up's page shows it: the newest rows of all time and of today,
- * each newest first, whether older rows are left, and the figures per divisor.
- * @typedef {{rows: ProblemRow[], more: boolean, todayRows: ProblemRow[], today: DivisorFigures[],
- *            all: DivisorFigures[]}} StoredView
+ * each newest first, whether older rows are left of each, and the figures per divisor.
+ * @typedef {{rows: ProblemRow[], more: boolean, todayRows: ProblemRow[], moreToday: boolean,
+ *            today: DivisorFigures[], all: DivisorFigures[]}} StoredView
  * @typedef {{format: string, version: number, mostBytes: number, mostChildren: number, rowsAtOnce: number,
  *            everyone: string, privacy: string, columns: {name: string, number: boolean}[]}} RecordWords
  * @typedef {{left: number, top: number, width: number, height: number}} Rect
@@ -121,7 +127,7 @@ export class RecordRules {
     endedAt(when) { return this.#endedAt(when.getTime() / 1000, -when.getTimezoneOffset()); }
 
     /**
-     * A child's figures of all time from the summary the store keeps.
+     * A child's figures of one day or of all time from the summary the store keeps.
      * @param {Summary} summary @returns {DivisorFigures[]}
      */
     figures(summary) {
@@ -248,9 +254,9 @@ export class RecordRules {
 }
 
 /**
- * A child's seconds per divisor, in tenths as the rows keep them: how many problems of each
- * divisor took each number of tenths, keyed "divisor\ttenths".
- * @typedef {{child: string, tenths: Record<string, number>}} Summary
+ * A child's seconds per divisor, in tenths as the rows keep them, of one local day or of all time
+ * (day ""): how many problems of each divisor took each number of tenths, keyed "divisor\ttenths".
+ * @typedef {{child: string, day: string, tenths: Record<string, number>}} Summary
  */
 
 /**
@@ -260,7 +266,7 @@ export class RecordRules {
 function stored(row) {
     const id = String(row['id']);
     const endedAt = String(row['ended_at']);
-    return { ...row, at: Date.parse(endedAt) / 1000, count: Number(id.slice(id.lastIndexOf('-') + 1)), day: endedAt.slice(0, 10) };
+    return { ...row, back: -Date.parse(endedAt) / 1000, backCount: -Number(id.slice(id.lastIndexOf('-') + 1)), day: endedAt.slice(0, 10) };
 }
 
 /** A row as the store read it, without what only its indexes need. @param {ProblemRow} row */
@@ -276,24 +282,31 @@ function count(summary, row) {
 }
 
 /**
- * The summaries of `rows` added to those the transaction's store holds, put back in it.
+ * The summaries of `rows` added to those the transaction's store holds, put back in it: each row
+ * counts in its child's summary of all time and in that of its day.
  * @param {IDBObjectStore} summaries @param {ProblemRow[]} rows
  */
 async function countInto(summaries, rows) {
-    /** @type {Map<string, ProblemRow[]>} */
-    const byChild = new Map();
+    /** @type {Map<string, {child: string, day: string, rows: ProblemRow[]}>} */
+    const bySummary = new Map();
     for (const row of rows) {
         const child = String(row['child']);
-        const theirs = byChild.get(child);
-        if (theirs === undefined) byChild.set(child, [row]);
-        else theirs.push(row);
+        for (const day of [kAllDays, String(row['ended_at']).slice(0, 10)]) {
+            const key = JSON.stringify([child, day]);
+            const theirs = bySummary.get(key);
+            if (theirs === undefined) bySummary.set(key, { child, day, rows: [row] });
+            else theirs.rows.push(row);
+        }
     }
-    await Promise.all([...byChild].map(async ([child, theirs]) => {
-        const summary = /** @type {Summary | undefined} */ (await result(summaries.get(child))) ?? { child, tenths: {} };
+    await Promise.all([...bySummary.values()].map(async ({ child, day, rows: theirs }) => {
+        const summary = /** @type {Summary | undefined} */ (await result(summaries.get([child, day]))) ?? { child, day, tenths: {} };
         for (const row of theirs) count(summary, row);
         summaries.put(summary);
     }));
 }
+
+/** The summaries of one child, of all time and of every day. @param {string} child */
+function childSummaries(child) { return IDBKeyRange.bound([child, ''], [child, '\uffff']); }
 
 /** @param {Child[]} children @returns {string} each "name\tpicture" and a line's end */
 function childLines(children) {
@@ -347,23 +360,20 @@ export class RecordStore {
                 // The rows of the first version are kept, each given what the new indexes read,
                 // and counted into their child's summary.
                 const problems = upgrade.objectStore(kProblems);
-                problems.createIndex(kNewest, ['child', 'at', 'count']);
-                problems.createIndex(kByDay, ['child', 'day']);
-                const summaries = database.createObjectStore(kSummaries, { keyPath: 'child' });
-                /** @type {Map<string, Summary>} */
-                const counted = new Map();
+                problems.createIndex(kNewest, ['child', 'back', 'backCount']);
+                problems.createIndex(kByDay, ['child', 'day', 'back', 'backCount']);
+                const summaries = database.createObjectStore(kSummaries, { keyPath: ['child', 'day'] });
+                /** @type {ProblemRow[]} */
+                const rows = [];
                 const cursor = problems.openCursor();
                 cursor.onsuccess = () => {
                     const at = cursor.result;
                     if (at === null) {
-                        for (const summary of counted.values()) summaries.put(summary);
+                        void countInto(summaries, rows);
                         return;
                     }
                     const row = /** @type {ProblemRow} */ (at.value);
-                    const child = String(row['child']);
-                    const summary = counted.get(child) ?? { child, tenths: {} };
-                    counted.set(child, summary);
-                    count(summary, row);
+                    rows.push(row);
                     at.update(stored(row));
                     at.continue();
                 };
@@ -462,35 +472,25 @@ export class RecordStore {
         const transaction = this.#database.transaction([kProblems, kSummaries]);
         const problems = transaction.objectStore(kProblems);
         const theirs = IDBKeyRange.bound([child, -Infinity, -Infinity], [child, Infinity, Infinity]);
-        /** @type {ProblemRow[]} */
-        const newest = [];
-        const reading = new Promise((resolve, reject) => {
-            const cursor = problems.index(kNewest).openCursor(theirs, 'prev');
-            cursor.onsuccess = () => {
-                const at = cursor.result;
-                if (at === null || newest.length === shown) {
-                    resolve(undefined);
-                    return;
-                }
-                newest.push(unstored(at.value));
-                at.continue();
-            };
-            cursor.onerror = () => reject(cursor.error);
-        });
-        const [total, todays, summary] = await Promise.all([
-            result(problems.index(kNewest).count(theirs)),
-            result(problems.index(kByDay).getAll(IDBKeyRange.only([child, today]))),
-            result(transaction.objectStore(kSummaries).get(child)),
-            reading,
+        const ofToday = IDBKeyRange.bound([child, today, -Infinity, -Infinity], [child, today, Infinity, Infinity]);
+        const summaries = transaction.objectStore(kSummaries);
+        // One more than shown tells whether older rows are left, without counting them all.
+        const [newest, todays, summary, todaySummary] = await Promise.all([
+            result(problems.index(kNewest).getAll(theirs, shown + 1)),
+            result(problems.index(kByDay).getAll(ofToday, shown + 1)),
+            result(summaries.get([child, kAllDays])),
+            result(summaries.get([child, today])),
         ]);
+        const more = newest.length > shown;
+        const moreToday = todays.length > shown;
         const rules = this.#rules;
-        const ofToday = rules.view(todays.map(unstored), child, today);
         return {
-            rows: rules.view(newest, child, today).rows,
-            more: total > newest.length,
-            todayRows: ofToday.rows,
-            today: ofToday.today,
-            all: rules.figures(summary ?? { child, tenths: {} }),
+            rows: rules.view(newest.slice(0, shown).map(unstored), child, today).rows,
+            more,
+            todayRows: rules.view(todays.slice(0, shown).map(unstored), child, today).rows,
+            moreToday,
+            today: rules.figures(todaySummary ?? { child, day: today, tenths: {} }),
+            all: rules.figures(summary ?? { child, day: kAllDays, tenths: {} }),
         };
     }
 
@@ -547,7 +547,7 @@ export class RecordStore {
         const problems = transaction.objectStore(kProblems);
         const keys = await result(problems.index(kByChild).getAllKeys(IDBKeyRange.only(child)));
         for (const key of keys) problems.delete(key);
-        transaction.objectStore(kSummaries).delete(child);
+        transaction.objectStore(kSummaries).delete(childSummaries(child));
         if (child !== '') {
             transaction.objectStore(kChildren).delete(child);
             // A child no longer listed is no longer the one who plays.

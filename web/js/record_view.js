@@ -323,8 +323,8 @@ export class RecordSection {
         const child = this.#who.value;
         const view = await store.view(child, localDay(new Date()), this.#shown);
         const today = this.#span === 'today';
-        const rows = today ? view.todayRows.slice(0, this.#shown) : view.rows;
-        const more = today ? view.todayRows.length > this.#shown : view.more;
+        const rows = today ? view.todayRows : view.rows;
+        const more = today ? view.moreToday : view.more;
         const body = this.#table.tBodies[0];
         const cells = this.#rules.cells(rows, this.#page.translate, this.#page.language);
         body?.replaceChildren(...cells.map((row) => element('tr', {}, row.map((cell) => element('td', {}, [cell])))));

@@ -33,6 +33,7 @@ async function openRecord(name, fresh = true) {
             rules,
             store: await RecordStore.open(rules, ${JSON.stringify(name)}),
             translate: (text) => words.game?.[text] ?? text,
+            words: rules.words,
             file: (text) => new Blob([text], { type: 'application/json' }),
         };
     })()`);
@@ -171,6 +172,37 @@ describe('the record in IndexedDB', () => {
         // A problem kept afterwards counts in its child's summary.
         await browser.evaluate(`record.store.addProblem(${JSON.stringify(problem(45, 8, 'はな'))})`);
         for (const { stored, module } of await browser.evaluate(views)) assert.deepEqual(stored, module);
+        assert.deepEqual(browser.errors, []);
+    });
+
+    test('the view reads only the newest rows of a child, and says when older ones are left', { timeout: 120_000 }, async () => {
+        const browser = await openRecord('record-newest');
+        // 130 problems of はな a minute apart, across two days, and one of everyone's.
+        const views = await browser.evaluate(`(async () => {
+            const device = record.rules.deviceId();
+            const rows = Array.from({ length: 130 }, (_, i) => ({
+                id: record.rules.problemId(device, i + 1), child: 'はな',
+                ended_at: new Date(Date.UTC(2026, 11, 14, 23, 0) + i * 60_000).toISOString().slice(0, 19) + '+00:00',
+                n: 20 + (i % 7), d: 3 + (i % 7), quotient: Math.floor((20 + (i % 7)) / (3 + (i % 7))), remainder: (20 + (i % 7)) % (3 + (i % 7)),
+                remainder_setting: 'on', difficulty: 'easy', seconds: 1 + i / 10, misses: 0, input: 'mouse' }));
+            rows.push({ ...rows[0], id: record.rules.problemId(device, 131), child: '' });
+            const file = record.rules.json([{ name: 'はな', picture: 'apple' }], rows);
+            await record.store.import(record.file(file), record.translate);
+            const mine = rows.filter((row) => row.child === 'はな');
+            const whole = record.rules.view(mine, 'はな', '2026-12-15');
+            const shown = record.words.rowsAtOnce;
+            return { whole, shown, first: await record.store.view('はな', '2026-12-15'),
+                     all: await record.store.view('はな', '2026-12-15', 1000) };
+        })()`);
+        const ids = (/** @type {{id: string}[]} */ rows) => rows.map((row) => row.id);
+        assert.equal(views.shown, 100);
+        assert.deepEqual(ids(views.first.rows), ids(views.whole.rows.slice(0, views.shown)));
+        assert.equal(views.first.more, true);
+        assert.deepEqual(ids(views.all.rows), ids(views.whole.rows));
+        assert.equal(views.all.more, false);
+        // Today's rows are the day's alone, and the figures are of all of them either way.
+        assert.deepEqual(ids(views.first.todayRows), ids(views.whole.rows.filter((/** @type {{ended_at: string}} */ row) => row.ended_at.startsWith('2026-12-15'))));
+        assert.deepEqual([views.first.today, views.first.all], [views.whole.today, views.whole.all]);
         assert.deepEqual(browser.errors, []);
     });
 
