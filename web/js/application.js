@@ -228,7 +228,8 @@ async function start() {
     new InputManager(room, stage, {
         pointer: (op, x, y, button, ms, kind) => {
             if (door.pointer(op, x, y, button)) return;
-            if (kind !== '') poterin.inputIs(kind);
+            // How the fruit is placed, for the child's record: a move places none.
+            if (kind !== '' && op !== PointerOp.move) poterin.inputIs(kind);
             // A press takes the fruit from where it is drawn to where the game has it.
             if (op === PointerOp.press || op === PointerOp.doublePress) glide.stop();
             poterin.pointer(op, x, y, button, ms);
