@@ -12,7 +12,6 @@ import { localDay } from './record.js';
 /** @typedef {import('./record.js').RecordStore} RecordStore */
 /** @typedef {import('./record.js').Child} Child */
 /** @typedef {import('./record.js').Rect} Rect */
-/** @typedef {import('./record.js').StoredView} StoredView */
 
 const kSvg = 'http://www.w3.org/2000/svg';
 
@@ -332,7 +331,6 @@ export class RecordSection {
         this.#empty.hidden = rows.length > 0;
         this.#more.hidden = !more;
         this.#drawChart(today ? view.today : view.all);
-        this.#view = view;
     }
 
     /** The bar chart: per divisor, how many problems and their median seconds. @param {import('./record.js').DivisorFigures[]} figures */
@@ -423,9 +421,6 @@ export class RecordSection {
         });
     }
 
-    /** The view last shown, for the tests. */
-    get view() { return this.#view; }
-
     /** @type {RecordRules} */ #rules;
     /** @type {Promise<RecordStore>} */ #store;
     #page;
@@ -441,7 +436,6 @@ export class RecordSection {
     /** @type {HTMLButtonElement} */ #more = element('button');
     /** @type {HTMLElement} */ #fileMessage = element('p');
     /** @type {HTMLDialogElement} */ #confirm = element('dialog');
-    /** @type {StoredView | null} */ #view = null;
 }
 
 /** A file the browser saves. @param {string} text @param {string} type @param {string} name */
