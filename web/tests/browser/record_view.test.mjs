@@ -196,6 +196,30 @@ describe("the record's part of the grown-up's page", () => {
         assert.deepEqual(browser.errors, []);
     });
 
+    test('a child of no name, of a name taken or too long, or a thirty-first is refused', { timeout: 120_000 }, async () => {
+        const browser = await openGame(true);
+        await browser.evaluate(`(async () => (await poterinRecord.store).addChild({ name: 'はな', picture: 'apple' }))()`);
+        await browser.evaluate(kOpenGrownUps);
+        const add = async (/** @type {string} */ name) => {
+            await browser.evaluate(`document.querySelector('#grown-ups .record input[name="child-name"]').value = ${JSON.stringify(name)}`);
+            await click('#grown-ups .record .add-child button[type="submit"]');
+            return browser.evaluate(`document.querySelector('#grown-ups .record .add-child .said').textContent`);
+        };
+        const children = `(async () => (await (await poterinRecord.store).children()).length)()`;
+        for (const [what, name] of [['no name', '  '], ['a name taken', 'はな'], ['a name too long', 'あ'.repeat(21)]]) {
+            assert.equal(await add(name), 'その名前は使えません。', what);
+        }
+        assert.equal(await browser.evaluate(children), 1);
+        await browser.evaluate(`(async () => {
+            const store = await poterinRecord.store;
+            for (let i = 2; i <= 30; ++i) await store.addChild({ name: 'child ' + i, picture: 'apple' });
+            await poterinRecord.section.refresh();
+        })()`);
+        assert.equal(await add('みか'), '子どもは30人までです。');
+        assert.equal(await browser.evaluate(children), 30);
+        assert.deepEqual(browser.errors, []);
+    });
+
     test("the desktop's file shows its rows per child, and a child's record goes only once asked", { timeout: 180_000 }, async () => {
         const browser = await openGame(true);
         await browser.evaluate(kOpenGrownUps);
