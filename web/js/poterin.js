@@ -174,11 +174,12 @@ export class Poterin {
         this.#door = /** @type {(ms: number) => string} */ (wrap('poterin_door', 'string', ['number']));
     }
 
-    #start; #stage; #form; #changes; #pointer; #cues; #inputIs; #setMuted; #muted; #sparks; #state;
+    #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
     #key; #isShortcut; #keys; #focus; #readings; #labelWidth; #setAnswerWords; #glow; #handProblem; #handActed; #hand;
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
     #setPixelScale; #pressable; #tick; #setReducedMotionAsked; #reducedMotion; #calmGlow; #glide;
+    #inputIs;
 
     /**
      * How many stage pixels one CSS pixel is, at the start and on every resize: the tap's reach and
