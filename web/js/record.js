@@ -463,8 +463,9 @@ export class RecordStore {
     }
 
     /**
-     * One child's view on the local day `today`: the newest `shown` rows and today's, read by
-     * their indexes, and the figures of all time from the child's summary; no other row is read.
+     * One child's view on the local day `today`: the newest `shown` rows of all time and of
+     * today, each read by its index in one request, and the figures from the child's summaries of
+     * all time and of today; no other row is read.
      * @param {string} child @param {string} today @param {number} [shown]
      * @returns {Promise<StoredView>}
      */
