@@ -229,12 +229,7 @@ export class RecordSection {
         this.#childList = element('ul', { class: 'children' });
         const name = element('input', { type: 'text', name: 'child-name', maxlength: String(page.mostNameLetters * 2), autocomplete: 'off' });
         const pictures = element('div', { class: 'pictures', role: 'radiogroup', 'aria-label': this.#word('childPicture') });
-        page.pictures.forEach((picture, i) => {
-            const { src, srcset } = pictureSources(picture, this.#page.folder(picture));
-            const radio = element('input', { type: 'radio', name: 'child-picture', value: picture });
-            if (i === 0) radio.checked = true;
-            pictures.append(element('label', { class: 'picture' }, [radio, element('img', { src, srcset, alt: picture, draggable: 'false' })]));
-        });
+        this.#pictures = pictures;
         const add = element('button', { type: 'submit' }, [this.#word('addChild')]);
         this.#addMessage = element('p', { class: 'said', role: 'status' });
         const form = element('form', { class: 'add-child' }, [
@@ -297,6 +292,16 @@ export class RecordSection {
 
     /** Everything read again from the store: the children and the view. */
     async refresh() {
+        // The pictures a child may take, fetched only once the page is first opened: the game's
+        // first frame asks for nothing it does not show.
+        if (this.#pictures.childElementCount === 0) {
+            this.#rules.page.pictures.forEach((picture, i) => {
+                const { src, srcset } = pictureSources(picture, this.#page.folder(picture));
+                const radio = element('input', { type: 'radio', name: 'child-picture', value: picture });
+                if (i === 0) radio.checked = true;
+                this.#pictures.append(element('label', { class: 'picture' }, [radio, element('img', { src, srcset, alt: picture, draggable: 'false' })]));
+            });
+        }
         const store = await this.#store;
         const children = await store.children();
         const everyone = this.#page.translate(this.#rules.words.everyone);
@@ -426,6 +431,7 @@ export class RecordSection {
     #page;
     /** @type {Child[]} */ #children = [];
     /** @type {HTMLUListElement} */ #childList = element('ul');
+    /** @type {HTMLElement} */ #pictures = element('div');
     /** @type {HTMLElement} */ #addMessage = element('p');
     /** @type {HTMLSelectElement} */ #who = element('select');
     #span = 'today';
