@@ -122,6 +122,10 @@ POTERIN_EXPORT void poterin_set_answer_words(const char* divide, const char* equ
 
 POTERIN_EXPORT const char* poterin_cues(void) { return hand(session ? session->cues() : "[]"); }
 
+POTERIN_EXPORT void poterin_input_is(const char* input) {
+    if (session && input != nullptr) session->inputIs(input);
+}
+
 POTERIN_EXPORT void poterin_set_muted(int muted) {
     if (session) session->setMuted(muted != 0);
 }
@@ -278,6 +282,33 @@ POTERIN_EXPORT const char* poterin_record_plan(double bytes) {
 POTERIN_EXPORT const char* poterin_record_view(double bytes, const char* child, const char* today) {
     return hand(web::recordView(buffered(bytes), child != nullptr ? child : "",
                                 today != nullptr ? today : ""));
+}
+
+POTERIN_EXPORT const char* poterin_record_ended_at(double utcSeconds, int offsetMinutes) {
+    return hand(web::recordEndedAt(utcSeconds, offsetMinutes));
+}
+
+POTERIN_EXPORT const char* poterin_record_figures(double bytes) {
+    return hand(web::recordFigures(buffered(bytes)));
+}
+
+POTERIN_EXPORT const char* poterin_record_chooser(int count) {
+    return hand(web::recordChooser(count));
+}
+
+POTERIN_EXPORT const char* poterin_record_page(void) { return hand(web::recordPage()); }
+
+POTERIN_EXPORT const char* poterin_record_check_child(const char* name, const char* picture) {
+    return hand(
+        web::recordCheckChild(name != nullptr ? name : "", picture != nullptr ? picture : ""));
+}
+
+POTERIN_EXPORT const char* poterin_record_cells(double bytes, const char* language) {
+    return hand(web::recordCells(buffered(bytes), language != nullptr ? language : ""));
+}
+
+POTERIN_EXPORT const char* poterin_record_chart(double bytes) {
+    return hand(web::recordChart(buffered(bytes)));
 }
 
 POTERIN_EXPORT const char* poterin_record_csv(double bytes, const char* everyone) {

@@ -161,9 +161,18 @@ void poterin_set_answer_words(const char* divide, const char* equals, const char
 // FruitGlidesBack (a fruit let go over a placed fruit went back where its drag began:
 // poterin_glide() draws its way there).
 // sound: the sound to play (assets/sounds), only when there is one and the sound is not muted.
+// row: with Answered and AnsweredWithRemainder, the finished problem for the child's record, a
+// row's line (poterin_record_words) whose identity, ended_at and child are empty for the page to
+// fill in.
 // MuteToggled: the child switched the sound with the speaker picture; the page may remember
 // poterin_muted() for the next visit and hand it back with poterin_set_muted().
 const char* poterin_cues(void);
+
+// How the input handed over from now on places fruit, for the child's record, said before each
+// pointer event and key as the event says it: "mouse", "touch" or "keys" (a screen reader plays
+// through the keys). While the ring scans by itself the keys and a press it takes are a switch's.
+// Any other text is dropped.
+void poterin_input_is(const char* input);
 
 // What a screen reader hears, as the desktop's reader does (game/screen_reader.h):
 //   {controls:[[index, {reading, shown, pressed?, name}], ...], notice?}
@@ -308,8 +317,9 @@ const char* poterin_door(double ms);
 // module's buffer: the page asks poterin_record_buffer(bytes) for room, writes the UTF-8 into
 // HEAPU8 there and then calls the function that reads it, handing over the same count.
 
-// {format, version, mostBytes, mostChildren, everyone, privacy, columns:[{name, number}]}: the
-// file's format and version, the largest file read, the most children, the words for everyone
+// {format, version, mostBytes, mostChildren, rowsAtOnce, everyone, privacy, columns:[{name,
+// number}]}: the file's format and version, the largest file read, the most children, how many
+// rows the grown-up's table shows before its button for more, the words for everyone
 // and the privacy sentence (in the game's language, context "game"), and the columns, `number`
 // true for those kept as numbers.
 const char* poterin_record_words(void);
@@ -348,6 +358,43 @@ const char* poterin_record_plan(double bytes);
 // problems, medianSeconds}, …], all:[…]}: the rows' indices newest first and, per divisor 3 … 9,
 // how many problems and their median seconds today and of all time.
 const char* poterin_record_view(double bytes, const char* child, const char* today);
+
+// The moment `utcSeconds` since 1970 as a row's ended_at, in local time `offsetMinutes` east of
+// UTC: "2026-12-15T10:04:05+09:00".
+const char* poterin_record_ended_at(double utcSeconds, int offsetMinutes);
+
+// A child's figures of all time from the summary the page keeps beside the rows, in the buffer's
+// `bytes`: lines "divisor\ttenths\tcount" (how many problems of that divisor took that many tenths
+// of a second): [{divisor, problems, medianSeconds}, …] for 3 … 9, as poterin_record_view's;
+// {fault} for a line that is none.
+const char* poterin_record_figures(double bytes);
+
+// The child's chooser on the start screen with `count` cells, みんな first, then the children
+// (game/record_view.h), in stage pixels, each rectangle {left, top, width, height}:
+// {button, buttonPicture, buttonName, panel, cells:[{cell, picture, name}]}: the button that shows
+// who plays, its picture and name, the chooser's panel and each cell with its picture and name.
+const char* poterin_record_chooser(int count);
+
+// The record's part of the grown-up's page: {context, pictures:[name, …], mostNameLetters,
+// whoPlays, columns:[heading, …], words:{heading, children, addChild, …, everyone, privacy}}: the
+// pictures a child may take, the table's column headings in order and the words, in the game's
+// language for the page to translate under `context`.
+const char* poterin_record_page(void);
+
+// {fault?}: the first fault of a child of that name and picture (one of
+// poterin_record_page().pictures) on its own: an empty or too long name, a picture that is none.
+const char* poterin_record_check_child(const char* name, const char* picture);
+
+// The table's cells for rows: the buffer's `bytes` hold the page's translations of the record's
+// words as lines "text\ttranslated", an empty line, then the rows' lines; written in the school's
+// notation of `language`: [[when, problem, seconds, misses, input, difficulty], …]; {fault} for a
+// line that is no row.
+const char* poterin_record_cells(double bytes, const char* language);
+
+// The bar chart of figures, the buffer's `bytes` holding lines "divisor\tproblems\tmedianSeconds"
+// as poterin_record_view gives them: {bars:[{divisor, problems, seconds}], problemsTop,
+// secondsTop}, each bar's height a share 0 … 1 of its top, a top 0 when there are no problems.
+const char* poterin_record_chart(double bytes);
 
 // The rows in the buffer's `bytes` as CSV, a row of no child naming `everyone`; "" when a line is
 // no row.

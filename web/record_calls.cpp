@@ -4,12 +4,19 @@
 // JSON reading.
 #include "record_calls.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+
+#include "record_view.h"
+#include "settings.h"
 
 namespace web {
 namespace {
@@ -197,7 +204,8 @@ std::string recordWords() {
     appendJsonString(out, game::kRecordFormat);
     out += ",\"version\":" + std::to_string(game::kRecordVersion) +
            ",\"mostBytes\":" + std::to_string(game::kMostRecordBytes) +
-           ",\"mostChildren\":" + std::to_string(game::kMostChildren) + ",\"everyone\":";
+           ",\"mostChildren\":" + std::to_string(game::kMostChildren) +
+           ",\"rowsAtOnce\":" + std::to_string(game::kViewRowsAtOnce) + ",\"everyone\":";
     appendJsonString(out, game::kEveryoneName);
     out += ",\"privacy\":";
     appendJsonString(out, game::kRecordPrivacy);
@@ -294,6 +302,205 @@ std::string recordView(std::string_view lines, std::string_view child, std::stri
     out += ",\"all\":";
     appendFigures(out, figures.all);
     return out + "}";
+}
+
+std::string recordEndedAt(double utcSeconds, int offsetMinutes) {
+    const double whole = std::isfinite(utcSeconds) ? std::floor(utcSeconds) : 0;
+    return game::formatEndedAt(static_cast<std::int64_t>(whole), offsetMinutes);
+}
+
+std::string recordFigures(std::string_view summary) {
+    constexpr int kDivisors = game::kGreatestDivisor - game::kLeastDivisor + 1;
+    // By divisor, the count of each tenth; a map keeps them in order for the median.
+    std::array<std::map<int, long long>, kDivisors> tenths;
+    int number = 0;
+    while (!summary.empty()) {
+        std::string_view line = takeUntil(summary, '\n');
+        ++number;
+        int divisor = 0, tenth = 0, count = 0;
+        if (!wholeNumber(takeUntil(line, '\t'), divisor) ||
+            !wholeNumber(takeUntil(line, '\t'), tenth) || !wholeNumber(line, count) ||
+            divisor < game::kLeastDivisor || divisor > game::kGreatestDivisor || tenth < 0 ||
+            count < 0) {
+            return faultAnswer(RecordFault{.kind = RecordFaultKind::Malformed, .line = number});
+        }
+        tenths[static_cast<std::size_t>(divisor - game::kLeastDivisor)][tenth] += count;
+    }
+    std::vector<game::DivisorFigures> figures;
+    for (int d = game::kLeastDivisor; d <= game::kGreatestDivisor; ++d) {
+        const auto& counts = tenths[static_cast<std::size_t>(d - game::kLeastDivisor)];
+        long long problems = 0;
+        for (const auto& [tenth, count] : counts) problems += count;
+        // The middle one of an odd count, the mean of the middle two of an even one.
+        const long long below = (problems - 1) / 2, above = problems / 2;
+        double low = 0, high = 0;
+        long long seen = 0;
+        for (const auto& [tenth, count] : counts) {
+            if (seen <= below && below < seen + count) low = tenth / 10.0;
+            if (seen <= above && above < seen + count) {
+                high = tenth / 10.0;
+                break;
+            }
+            seen += count;
+        }
+        figures.push_back({d, static_cast<int>(problems), problems == 0 ? 0 : (low + high) / 2});
+    }
+    std::string out;
+    appendFigures(out, figures);
+    return out;
+}
+
+namespace {
+
+void appendRect(std::string& out, const game::Rect& rect) {
+    out += "{\"left\":" + std::to_string(rect.left) + ",\"top\":" + std::to_string(rect.top) +
+           ",\"width\":" + std::to_string(rect.width) +
+           ",\"height\":" + std::to_string(rect.height) + '}';
+}
+
+}  // namespace
+
+std::string recordChooser(int count) {
+    std::string out = "{\"button\":";
+    appendRect(out, game::kChildButton);
+    out += ",\"buttonPicture\":";
+    appendRect(out, game::kChildButtonPicture);
+    out += ",\"buttonName\":";
+    appendRect(out, game::kChildButtonName);
+    out += ",\"panel\":";
+    appendRect(out, game::kChooserPanel);
+    out += ",\"cells\":[";
+    for (int i = 0; i < count && i <= game::kMostChildren; ++i) {
+        if (i > 0) out += ',';
+        const game::Rect cell = game::chooserCell(i, count);
+        out += "{\"cell\":";
+        appendRect(out, cell);
+        out += ",\"picture\":";
+        appendRect(out, game::chooserCellPicture(cell));
+        out += ",\"name\":";
+        appendRect(out, game::chooserCellName(cell));
+        out += '}';
+    }
+    return out + "]}";
+}
+
+std::string recordPage() {
+    namespace words = game::record_words;
+    std::string out = "{\"context\":\"game\",\"pictures\":[";
+    for (std::size_t i = 0; i < game::kChildPictures.size(); ++i) {
+        if (i > 0) out += ',';
+        appendJsonString(out, game::kChildPictures[i]);
+    }
+    out += "],\"mostNameLetters\":" + std::to_string(game::kMostNameLetters) + ",\"whoPlays\":";
+    appendJsonString(out, words::kWhoPlays);
+    out += ",\"columns\":[";
+    for (std::size_t i = 0; i < game::kViewColumns.size(); ++i) {
+        if (i > 0) out += ',';
+        appendJsonString(out, game::viewColumnHeading(game::kViewColumns[i]));
+    }
+    const std::pair<const char*, const char*> named[] = {
+        {"heading", words::kHeading},
+        {"children", words::kChildren},
+        {"addChild", words::kAddChild},
+        {"childName", words::kChildName},
+        {"childPicture", words::kChildPicture},
+        {"tooManyChildren", words::kTooManyChildren},
+        {"nameTaken", words::kNameTaken},
+        {"today", words::kToday},
+        {"all", words::kAll},
+        {"noProblems", words::kNoProblems},
+        {"more", words::kMore},
+        {"chart", words::kChart},
+        {"chartProblems", words::kChartProblems},
+        {"chartSeconds", words::kChartSeconds},
+        {"exportCsv", words::kExportCsv},
+        {"exportJson", words::kExportJson},
+        {"import", words::kImport},
+        {"imported", words::kImported},
+        {"refused", words::kRefused},
+        {"deleteChild", words::kDeleteChild},
+        {"deleteEverything", words::kDeleteEverything},
+        {"confirmDeleteChild", words::kConfirmDeleteChild},
+        {"confirmDeleteEverything", words::kConfirmDeleteEverything},
+        {"delete", words::kDelete},
+        {"cancel", words::kCancel},
+        {"everyone", game::kEveryoneName},
+        {"privacy", game::kRecordPrivacy},
+    };
+    out += "],\"words\":{";
+    for (std::size_t i = 0; i < std::size(named); ++i) {
+        if (i > 0) out += ',';
+        appendJsonString(out, named[i].first);
+        out += ':';
+        appendJsonString(out, named[i].second);
+    }
+    return out + "}}";
+}
+
+std::string recordCheckChild(std::string_view name, std::string_view picture) {
+    const auto fault = game::checkChild({std::string(name), std::string(picture)}, 1);
+    if (fault) return faultAnswer(*fault);
+    // A child takes one of the game's fruit as its picture.
+    if (!game::isChildPicture(picture)) {
+        return faultAnswer(
+            RecordFault{.kind = RecordFaultKind::OutOfRange, .child = 1, .field = "picture"});
+    }
+    return "{}";
+}
+
+std::string recordCells(std::string_view text, std::string_view language) {
+    std::unordered_map<std::string_view, std::string_view> translations;
+    while (!text.empty()) {
+        std::string_view line = takeUntil(text, '\n');
+        if (line.empty()) break;
+        const std::string_view source = takeUntil(line, '\t');
+        translations[source] = line;
+    }
+    const RowLines reading = readRowLines(text);
+    if (reading.fault) return faultAnswer(*reading.fault);
+    const game::Translate translate = [&](const char* source) {
+        const auto found = translations.find(source);
+        return std::string(found != translations.end() ? found->second : source);
+    };
+    const game::AnswerWords& notation = game::notationOf(language);
+    std::string out = "[";
+    for (std::size_t i = 0; i < reading.rows.size(); ++i) {
+        if (i > 0) out += ',';
+        out += '[';
+        const auto cells = game::viewCells(reading.rows[i], notation, translate);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c > 0) out += ',';
+            appendJsonString(out, cells[c]);
+        }
+        out += ']';
+    }
+    return out + "]";
+}
+
+std::string recordChart(std::string_view figures) {
+    std::vector<game::DivisorFigures> read;
+    int number = 0;
+    while (!figures.empty()) {
+        std::string_view line = takeUntil(figures, '\n');
+        ++number;
+        game::DivisorFigures each;
+        if (!wholeNumber(takeUntil(line, '\t'), each.divisor) ||
+            !wholeNumber(takeUntil(line, '\t'), each.problems) ||
+            !decimalNumber(line, each.medianSeconds)) {
+            return faultAnswer(RecordFault{.kind = RecordFaultKind::Malformed, .line = number});
+        }
+        read.push_back(each);
+    }
+    const game::Chart chart = game::chartOf(read);
+    std::string out = "{\"bars\":[";
+    for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+        if (i > 0) out += ',';
+        out += "{\"divisor\":" + std::to_string(chart.bars[i].divisor) +
+               ",\"problems\":" + numberText(chart.bars[i].problems) +
+               ",\"seconds\":" + numberText(chart.bars[i].seconds) + '}';
+    }
+    return out + "],\"problemsTop\":" + std::to_string(chart.problemsTop) +
+           ",\"secondsTop\":" + std::to_string(chart.secondsTop) + '}';
 }
 
 std::string recordCsvOfLines(std::string_view lines, std::string_view everyone) {

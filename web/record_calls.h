@@ -25,8 +25,9 @@ struct RowLines {
 };
 RowLines readRowLines(std::string_view lines);
 
-// The words and limits the page needs: {format, version, mostBytes, mostChildren, everyone,
-// privacy, columns:[{name, number}]}.
+// The words and limits the page needs: {format, version, mostBytes, mostChildren, rowsAtOnce,
+// everyone, privacy, columns:[{name, number}]}; rowsAtOnce: how many rows the view shows before
+// its button for more.
 std::string recordWords();
 
 // {fault?}: the first fault of the one row of `line`.
@@ -55,6 +56,42 @@ private:
 // The child's view from that child's rows: {fault?, order:[index, …], today:[{divisor, problems,
 // medianSeconds}], all:[…]}, order being the rows' indices newest first.
 std::string recordView(std::string_view lines, std::string_view child, std::string_view today);
+
+// The moment `utcSeconds` since 1970 as the record keeps it, in the local time `offsetMinutes`
+// east of UTC: "2026-12-15T10:04:05+09:00".
+std::string recordEndedAt(double utcSeconds, int offsetMinutes);
+
+// Per divisor 3 … 9, how many problems and their median seconds, from a child's summary: lines
+// "divisor\ttenths\tcount", each how many problems of that divisor took that many tenths of a
+// second. The figures are those game::childFigures gives for the rows themselves; the page keeps
+// the summary beside the rows, so that the view of a year's record reads no row.
+// [{divisor, problems, medianSeconds}, …], or {fault} for a line that is none.
+std::string recordFigures(std::string_view summary);
+
+// ---- the record as people see it (game/record_view.h) ----
+
+// The child's chooser on the start screen for `count` cells (みんな and the children), in the
+// game's coordinates: {button, buttonPicture, buttonName, panel, cells:[{cell, picture, name}]},
+// each {left, top, width, height}.
+std::string recordChooser(int count);
+
+// The record's part of the grown-up's page, the same for every record: {context, pictures:[...],
+// mostNameLetters, whoPlays, columns:[heading, …], words:{name: text}}, the words in the game's
+// language for the page to translate under `context`.
+std::string recordPage();
+
+// {fault?}: the first fault of a child of that name and picture on its own.
+std::string recordCheckChild(std::string_view name, std::string_view picture);
+
+// The table's cells of the rows after the translations in `text`: lines "text\ttranslated" up to
+// the first empty line, then the rows' lines; in the school's notation of `language`.
+// [[when, problem, seconds, misses, input, difficulty], …], or {fault} for a line that is none.
+std::string recordCells(std::string_view text, std::string_view language);
+
+// The chart of figures given as lines "divisor\tproblems\tmedianSeconds":
+// {bars:[{divisor, problems, seconds}], problemsTop, secondsTop}, each bar's two shares 0 … 1 of
+// its top; {fault} for a line that is none.
+std::string recordChart(std::string_view figures);
 
 // The CSV of the rows, or "" when a line is no row.
 std::string recordCsvOfLines(std::string_view lines, std::string_view everyone);

@@ -9,6 +9,7 @@
 #include "form.h"
 #include "look.h"
 #include "plate_layout.h"
+#include "record_calls.h"
 #include "screen_reader.h"
 #include "sharing.h"
 
@@ -370,6 +371,8 @@ Session::Session(std::uint64_t seed)
     m_game.FormCreate();
     m_game.setCueListener(this);
     m_keyboard.emplace(m_game, m_window, m_pointer);
+    m_recorder.emplace(m_game, &*m_keyboard);
+    m_pointer.setListener(&*m_recorder);
     m_door.emplace(m_window);
     for (const auto& control : m_window.controls()) m_shown.push_back(shown(*control));
     m_labelWidths.assign(m_shown.size(), 0.0);
@@ -454,6 +457,7 @@ std::string Session::changes() {
 void Session::pointer(PointerOp op, int x, int y, int button, double ms) {
     if (button < 0 || button > 2) return;
     const auto which = static_cast<game::PointerButton>(button);
+    m_inputMs = ms;
     switch (op) {
         case PointerOp::Press:
             // As on the desktop: the ring hides before the press, which may lift or put down.
@@ -480,12 +484,14 @@ void Session::pointer(PointerOp op, int x, int y, int button, double ms) {
 bool Session::key(int key, bool shift, bool repeated, double ms) {
     const std::optional<game::Key> known = game::keyOfNumber(key);
     if (!known) return false;
+    m_inputMs = ms;
     const bool taken = m_keyboard->press(*known, shift, repeated, ms);
     changed();
     return taken;
 }
 
 bool Session::tick(double ms) {
+    m_inputMs = ms;
     const bool moved = m_keyboard->tick(ms);
     if (moved) changed();
     return moved;
@@ -649,6 +655,10 @@ void Session::setAnswerWords(game::AnswerWords words, game::AnswerRowWidths widt
 
 void Session::cue(game::Cue cue) {
     m_heard.push_back(cue);
+    // The row is handed over with its cue, so that the page keeps it before the celebration ends.
+    if (std::optional<game::ProblemRow> row = m_recorder->cue(cue, m_inputMs)) {
+        m_answeredRows.push_back(rowLine(*row));
+    }
     switch (cue) {
         case game::Cue::Answered:
         case game::Cue::AnsweredWithRemainder: {
@@ -718,6 +728,7 @@ std::string Session::readings(bool everything) {
 }
 
 std::string Session::cues() {
+    std::size_t rows = 0;
     Json json;
     json.raw("[");
     for (game::Cue cue : m_heard) {
@@ -726,11 +737,21 @@ std::string Session::cues() {
         const char* sound = game::soundOf(cue);
         // The cue is told either way, for what the page shows; only the sound keeps quiet.
         if (sound != nullptr && !m_game.muted) json.key("sound").string(sound);
+        const bool answered = cue == game::Cue::Answered || cue == game::Cue::AnsweredWithRemainder;
+        if (answered && rows < m_answeredRows.size())
+            json.key("row").string(m_answeredRows[rows++]);
         json.raw("}");
     }
     json.raw("]");
     m_heard.clear();
+    m_answeredRows.clear();
     return json.take();
+}
+
+void Session::inputIs(std::string_view input) {
+    if (const std::optional<game::PlacedBy> placed = game::placedByFromName(input)) {
+        m_recorder->inputIs(*placed);
+    }
 }
 
 void Session::setMuted(bool muted) {

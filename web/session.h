@@ -21,6 +21,7 @@
 #include "keyboard.h"
 #include "model_window.h"
 #include "pointer.h"
+#include "problem_recorder.h"
 #include "random.h"
 #include "settings.h"
 
@@ -76,8 +77,12 @@ public:
     // The answer row's words and the check's signs in the page's language, and how wide the
     // page's answer-row font draws the row's.
     void setAnswerWords(game::AnswerWords words, game::AnswerRowWidths widths);
-    // The cues since the last read.
+    // The cues since the last read; an answer's cue carries the finished problem's row for the
+    // record, as a line of record_calls.h with no identity, time or child yet.
     std::string cues();
+    // How the input handed over next places fruit ("mouse", "touch", "keys": the record's names),
+    // said before each event as the desktop's window does; unknown names are dropped.
+    void inputIs(std::string_view input);
     // What a screen reader hears of each control that changed since the last read (the first
     // read: every control a reader finds), and the answer's notice once it changed (api.h,
     // poterin_readings); `everything`: all of it as it stands, and the next read still tells
@@ -184,6 +189,10 @@ private:
     // Made once the form is created: it finds its controls then.
     std::optional<game::Keyboard> m_keyboard;
     std::optional<game::GrownUpsDoor> m_door;
+    // Between the pointer and the keyboard, as on the desktop: it sees every release first.
+    std::optional<game::ProblemRecorder> m_recorder;
+    double m_inputMs = 0;                     // the last event's time, when its cues are heard
+    std::vector<std::string> m_answeredRows;  // one per answer's cue not yet read
     game::Settings m_kept;  // what the browser keeps: the link's values only once changed here
     std::vector<game::SettingProblem> m_problems;
     std::vector<Shown> m_shown;

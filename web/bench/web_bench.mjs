@@ -168,11 +168,11 @@ function dragRows(page, row, f) {
     row('one call into the rules, a pointer move (µs)', f(page.call, 3), '', '');
 }
 
-// The child's record at a class's year: 100,000 problems of 30 children in IndexedDB, put there
-// in one transaction, then one child's view and everyone's (a device where no child picked a
-// picture keeps them all under everyone) read by the index and worked out by the module, the
-// rows passed to it as lines and, for comparison, what the same rows cost as JSON; then the whole
-// record written as JSON and imported again into an empty database.
+// The child's record at a class's year: 100,000 problems, imported from one file in one
+// transaction, once as 30 children's and once as one child's; then that child's view as the
+// grown-up's page opens it: the newest rows of all time and of today read by their indexes, the
+// figures from the child's summaries of all time and of today; and the whole record written as
+// JSON.
 const kRecordProblems = 100_000;
 const kRecordChildren = 30;
 const kRecordRepeats = 9;
@@ -191,73 +191,48 @@ async function inRecord() {
             const { RecordRules, RecordStore } = await import('./js/record.js');
             const rules = new RecordRules(poterin.module.emscripten);
             const deleted = (name) => new Promise((resolve) => { indexedDB.deleteDatabase(name).onsuccess = resolve; });
-            await deleted('bench-record');
-            await deleted('bench-imported');
-            const store = await RecordStore.open(rules, 'bench-record');
             const children = Array.from({ length: ${kRecordChildren} }, (_, i) => ({ name: 'child ' + (i + 1), picture: 'apple' }));
-            for (const child of children) await store.addChild(child);
             // One problem a minute, as a class plays them, each child's turn in order.
-            const rows = [];
             const device = rules.deviceId();
+            const rows = [];
             for (let i = 0; i < ${kRecordProblems}; ++i) {
                 const d = 3 + (i % 7), n = d * (1 + (i % 6)) + (i % d);
                 const ended = new Date(Date.UTC(2026, 3, 1) + i * 60_000).toISOString().slice(0, 19) + '+00:00';
                 rows.push({ id: rules.problemId(device, i + 1), ended_at: ended, child: children[i % ${kRecordChildren}].name,
                             n, d, quotient: Math.floor(n / d), remainder: n % d, remainder_setting: 'on',
-                            difficulty: 'normal', seconds: 5 + (i % 40), misses: i % 3, input: 'mouse' });
+                            difficulty: 'normal', seconds: 5 + (i % 40) + (i % 10) / 10, misses: i % 3, input: 'mouse' });
             }
-            const database = await new Promise((resolve) => { indexedDB.open('bench-record').onsuccess = (e) => resolve(e.target.result); });
-            await new Promise((resolve, reject) => {
-                const transaction = database.transaction('problems', 'readwrite');
-                for (const row of rows) transaction.objectStore('problems').put(row);
-                transaction.oncomplete = resolve;
-                transaction.onerror = reject;
-            });
-            database.close();
             const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-            const measure = async (child) => {
-                const read = [], view = [], whole = [], lines = [], json = [];
+            const filled = async (name, file) => {
+                await deleted(name);
+                const store = await RecordStore.open(rules, name);
+                const start = performance.now();
+                const outcome = await store.import(new Blob([file]), (text) => text);
+                return { store, time: performance.now() - start, added: outcome.added };
+            };
+            const measure = async (store) => {
+                const times = [];
+                let view;
                 for (let repeat = 0; repeat < ${kRecordRepeats}; ++repeat) {
                     const start = performance.now();
-                    const kept = await store.childRows(child);
-                    const readAt = performance.now();
-                    rules.view(kept, child, '2026-06-01');
-                    const end = performance.now();
-                    read.push(readAt - start); view.push(end - readAt); whole.push(end - start);
-                    const linesAt = performance.now();
-                    kept.map((row) => rules.line(row)).join('\\n');
-                    lines.push(performance.now() - linesAt);
-                    const jsonAt = performance.now();
-                    JSON.stringify(kept.map((row) => rules.words.columns.map(({ name }) => row[name])));
-                    json.push(performance.now() - jsonAt);
+                    view = await store.view('child 1', '2026-06-01');
+                    times.push(performance.now() - start);
                 }
-                return { rows: (await store.childRows(child)).length, read: median(read), view: median(view),
-                         whole: median(whole), lines: median(lines), json: median(json) };
+                const problems = view.all.reduce((sum, each) => sum + each.problems, 0);
+                return { time: median(times), problems, today: view.todayRows.length, rows: view.rows.length };
             };
-            // The children are named child 1 … 30; one of them is a class's child, and everyone
-            // a device's whole record under one name, as the store would keep it.
-            const child = await measure('child 1');
+            const classFile = rules.json(children, rows);
+            const ofClass = await filled('bench-record', classFile);
+            const child = await measure(ofClass.store);
             const writeAt = performance.now();
-            const file = await store.json();
+            const file = await ofClass.store.json();
             const written = performance.now() - writeAt;
-            const imported = await RecordStore.open(rules, 'bench-imported');
-            const importAt = performance.now();
-            const outcome = await imported.import(new Blob([file]), (text) => text);
-            const importTime = performance.now() - importAt;
-            const everyoneDatabase = await new Promise((resolve) => { indexedDB.open('bench-record').onsuccess = (e) => resolve(e.target.result); });
-            await new Promise((resolve, reject) => {
-                const transaction = everyoneDatabase.transaction('problems', 'readwrite');
-                for (const row of rows) transaction.objectStore('problems').put({ ...row, child: '' });
-                transaction.oncomplete = resolve;
-                transaction.onerror = reject;
-            });
-            everyoneDatabase.close();
-            const everyone = await measure('');
-            store.close();
-            imported.close();
+            const ofOne = await filled('bench-one', rules.json([children[0]], rows.map((row) => ({ ...row, child: 'child 1' }))));
+            const one = await measure(ofOne.store);
+            for (const { store } of [ofClass, ofOne]) store.close();
             await deleted('bench-record');
-            await deleted('bench-imported');
-            return { child, everyone, written, fileBytes: new Blob([file]).size, importTime, added: outcome.added };
+            await deleted('bench-one');
+            return { child, one, written, fileBytes: new Blob([file]).size, importTime: ofClass.time, added: ofClass.added };
         })()`);
     } finally {
         await browser.close();
@@ -288,12 +263,10 @@ row('first frame, ratio game / one picture', f(frames.ratio), '≤ 1.5', frames.
 dragRows(page, row, f);
 row('first visit, bytes sent (MB)', mb(transfer.first), '≤ 1.5', transfer.first <= 1.5e6 ? 'yes' : 'no');
 row(`a later visit, bytes sent (MB; requests: ${transfer.warmRequests})`, mb(transfer.warm), '', '');
-for (const [who, figures] of [['one child of 30', record.child], ['everyone, the whole record', record.everyone]]) {
-    row(`the record's view, ${who} (${figures.rows} of ${kRecordProblems} problems): rows read by the index / `
-        + 'worked out by the module / both (ms)',
-        `${f(figures.read, 1)} / ${f(figures.view, 1)} / ${f(figures.whole, 1)}`, '≤ 200 (both)', figures.whole <= 200 ? 'yes' : 'no');
-    row(`the same rows made ready for the module: as tab-separated lines / as JSON (ms)`,
-        `${f(figures.lines, 1)} / ${f(figures.json, 1)}`, '', '');
+for (const [who, figures] of [['one child of 30', record.child], ['one child holding all of them', record.one]]) {
+    row(`the record's view, ${who} (${figures.problems} of ${kRecordProblems} problems; the newest ${figures.rows} of all time `
+        + `and ${figures.today} of today shown): rows by their indexes, the figures from the summaries (ms)`,
+        f(figures.time, 1), '≤ 200', figures.time <= 200 ? 'yes' : 'no');
 }
 row(`the record written as JSON (ms; ${mb(record.fileBytes)} MB)`, f(record.written, 0), '', '');
 row(`that file imported into an empty record, one transaction (ms; ${record.added} problems added)`, f(record.importTime, 0), '', '');

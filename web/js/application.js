@@ -16,6 +16,8 @@ import { Reader } from './reader.js';
 import { SoundManager, kSoundList } from './sound_manager.js';
 import { Stage } from './stage.js';
 import { keepOffline } from './offline.js';
+import { RecordRules, RecordStore } from './record.js';
+import { ChildRecord, RecordSection } from './record_view.js';
 import { LocalStorageManager } from './storage.js';
 
 /** @typedef {import('./poterin.js').Cue} Cue */
@@ -93,6 +95,12 @@ async function start() {
     const soundManager = new SoundManager(sounds);
     const canvas = /** @type {HTMLCanvasElement} */ (byId('celebration'));
     const hand = new Hand(poterin, stage.element, folder);
+    // The child's record: each answered problem kept under the child chosen on the start screen,
+    // whose chooser shows once the store answers and knows a child.
+    const recordRules = new RecordRules(/** @type {import('./record.js').RecordModule} */ (/** @type {unknown} */ (poterin.emscripten)));
+    const recordStore = RecordStore.open(recordRules);
+    const recordWord = (/** @type {string} */ text) => translated(words, recordRules.page.context, text);
+    const record = new ChildRecord(recordRules, recordStore, { stage: stage.element, translate: recordWord, folder });
 
     /** @param {Cue} cue */
     const answer = (cue) => {
@@ -103,9 +111,13 @@ async function start() {
                 // How to play, shown on this browser's first problem and after a wait.
                 hand.problem(!storage.problemShown());
                 storage.setProblemShown();
+                record.playing(true);
                 break;
             case 'Answered':
             case 'AnsweredWithRemainder':
+                // Kept before the celebration ends: a page closed during the stars has it.
+                if (cue.row !== undefined) void record.keep(cue.row);
+                record.playing(false);
                 celebration.start();
                 break;
             case 'MuteToggled':
@@ -203,15 +215,24 @@ async function start() {
             reader.follow(poterin.focus().ring, true);
         },
     });
-    const door = new Door(poterin, stage.element, () => grownUps.show());
+    const recordSection = new RecordSection(recordRules, recordStore, {
+        translate: recordWord, folder, language, changed: () => void record.refresh(),
+    });
+    grownUps.element.append(recordSection.element);
+    const door = new Door(poterin, stage.element, () => {
+        grownUps.show();
+        void recordSection.refresh().catch((error) => console.error('No record:', error));
+    });
     const layout = poterin.grownUpsPage();
     const versionLine = actuator.asButton(layout.door);
     reader.redrawn(layout.door);
     if (versionLine !== null) door.listen(versionLine);
 
     new InputManager(room, stage, {
-        pointer: (op, x, y, button, ms) => {
+        pointer: (op, x, y, button, ms, kind) => {
             if (door.pointer(op, x, y, button)) return;
+            // How the fruit is placed, for the child's record: a move places none.
+            if (kind !== '' && op !== PointerOp.move) poterin.inputIs(kind);
             // A press takes the fruit from where it is drawn to where the game has it.
             if (op === PointerOp.press || op === PointerOp.doublePress) glide.stop();
             poterin.pointer(op, x, y, button, ms);
@@ -222,6 +243,7 @@ async function start() {
             // The grown-up's page has the keys while it is open, as any dialog does.
             if (grownUps.open) return false;
             if (door.key(key, held, repeated)) return true;
+            poterin.inputIs('keys');
             const taken = poterin.key(key, held, repeated, ms);
             settle();
             return taken;
@@ -243,6 +265,7 @@ async function start() {
     // The keys play at once, without a click into the page first. A screen reader hands them
     // to the game too, rather than reading the page with its own arrows: the game has its own
     // keyboard, whose ring the focus follows. Named by the page's title, not by all it holds.
+    Object.assign(window, { poterinRecord: { record, section: recordSection, store: recordStore } });
     room.setAttribute('role', 'application');
     room.setAttribute('aria-label', document.title);
     room.tabIndex = -1;

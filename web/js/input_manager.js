@@ -9,7 +9,7 @@ import { PointerButton, PointerOp } from './poterin.js';
 
 /**
  * @typedef {{
- *   pointer: (op: number, x: number, y: number, button: number, ms: number) => void,
+ *   pointer: (op: number, x: number, y: number, button: number, ms: number, kind: string) => void,
  *   key?: (key: string, held: Held, repeated: boolean, ms: number) => boolean,
  *   keyUp?: (key: string) => boolean,
  *   lost?: () => void,
@@ -18,7 +18,8 @@ import { PointerButton, PointerOp } from './poterin.js';
  * }} InputHandlers
  * acted: the child pressed, moved with a button held, turned the wheel or pressed a key. ms: when
  * the event came, on the page's clock (performance.now()'s), for the module to tell a tap from a
- * press held and to hold the keys after the answer.
+ * press held and to hold the keys after the answer. kind: the pointer's type ("mouse", "touch",
+ * "pen"; "" when the page lost the pointer), for the child's record.
  */
 
 /** A double click's longest pause between the presses (the common desktop default) and its reach, CSS px. */
@@ -108,7 +109,7 @@ export class InputManager {
     /** @param {PointerEvent} event @param {number} op @param {number} button */
     #send(event, op, button) {
         const { x, y } = this.#stage.toStage(event.clientX, event.clientY);
-        this.#handlers.pointer(op, x, y, button, event.timeStamp);
+        this.#handlers.pointer(op, x, y, button, event.timeStamp, event.pointerType);
     }
 
     /** @param {PointerEvent} event */
@@ -178,7 +179,7 @@ export class InputManager {
         if (this.#active === null) return;
         this.#active = null;
         this.#held = 0;
-        this.#handlers.pointer(PointerOp.cancel, 0, 0, PointerButton.left, performance.now());
+        this.#handlers.pointer(PointerOp.cancel, 0, 0, PointerButton.left, performance.now(), '');
     }
 
     /** @param {KeyboardEvent} event */

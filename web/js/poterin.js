@@ -55,7 +55,9 @@
  * The hand that shows how to play: whether to ask again next frame, and what shows now.
  * @typedef {{active?: boolean, shown?: {opacity: number, fruit: Rect & {picture: string}, hand: Rect & {picture: string}}}} Hand
  * A cue names the sound to play, when there is one and the sound is on.
- * @typedef {{cue: string, sound?: string}} Cue
+ * row: with an answer's cue, the finished problem for the child's record (record.js), a row's line
+ * without its identity, time and child.
+ * @typedef {{cue: string, sound?: string, row?: string}} Cue
  * A star of the celebration: its centre, its size as a share of the picture's, its turn in
  * degrees clockwise and its opacity.
  * @typedef {{picture: string, x: number, y: number, size: number, angle: number, alpha: number}} Spark
@@ -133,6 +135,7 @@ export class Poterin {
         this.#calmGlow = /** @type {(ms: number) => string} */ (wrap('poterin_calm_glow', 'string', ['number']));
         this.#glide = /** @type {(ms: number) => string} */ (wrap('poterin_glide', 'string', ['number']));
         this.#cues = /** @type {() => string} */ (wrap('poterin_cues', 'string'));
+        this.#inputIs = /** @type {(input: string) => void} */ (wrap('poterin_input_is', null, ['string']));
         this.#setMuted = /** @type {(muted: number) => void} */ (wrap('poterin_set_muted', null, ['number']));
         this.#muted = /** @type {() => number} */ (wrap('poterin_muted', 'number'));
         this.#sparks = /** @type {(ms: number) => string} */ (wrap('poterin_sparks', 'string', ['number']));
@@ -180,6 +183,7 @@ export class Poterin {
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
     #setPixelScale; #pressable; #tick; #setReducedMotionAsked; #reducedMotion; #calmGlow; #glide;
+    #inputIs;
 
     /**
      * How many stage pixels one CSS pixel is, at the start and on every resize: the tap's reach and
@@ -346,6 +350,13 @@ export class Poterin {
 
     /** The cues said since the last call, oldest first. @returns {Cue[]} */
     cues() { return JSON.parse(this.#cues()); }
+
+    /**
+     * How the input handed over next places fruit, for the child's record: said before each
+     * pointer event and key. A pen is taken for a finger.
+     * @param {string} pointerType a PointerEvent's, or "keys"
+     */
+    inputIs(pointerType) { this.#inputIs(pointerType === 'keys' || pointerType === 'mouse' ? pointerType : 'touch'); }
 
     /** @param {boolean} muted */
     setMuted(muted) { this.#setMuted(muted ? 1 : 0); }

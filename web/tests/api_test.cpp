@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "keyboard.h"
 #include "look.h"
 #include "plate_layout.h"
+#include "record.h"
 #include "session.h"
 #include "session_started.h"
 #include "sharing.h"
@@ -259,6 +261,50 @@ TEST(ModuleApi, ThePageDrawsTheFormAsTheTableHasIt) {
     for (const Json& picture : stage.at("pictures"))
         found |= picture.at("name").get<std::string>() == "apple";
     EXPECT_TRUE(found);
+}
+
+TEST(ModuleApi, TheAnswersCueCarriesTheProblemForTheRecordAndHowItsLastFruitCame) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> said;  // before the problem's every event
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"a mouse", {"mouse"}, "mouse"},
+        {"a finger", {"touch"}, "touch"},
+        {"a name the record does not know leaves the last one", {"touch", "pen"}, "touch"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Page page(20101205);
+        for (const char* input : each.said) poterin_input_is(input);
+        page.click("Image72");  // かんたん
+        const Json state = read(poterin_state());
+        const int divisor = state.at("divisor").get<int>();
+        const int fruit = state.at("fruit").get<int>();
+        for (int plate = 1; plate <= fruit / divisor; ++plate) page.fillOpenPlate(divisor);
+        const Json cues = read(poterin_cues());
+        ASSERT_FALSE(cues.empty());
+        // Only the answer's cue carries a row, and it is read once.
+        for (std::size_t i = 0; i + 1 < cues.size(); ++i) EXPECT_FALSE(cues[i].contains("row"));
+        // The columns of the record's line, by name; the page fills in the identity, the time
+        // and the child.
+        std::map<std::string, std::string> row;
+        std::stringstream line(cues.back().at("row").get<std::string>());
+        for (std::string_view column : game::kRecordColumns) {
+            std::getline(line, row[std::string(column)], '\t');
+        }
+        EXPECT_TRUE(line.eof());
+        EXPECT_EQ(row["id"] + row["ended_at"] + row["child"], "");
+        EXPECT_EQ(row["n"], std::to_string(fruit));
+        EXPECT_EQ(row["d"], std::to_string(divisor));
+        EXPECT_EQ(row["quotient"], std::to_string(fruit / divisor));
+        EXPECT_EQ(row["remainder"], std::to_string(fruit % divisor));
+        EXPECT_EQ(row["input"], each.kept);
+        EXPECT_GT(std::stod(row["seconds"]), 0);
+        EXPECT_EQ(row["misses"], "0");
+        EXPECT_TRUE(read(poterin_cues()).empty());
+    }
 }
 
 TEST(ModuleApi, AChildPlaysAProblemToTheAnswerThroughThePointerAlone) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "api.h"
 #include "record.h"
+#include "record_view.h"
 
 namespace web::testing {
 namespace {
@@ -219,6 +222,107 @@ TEST(RecordCalls, TheViewOrdersRowsNewestFirstAndCountsEachDivisor) {
 
     const Json bad = read(poterin_record_view(buffered(lines(rows) + "\nnot a row"), "", ""));
     EXPECT_EQ(bad.at("fault").at("number"), 5);
+}
+
+TEST(RecordCalls, TheFiguresOfAChildsSummaryAreThoseOfItsRows) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, double>> problems;  // divisor, seconds
+    };
+    const Case cases[] = {
+        {"no problems", {}},
+        {"one problem", {{4, 12.3}}},
+        {"an odd count: the middle one", {{8, 30}, {8, 10}, {8, 50}}},
+        {"an even count: the mean of the middle two", {{8, 30}, {8, 10}, {8, 50}, {8, 12.5}}},
+        {"the middle two of the same tenth", {{5, 7.1}, {5, 7.1}, {5, 2}, {5, 9.9}}},
+        {"each divisor on its own", {{3, 1}, {9, 86'400}, {9, 0}, {6, 4.4}, {3, 2.2}, {6, 0.1}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<ProblemRow> rows;
+        std::map<std::pair<int, long long>, int> summary;
+        for (const auto& [d, seconds] : each.problems) {
+            rows.push_back(row(static_cast<int>(rows.size()) + 1, d * 2, d, "",
+                               "2026-12-15T10:04:05+09:00", seconds));
+            ++summary[{d, std::llround(seconds * 10)}];
+        }
+        std::string text;
+        for (const auto& [key, count] : summary) {
+            if (!text.empty()) text += '\n';
+            text += std::to_string(key.first) + '\t' + std::to_string(key.second) + '\t' +
+                    std::to_string(count);
+        }
+        const Json view = read(poterin_record_view(buffered(lines(rows)), "", "2026-12-15"));
+        EXPECT_EQ(read(poterin_record_figures(buffered(text))), view.at("all"));
+    }
+    // A line that is no count of tenths is named.
+    for (const char* bad : {"8\t10", "2\t10\t1", "8\t-1\t1", "8\tten\t1"}) {
+        const Json answer = read(poterin_record_figures(buffered(std::string("8\t1\t1\n") + bad)));
+        EXPECT_EQ(answer.at("fault").at("number"), 2) << bad;
+    }
+}
+
+TEST(RecordCalls, AMomentIsKeptAsLocalTimeWithItsOffset) {
+    // 2026-12-15 01:04:05.9 UTC
+    EXPECT_STREQ(poterin_record_ended_at(1'797'296'645.9, 540), "2026-12-15T10:04:05+09:00");
+    EXPECT_STREQ(poterin_record_ended_at(1'797'296'645.9, -300), "2026-12-14T20:04:05-05:00");
+}
+
+TEST(RecordCalls, TheViewIsDrawnFromTheRulesGeometryCellsAndChart) {
+    // The chooser's cells stand where the rules put them, みんな first.
+    const Json chooser = read(poterin_record_chooser(3));
+    const auto rect = [](const game::Rect& r) {
+        return Json{{"left", r.left}, {"top", r.top}, {"width", r.width}, {"height", r.height}};
+    };
+    EXPECT_EQ(chooser.at("button"), rect(game::kChildButton));
+    EXPECT_EQ(chooser.at("panel"), rect(game::kChooserPanel));
+    ASSERT_EQ(chooser.at("cells").size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const game::Rect cell = game::chooserCell(i, 3);
+        EXPECT_EQ(chooser.at("cells").at(i).at("cell"), rect(cell));
+        EXPECT_EQ(chooser.at("cells").at(i).at("name"), rect(game::chooserCellName(cell)));
+    }
+
+    // A row's cells in the page's words and its school's notation; a word the page did not
+    // translate stays the game's.
+    const std::string translations = std::string(game::record_words::kSecondsValue) + "\t%1 s\n" +
+                                     game::record_words::kByTouch + "\ttouch\n\n";
+    const Json cells = read(poterin_record_cells(buffered(translations + rowLine(row(1))), "en"));
+    const game::Translate english = [&](const char* text) -> std::string {
+        if (std::string_view(text) == game::record_words::kSecondsValue) return "%1 s";
+        if (std::string_view(text) == game::record_words::kByTouch) return "touch";
+        return text;
+    };
+    EXPECT_EQ(cells, Json::array({game::viewCells(row(1), game::notationOf("en"), english)}));
+    EXPECT_EQ(cells.at(0).at(2), "31.5 s");
+    EXPECT_EQ(read(poterin_record_cells(buffered("\nnot a row"), "en")).at("fault").at("number"),
+              1);
+
+    // The chart of the figures as the view gave them.
+    const Json view = read(poterin_record_view(
+        buffered(lines({row(1, 45, 8), row(2, 20, 5, "", "2026-12-15T10:04:05+09:00", 3)})), "",
+        "2026-12-15"));
+    std::string figures;
+    for (const Json& each : view.at("all")) {
+        figures += std::to_string(each.at("divisor").get<int>()) + '\t' +
+                   std::to_string(each.at("problems").get<int>()) + '\t' +
+                   std::to_string(each.at("medianSeconds").get<double>()) + '\n';
+    }
+    figures.pop_back();
+    const game::Chart expected = game::chartOf(
+        {{3, 0, 0}, {4, 0, 0}, {5, 1, 3}, {6, 0, 0}, {7, 0, 0}, {8, 1, 31.5}, {9, 0, 0}});
+    const Json chart = read(poterin_record_chart(buffered(figures)));
+    EXPECT_EQ(chart.at("problemsTop"), expected.problemsTop);
+    EXPECT_EQ(chart.at("secondsTop"), expected.secondsTop);
+    ASSERT_EQ(chart.at("bars").size(), expected.bars.size());
+    for (std::size_t i = 0; i < expected.bars.size(); ++i) {
+        EXPECT_EQ(chart.at("bars").at(i).at("divisor"), expected.bars[i].divisor);
+        EXPECT_DOUBLE_EQ(chart.at("bars").at(i).at("problems").get<double>(),
+                         expected.bars[i].problems);
+        EXPECT_DOUBLE_EQ(chart.at("bars").at(i).at("seconds").get<double>(),
+                         expected.bars[i].seconds);
+    }
+    EXPECT_EQ(read(poterin_record_chart(buffered("8\t1"))).at("fault").at("number"), 1);
 }
 
 TEST(RecordCalls, TheStoreIsWrittenAsTheFilesTheDesktopWrites) {

@@ -33,6 +33,7 @@ async function openRecord(name, fresh = true) {
             rules,
             store: await RecordStore.open(rules, ${JSON.stringify(name)}),
             translate: (text) => words.game?.[text] ?? text,
+            words: rules.words,
             file: (text) => new Blob([text], { type: 'application/json' }),
         };
     })()`);
@@ -129,6 +130,79 @@ describe('the record in IndexedDB', () => {
         assert.deepEqual(await browser.evaluate(kWholeRecord), { children: [], rows: [] });
         const after = await browser.evaluate(`record.store.addProblem(${JSON.stringify(problem(9, 3))})`);
         assert.notEqual(after.id, before.id);
+        assert.deepEqual(browser.errors, []);
+    });
+
+    test('a record of the first version keeps its rows, and its view reads the same as from the rows themselves', { timeout: 120_000 }, async () => {
+        const name = 'record-first-version';
+        const browser = await openRecord(name);
+        const desktop = JSON.parse(kDesktopRecord);
+        // The first version's stores, as a browser kept them before the summaries.
+        await browser.evaluate(`(async () => {
+            record.store.close();
+            await new Promise((resolve) => { indexedDB.deleteDatabase(${JSON.stringify(name)}).onsuccess = resolve; });
+            const request = indexedDB.open(${JSON.stringify(name)}, 1);
+            request.onupgradeneeded = () => {
+                const database = request.result;
+                database.createObjectStore('problems', { keyPath: 'id' }).createIndex('child', 'child');
+                database.createObjectStore('children', { keyPath: 'name' });
+                database.createObjectStore('meta');
+            };
+            const database = await new Promise((resolve) => { request.onsuccess = () => resolve(request.result); });
+            const transaction = database.transaction(['problems', 'children', 'meta'], 'readwrite');
+            for (const row of ${JSON.stringify(desktop.problems)}) transaction.objectStore('problems').put(row);
+            for (const child of ${JSON.stringify(desktop.children)}) transaction.objectStore('children').put(child);
+            transaction.objectStore('meta').put('0123456789abcdef0123456789abcdef', 'device');
+            await new Promise((resolve) => { transaction.oncomplete = resolve; });
+            database.close();
+        })()`);
+        await openRecord(name, false);
+        assert.deepEqual((await browser.evaluate(kWholeRecord)).rows, desktop.problems);
+        // Each child's view by the indexes and the summary is the module's view of its rows.
+        const views = `(async () => {
+            const views = [];
+            for (const child of ['', 'はな', 'けん']) {
+                const rows = (await record.store.allRows()).filter((row) => row.child === child);
+                const { rows: newest, today, all } = await record.store.view(child, '2026-12-15');
+                views.push({ stored: { rows: newest, today, all }, module: record.rules.view(rows, child, '2026-12-15') });
+            }
+            return views;
+        })()`;
+        for (const { stored, module } of await browser.evaluate(views)) assert.deepEqual(stored, module);
+        // A problem kept afterwards counts in its child's summary.
+        await browser.evaluate(`record.store.addProblem(${JSON.stringify(problem(45, 8, 'はな'))})`);
+        for (const { stored, module } of await browser.evaluate(views)) assert.deepEqual(stored, module);
+        assert.deepEqual(browser.errors, []);
+    });
+
+    test('the view reads only the newest rows of a child, and says when older ones are left', { timeout: 120_000 }, async () => {
+        const browser = await openRecord('record-newest');
+        // 130 problems of はな a minute apart, across two days, and one of everyone's.
+        const views = await browser.evaluate(`(async () => {
+            const device = record.rules.deviceId();
+            const rows = Array.from({ length: 130 }, (_, i) => ({
+                id: record.rules.problemId(device, i + 1), child: 'はな',
+                ended_at: new Date(Date.UTC(2026, 11, 14, 23, 0) + i * 60_000).toISOString().slice(0, 19) + '+00:00',
+                n: 20 + (i % 7), d: 3 + (i % 7), quotient: Math.floor((20 + (i % 7)) / (3 + (i % 7))), remainder: (20 + (i % 7)) % (3 + (i % 7)),
+                remainder_setting: 'on', difficulty: 'easy', seconds: 1 + i / 10, misses: 0, input: 'mouse' }));
+            rows.push({ ...rows[0], id: record.rules.problemId(device, 131), child: '' });
+            const file = record.rules.json([{ name: 'はな', picture: 'apple' }], rows);
+            await record.store.import(record.file(file), record.translate);
+            const mine = rows.filter((row) => row.child === 'はな');
+            const whole = record.rules.view(mine, 'はな', '2026-12-15');
+            const shown = record.words.rowsAtOnce;
+            return { whole, shown, first: await record.store.view('はな', '2026-12-15'),
+                     all: await record.store.view('はな', '2026-12-15', 1000) };
+        })()`);
+        const ids = (/** @type {{id: string}[]} */ rows) => rows.map((row) => row.id);
+        assert.equal(views.shown, 100);
+        assert.deepEqual(ids(views.first.rows), ids(views.whole.rows.slice(0, views.shown)));
+        assert.equal(views.first.more, true);
+        assert.deepEqual(ids(views.all.rows), ids(views.whole.rows));
+        assert.equal(views.all.more, false);
+        // Today's rows are the day's alone, and the figures are of all of them either way.
+        assert.deepEqual(ids(views.first.todayRows), ids(views.whole.rows.filter((/** @type {{ended_at: string}} */ row) => row.ended_at.startsWith('2026-12-15'))));
+        assert.deepEqual([views.first.today, views.first.all], [views.whole.today, views.whole.all]);
         assert.deepEqual(browser.errors, []);
     });
 
