@@ -97,7 +97,7 @@
 <context>
     <name>GrownUpsPage</name>
     <message>
-        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/grown_ups_page.cpp" line="+265"/>
         <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
         <source>言語は次に起動したときから変わります。</source>
         <translation>The language changes the next time the game starts.</translation>

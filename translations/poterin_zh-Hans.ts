@@ -98,7 +98,7 @@
 <context>
     <name>GrownUpsPage</name>
     <message>
-        <location filename="../window/grown_ups_page.cpp" line="+256"/>
+        <location filename="../window/grown_ups_page.cpp" line="+265"/>
         <location filename="../window/tests/grown_ups_test.cpp" line="+346"/>
         <source>言語は次に起動したときから変わります。</source>
         <translation>语言会在下次打开游戏时更换。</translation>
