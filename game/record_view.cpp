@@ -47,6 +47,26 @@ Rect chooserCellPicture(const Rect& cell) {
     return {cell.left + (cell.width - side) / 2, cell.top + 4, side, side};
 }
 
+std::vector<std::string> everyonesPictures(const std::vector<Child>& children) {
+    std::vector<std::string> pictures;
+    for (const Child& child : children) {
+        if (pictures.size() == kEveryonesPictures) break;
+        if (isChildPicture(child.picture)) pictures.push_back(child.picture);
+    }
+    return pictures;
+}
+
+RectF sideBySide(const RectF& area, int count, int index) {
+    if (count <= 1) {
+        const double side = std::min(area.width, area.height);
+        return {area.left + (area.width - side) / 2, area.top + (area.height - side) / 2, side,
+                side};
+    }
+    const double side = std::min(area.width / (count * 0.75 + 0.25), area.height);
+    const double step = (area.width - side) / (count - 1);
+    return {area.left + step * index, area.top + (area.height - side) / 2, side, side};
+}
+
 Rect chooserCellName(const Rect& cell) {
     return {cell.left, cell.top + cell.height - kChooserNameHeight, cell.width, kChooserNameHeight};
 }

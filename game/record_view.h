@@ -13,6 +13,7 @@
 
 #include "answer_row.h"
 #include "celebration.h"
+#include "look.h"
 #include "record.h"
 #include "text.h"
 
@@ -43,6 +44,14 @@ Rect chooserCell(int index, int count);
 Rect chooserCellPicture(const Rect& cell);
 Rect chooserCellName(const Rect& cell);
 
+// みんな's face: the pictures of the first children whose pictures the game draws, up to
+// kEveryonesPictures, side by side; none, and the front end draws a plain face.
+inline constexpr std::size_t kEveryonesPictures = 3;
+std::vector<std::string> everyonesPictures(const std::vector<Child>& children);
+// Picture `index` of `count` side by side in `area`, each over the one before by a quarter of its
+// side, the row across the whole width and in the middle of the height.
+RectF sideBySide(const RectF& area, int count, int index);
+
 // ---- the table ----
 
 // The view shows the newest rows first, kViewRowsAtOnce at a time, with a button for more.
@@ -51,8 +60,8 @@ inline constexpr int kViewRowsAtOnce = 100;
 // The table's columns, in order; their headings are the words below.
 enum class ViewColumn { When, Problem, Seconds, Misses, Input, Difficulty };
 inline constexpr std::array<ViewColumn, 6> kViewColumns = {
-    ViewColumn::When,  ViewColumn::Problem, ViewColumn::Seconds,
-    ViewColumn::Misses, ViewColumn::Input,  ViewColumn::Difficulty,
+    ViewColumn::When,   ViewColumn::Problem, ViewColumn::Seconds,
+    ViewColumn::Misses, ViewColumn::Input,   ViewColumn::Difficulty,
 };
 const char* viewColumnHeading(ViewColumn column);
 
@@ -75,7 +84,7 @@ struct ChartBar {
 };
 struct Chart {
     std::vector<ChartBar> bars;  // 3 … 9
-    int problemsTop = 0;          // 0 when there are no problems
+    int problemsTop = 0;         // 0 when there are no problems
     int secondsTop = 0;
 };
 Chart chartOf(const std::vector<DivisorFigures>& figures);
@@ -128,7 +137,8 @@ inline constexpr const char* kExportCsv = GAME_TEXT("CSVで書き出す");
 inline constexpr const char* kExportJson = GAME_TEXT("JSONで書き出す");
 inline constexpr const char* kImport = GAME_TEXT("JSONを読み込む");
 //: After an import: how many problems were added and how many the record held already.
-inline constexpr const char* kImported = GAME_TEXT("%1問を追加しました（%2問はすでにありました）。");
+inline constexpr const char* kImported =
+    GAME_TEXT("%1問を追加しました（%2問はすでにありました）。");
 //: Before the first fault of a file that was refused.
 inline constexpr const char* kRefused = GAME_TEXT("読み込めませんでした:");
 inline constexpr const char* kDeleteChild = GAME_TEXT("この子の記録を消す");

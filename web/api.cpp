@@ -296,6 +296,11 @@ POTERIN_EXPORT const char* poterin_record_chooser(int count) {
     return hand(web::recordChooser(count));
 }
 
+POTERIN_EXPORT const char* poterin_record_everyone(const char* pictures, double width,
+                                                   double height) {
+    return hand(web::recordEveryone(pictures != nullptr ? pictures : "", width, height));
+}
+
 POTERIN_EXPORT const char* poterin_record_page(void) { return hand(web::recordPage()); }
 
 POTERIN_EXPORT const char* poterin_record_check_child(const char* name, const char* picture) {

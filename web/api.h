@@ -375,6 +375,10 @@ const char* poterin_record_figures(double bytes);
 // who plays, its picture and name, the chooser's panel and each cell with its picture and name.
 const char* poterin_record_chooser(int count);
 
+// みんな's face on the chooser for children of these pictures, one a line in the record's order:
+// the pictures drawn side by side in a place `width` × `height`, web::recordEveryone.
+const char* poterin_record_everyone(const char* pictures, double width, double height);
+
 // The record's part of the grown-up's page: {context, pictures:[name, …], mostNameLetters,
 // whoPlays, columns:[heading, …], words:{heading, children, addChild, …, everyone, privacy}}: the
 // pictures a child may take, the table's column headings in order and the words, in the game's

@@ -384,6 +384,30 @@ std::string recordChooser(int count) {
     return out + "]}";
 }
 
+std::string recordEveryone(std::string_view pictures, double width, double height) {
+    std::vector<game::Child> children;
+    while (!pictures.empty()) {
+        const std::size_t end = pictures.find('\n');
+        children.push_back({"", std::string(pictures.substr(0, end))});
+        pictures = end == std::string_view::npos ? std::string_view{} : pictures.substr(end + 1);
+    }
+    const std::vector<std::string> shown = game::everyonesPictures(children);
+    const int count = static_cast<int>(shown.size());
+    std::string out = "[";
+    for (int i = 0; i < count; ++i) {
+        const game::RectF at = game::sideBySide({0, 0, width, height}, count, i);
+        if (i > 0) out += ',';
+        out += "{\"picture\":";
+        appendJsonString(out, shown[static_cast<std::size_t>(i)]);
+        char place[160];
+        std::snprintf(place, sizeof place,
+                      ",\"left\":%.6g,\"top\":%.6g,\"width\":%.6g,\"height\":%.6g}", at.left,
+                      at.top, at.width, at.height);
+        out += place;
+    }
+    return out + "]";
+}
+
 std::string recordPage() {
     namespace words = game::record_words;
     std::string out = "{\"context\":\"game\",\"pictures\":[";

@@ -75,6 +75,11 @@ std::string recordFigures(std::string_view summary);
 // each {left, top, width, height}.
 std::string recordChooser(int count);
 
+// みんな's face for children of these pictures (one a line, in the record's order): the pictures
+// to draw and where, from the corner of a place `width` × `height`:
+// [{picture, left, top, width, height}].
+std::string recordEveryone(std::string_view pictures, double width, double height);
+
 // The record's part of the grown-up's page, the same for every record: {context, pictures:[...],
 // mostNameLetters, whoPlays, columns:[heading, …], words:{name: text}}, the words in the game's
 // language for the page to translate under `context`.

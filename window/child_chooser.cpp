@@ -18,19 +18,14 @@ QRectF rectOf(const game::Rect& rect, const game::Rect& origin = {}) {
     return QRectF(rect.left - origin.left, rect.top - origin.top, rect.width, rect.height);
 }
 
-// Everyone is drawn with as many of the children's pictures as fit side by side, up to three.
-constexpr std::size_t kEveryonesPictures = 3;
-
 // The pictures of a face, side by side and overlapping a little, filling `area`.
 void drawPictures(QPainter& painter, const ChildFace& face, const QRectF& area) {
-    if (face.pictures.empty()) return;
-    const auto count = static_cast<double>(face.pictures.size());
-    const double side = count == 1 ? area.width() : area.width() / (count * 0.75 + 0.25);
-    const double step = count == 1 ? 0 : (area.width() - side) / (count - 1);
-    const double top = area.top() + (area.height() - side) / 2;
-    for (std::size_t i = 0; i < face.pictures.size(); ++i) {
-        painter.drawPixmap(QRectF(area.left() + step * static_cast<double>(i), top, side, side),
-                           face.pictures[i], face.pictures[i].rect());
+    const int count = static_cast<int>(face.pictures.size());
+    const game::RectF whole{area.left(), area.top(), area.width(), area.height()};
+    for (int i = 0; i < count; ++i) {
+        const game::RectF at = game::sideBySide(whole, count, i);
+        const QPixmap& picture = face.pictures[static_cast<std::size_t>(i)];
+        painter.drawPixmap(QRectF(at.left, at.top, at.width, at.height), picture, picture.rect());
     }
 }
 
@@ -54,10 +49,12 @@ const QColor kEdge(200, 170, 110);
 std::vector<ChildFace> childFaces(const std::vector<game::Child>& children, qreal pixelRatio) {
     std::vector<ChildFace> faces(1);
     faces[0].name = shown(game::kEveryoneName);
+    for (const std::string& picture : game::everyonesPictures(children)) {
+        faces[0].pictures.push_back(window::picture(QString::fromStdString(picture), pixelRatio));
+    }
     for (const game::Child& child : children) {
         const QPixmap picture = window::picture(QString::fromStdString(child.picture), pixelRatio);
         faces.push_back({QString::fromStdString(child.name), {picture}});
-        if (faces[0].pictures.size() < kEveryonesPictures) faces[0].pictures.push_back(picture);
     }
     return faces;
 }

@@ -197,5 +197,43 @@ TEST(RecordViewChooser, OnlyTheFruitPicturesAreAChildsPicture) {
         EXPECT_FALSE(isChildPicture(picture)) << picture;
 }
 
+TEST(RecordViewChooser, EveryonesFaceIsTheFirstChildrensPicturesTheGameDraws) {
+    const struct {
+        std::vector<Child> children;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {{}, {}},
+        {{{"けん", "rice-ball"}}, {}},
+        {{{"はな", "apple"}}, {"apple"}},
+        {{{"けん", "rice-ball"},
+          {"はな", "apple"},
+          {"ゆい", "strawberry"},
+          {"そら", "persimmon"},
+          {"Mia", "doughnut"}},
+         {"apple", "strawberry", "persimmon"}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(everyonesPictures(each.children), each.pictures) << each.children.size();
+    }
+}
+
+TEST(RecordViewChooser, PicturesSideBySideFillTheWidthOverlappingAQuarter) {
+    const RectF area{10, 20, 100, 60};
+    EXPECT_EQ(sideBySide(area, 1, 0), (RectF{30, 20, 60, 60}));
+    for (int count = 2; count <= 3; ++count) {
+        const RectF first = sideBySide(area, count, 0);
+        const RectF last = sideBySide(area, count, count - 1);
+        EXPECT_DOUBLE_EQ(first.left, area.left) << count;
+        EXPECT_DOUBLE_EQ(last.right(), area.right()) << count;
+        for (int i = 1; i < count; ++i) {
+            const RectF before = sideBySide(area, count, i - 1);
+            const RectF here = sideBySide(area, count, i);
+            EXPECT_DOUBLE_EQ(before.right() - here.left, here.width / 4) << count << ' ' << i;
+            EXPECT_DOUBLE_EQ(here.top + here.height / 2, area.top + area.height / 2);
+            EXPECT_LE(here.height, area.height);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

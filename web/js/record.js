@@ -92,6 +92,8 @@ export class RecordRules {
             wrap('poterin_record_ended_at', 'string', ['number', 'number']));
         this.#figures = /** @type {(bytes: number) => string} */ (wrap('poterin_record_figures', 'string', ['number']));
         this.#chooser = /** @type {(count: number) => string} */ (wrap('poterin_record_chooser', 'string', ['number']));
+        this.#everyone = /** @type {(pictures: string, width: number, height: number) => string} */ (
+            wrap('poterin_record_everyone', 'string', ['string', 'number', 'number']));
         this.#cells = /** @type {(bytes: number, language: string) => string} */ (
             wrap('poterin_record_cells', 'string', ['number', 'string']));
         this.#chart = /** @type {(bytes: number) => string} */ (wrap('poterin_record_chart', 'string', ['number']));
@@ -103,6 +105,13 @@ export class RecordRules {
 
     /** The chooser on the start screen with `count` cells, みんな first. @param {number} count @returns {Chooser} */
     chooser(count) { return JSON.parse(this.#chooser(count)); }
+
+    /**
+     * みんな's face for children of these pictures: which pictures, where in a place of that size.
+     * @param {string[]} pictures @param {number} width @param {number} height
+     * @returns {{picture: string, left: number, top: number, width: number, height: number}[]}
+     */
+    everyone(pictures, width, height) { return JSON.parse(this.#everyone(pictures.join('\n'), width, height)); }
 
     /**
      * The table's cells of `rows`, in the page's words and the school's notation of `language`.
@@ -248,6 +257,7 @@ export class RecordRules {
     /** @type {(seconds: number, offset: number) => string} */ #endedAt;
     /** @type {(bytes: number) => string} */ #figures;
     /** @type {(count: number) => string} */ #chooser;
+    /** @type {(pictures: string, width: number, height: number) => string} */ #everyone;
     /** @type {(bytes: number, language: string) => string} */ #cells;
     /** @type {(bytes: number) => string} */ #chart;
     /** @type {(name: string, picture: string) => string} */ #checkChild;

@@ -132,14 +132,26 @@ export class ChildRecord {
     }
 
     /**
-     * A child's picture at `rect`, within `frame`; none for everyone.
+     * A child's picture at `rect`, within `frame`; for everyone, the first children's pictures
+     * side by side, as the rules place them.
      * @param {string | undefined} picture @param {Rect} rect @param {Rect} frame @returns {HTMLElement[]}
      */
     #picture(picture, rect, frame) {
+        const at = relative(rect, frame);
+        /** @param {string} name @param {Rect} place_ */
+        const image = (name, place_) => {
+            const { src, srcset } = pictureSources(name, this.#page.folder(name));
+            return place(element('img', { src, srcset, alt: '', draggable: 'false' }), place_);
+        };
+        if (picture === undefined) {
+            const faces = this.#rules.everyone(this.#children.map((child) => child.picture), at.width, at.height);
+            if (faces.length > 0) {
+                return faces.map((face) => image(face.picture, { left: at.left + face.left, top: at.top + face.top, width: face.width, height: face.height }));
+            }
+        }
         // Another front end's record may name a picture this page does not draw.
-        if (picture === undefined || !this.#rules.page.pictures.includes(picture)) return [place(element('span', { class: 'everyone' }), relative(rect, frame))];
-        const { src, srcset } = pictureSources(picture, this.#page.folder(picture));
-        return [place(element('img', { src, srcset, alt: '', draggable: 'false' }), relative(rect, frame))];
+        if (picture === undefined || !this.#rules.page.pictures.includes(picture)) return [place(element('span', { class: 'everyone' }), at)];
+        return [image(picture, at)];
     }
 
     #open() {

@@ -282,6 +282,19 @@ TEST(RecordCalls, TheViewIsDrawnFromTheRulesGeometryCellsAndChart) {
         EXPECT_EQ(chooser.at("cells").at(i).at("cell"), rect(cell));
         EXPECT_EQ(chooser.at("cells").at(i).at("name"), rect(game::chooserCellName(cell)));
     }
+    // みんな's face: the first pictures the game draws, side by side where the rules put them,
+    // a picture of another front end's passed over.
+    const Json everyone =
+        read(poterin_record_everyone("rice-ball\napple\nstrawberry\npersimmon\ndoughnut", 100, 60));
+    ASSERT_EQ(everyone.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const game::RectF at = game::sideBySide({0, 0, 100, 60}, 3, i);
+        EXPECT_EQ(everyone.at(i).at("picture"),
+                  std::vector<std::string>({"apple", "strawberry", "persimmon"})[i]);
+        EXPECT_DOUBLE_EQ(everyone.at(i).at("left").get<double>(), at.left);
+        EXPECT_DOUBLE_EQ(everyone.at(i).at("width").get<double>(), at.width);
+    }
+    EXPECT_EQ(read(poterin_record_everyone("", 100, 60)), Json::array());
 
     // A row's cells in the page's words and its school's notation; a word the page did not
     // translate stays the game's.
