@@ -8,13 +8,14 @@ import { readFileSync } from 'node:fs';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { Browser } from './browser.mjs';
-import { kSite } from './site.mjs';
+import { kTestingSite } from './site.mjs';
 import { servePython } from './site_server.mjs';
 
 const folder = process.argv[2];
 if (folder === undefined) throw new Error('usage: record_screenshot.mjs FOLDER');
 const desktopRecord = readFileSync(new URL('fixtures/desktop_record.json', import.meta.url), 'utf8');
-const server = await servePython(kSite);
+// The tests' site, which keeps the page's modules beside its bundle: the record is filled through them.
+const server = await servePython(kTestingSite);
 const browser = await Browser.launch();
 const screen = { width: 1264, height: 762 };
 try {
