@@ -67,6 +67,12 @@ public:
     std::string glide(double ms) const;
     // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
     std::string focus();
+    // The button that shows who plays, and its chooser, as the page shows them: the keyboard's
+    // ring goes to the button while it shows, and through the chooser's `cells` while it is open
+    // (game::Keyboard). `byPointer`: opened by a press, which hides the ring until the next key.
+    void setChildButtonShown(bool shown);
+    void chooserOpened(int cells, int chosen, bool byPointer);
+    void chooserClosed();
     // Everything the page draws that changed since the last read, in one text (api.h,
     // poterin_update): a drag's step tells the moved fruit's corner and nothing else.
     std::string update();
