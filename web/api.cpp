@@ -115,6 +115,10 @@ POTERIN_EXPORT void poterin_chooser_closed(void) {
     if (session) session->chooserClosed();
 }
 
+POTERIN_EXPORT int poterin_chooser_switch(double ms) {
+    return session ? session->chooserSwitch(clockTime(ms)) : -1;
+}
+
 POTERIN_EXPORT const char* poterin_update(void) { return hand(session ? session->update() : "{}"); }
 
 POTERIN_EXPORT void poterin_label_width(int index, double width) {

@@ -138,6 +138,9 @@ void poterin_child_button(int shown);
 // the keys' word; or closed, however. While it is open the keys go through its cells.
 void poterin_chooser_opened(int cells, int chosen, int by_pointer);
 void poterin_chooser_closed(void);
+// A press on the open chooser at `ms`: the cell chosen when the press is one switch scanning by
+// itself (the chooser is then closed), else -1 and the press is the chooser's.
+int poterin_chooser_switch(double ms);
 
 // Everything the page draws that changed since the last read, after a pointer event, a key or a
 // tick, in one text: {changes?, cues?, readings?, focus?, reducedMotion?}, each present only when

@@ -506,6 +506,15 @@ void Session::chooserClosed() {
     changed();
 }
 
+int Session::chooserSwitch(double ms) {
+    if (!m_keyboard->chooserOpen() || m_game.settings().scan != game::Scanning::Auto) return -1;
+    m_inputMs = ms;
+    m_keyboard->pointerPressed(0, 0, game::PointerButton::Left, ms);
+    changed();
+    const std::optional<game::Keyboard::ChooserWord> word = m_keyboard->takeChooserWord();
+    return word && word->kind == game::Keyboard::ChooserWord::Kind::Choose ? word->cell : -1;
+}
+
 bool Session::tick(double ms) {
     m_inputMs = ms;
     const bool moved = m_keyboard->tick(ms);

@@ -73,6 +73,10 @@ public:
     void setChildButtonShown(bool shown);
     void chooserOpened(int cells, int chosen, bool byPointer);
     void chooserClosed();
+    // A press on the open chooser: with one switch scanning by itself it is the switch, which
+    // chooses the cell the ring is on, and that cell is returned (the chooser then closes);
+    // otherwise -1, and the press is the chooser's own.
+    int chooserSwitch(double ms);
     // Everything the page draws that changed since the last read, in one text (api.h,
     // poterin_update): a drag's step tells the moved fruit's corner and nothing else.
     std::string update();

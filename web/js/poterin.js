@@ -184,6 +184,7 @@ export class Poterin {
         this.#chooserOpened = /** @type {(cells: number, chosen: number, byPointer: number) => void} */ (
             wrap('poterin_chooser_opened', null, ['number', 'number', 'number']));
         this.#chooserClosed = /** @type {() => void} */ (wrap('poterin_chooser_closed', null));
+        this.#chooserSwitch = /** @type {(ms: number) => number} */ (wrap('poterin_chooser_switch', 'number', ['number']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
@@ -191,7 +192,7 @@ export class Poterin {
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
     #setPixelScale; #pressable; #tick; #setReducedMotionAsked; #reducedMotion; #calmGlow; #glide;
-    #inputIs; #childButton; #chooserOpened; #chooserClosed;
+    #inputIs; #childButton; #chooserOpened; #chooserClosed; #chooserSwitch;
 
     /** The button that shows who plays shows or not: the keyboard's ring stops on it. @param {boolean} shown */
     childButtonShown(shown) { this.#childButton(shown ? 1 : 0); }
@@ -204,6 +205,12 @@ export class Poterin {
 
     /** The chooser closed, however. */
     chooserClosed() { this.#chooserClosed(); }
+
+    /**
+     * A press on the open chooser at `ms`: the cell it chose when it is one switch scanning by
+     * itself, else -1. @param {number} ms @returns {number}
+     */
+    chooserSwitch(ms) { return this.#chooserSwitch(ms); }
 
     /**
      * How many stage pixels one CSS pixel is, at the start and on every resize: the tap's reach and

@@ -17,7 +17,7 @@ import { localDay } from './record.js';
 /**
  * The game's keyboard, which takes the button and the chooser's cells into its ring.
  * @typedef {{childButtonShown: (shown: boolean) => void, chooserOpened: (cells: number, chosen: number, byPointer: boolean) => void,
- *            chooserClosed: () => void, focus: () => Focus}} ChooserKeys
+ *            chooserClosed: () => void, chooserSwitch: (ms: number) => number, focus: () => Focus}} ChooserKeys
  */
 
 const kSvg = 'http://www.w3.org/2000/svg';
@@ -83,6 +83,15 @@ export class ChildRecord {
             page.stage.append(part);
         }
         page.stage.append(this.#ring);
+        // One switch scanning by itself: a press anywhere on the chooser chooses the cell with the
+        // ring, whatever lies under it.
+        this.#chooser.addEventListener('pointerdown', (event) => {
+            const cell = this.#page.keys?.chooserSwitch(event.timeStamp) ?? -1;
+            if (cell < 0) return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            this.heed({ kind: 'choose', cell });
+        }, { capture: true });
         this.#button.addEventListener('click', () => this.#open(true));
         this.#ready = store.then(async (opened) => {
             this.#chosen = await opened.chosen();

@@ -197,6 +197,30 @@ describe('the record kept while the child plays', () => {
         assert.deepEqual(rows.map((/** @type {{child: string}} */ row) => row.child), ['ゆき']);
         assert.deepEqual(browser.errors, []);
     });
+
+    test('with one switch the ring steps onto the button and through the cells, and a mouse button chooses', { timeout: 180_000 }, async () => {
+        const browser = await openGame(true);
+        await browser.evaluate(`(async () => {
+            const store = await poterinRecord.store;
+            await store.addChild({ name: 'はな', picture: 'strawberry' });
+            await store.addChild({ name: 'ゆき', picture: 'apple' });
+        })()`);
+        await browser.open(`${site.url}?lang=en&seed=7&scan=auto&scan-every=2`, kScreen);
+        await browser.evaluate('poterinRecord.record.ready');
+        const chooser = `document.querySelector('#stage .chooser')`;
+        const press = async () => {
+            await browser.mouse('mousePressed', 20, 700, { button: 'right', buttons: 2 });
+            await browser.mouse('mouseReleased', 20, 700, { button: 'right' });
+        };
+        await browser.waitFor('poterin.module.focus().childButton === true', 'the ring on the button');
+        await press();
+        assert.equal(await browser.evaluate(`${chooser}.hidden`), false, 'the switch opens the chooser');
+        await browser.waitFor('poterin.module.focus().cell === 2', 'the ring on ゆき');
+        await press();
+        assert.equal(await browser.evaluate(`${chooser}.hidden`), true, 'the switch chooses');
+        await browser.waitFor(`poterinRecord.store.then((store) => store.chosen()).then((child) => child === 'ゆき')`, 'ゆき chosen');
+        assert.deepEqual(browser.errors, []);
+    });
 });
 
 describe("the record's part of the grown-up's page", () => {
