@@ -606,6 +606,9 @@ void Form1::openChooser() {
     const int cells = static_cast<int>(faces.size());
     m_chooser->show(std::move(faces), chosen);
     m_chooser->setVisible(true);
+    // The press that opened it, a switch's too, is over for the game: its release comes to the
+    // chooser, and the scanning goes on.
+    m_pointer->cancel();
     // The keyboard's ring goes through the cells; a lifted fruit waits under the chooser.
     m_keyboard->chooserOpened(cells, chosen);
     showKeyboard();

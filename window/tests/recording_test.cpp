@@ -259,4 +259,35 @@ TEST_F(ChooserTest, TheKeysOpenTheChooserAndChooseAChild) {
     EXPECT_EQ(rows[0].child, "ゆき");
 }
 
+// One switch scanning by itself, a mouse button: the ring steps onto the button, the switch opens
+// the chooser, the ring steps through the cells, and the switch chooses, wherever the press falls.
+TEST_F(ChooserTest, OneSwitchOpensTheChooserAndChoosesTheCellWithTheRing) {
+    {
+        window::RecordStore store(path);
+        store.addChild({"はな", "apple"});
+        store.addChild({"ゆき", "parfait"});
+    }
+    double now = 0;
+    form.setInputClock([&now] { return now; });
+    game::Settings settings;
+    settings.scan = game::Scanning::Auto;
+    game().setSettings(settings);
+    form.showChildButton();
+    const auto waitFor = [&](const auto& reached) {
+        for (int tick = 0; tick < 2000 && !reached(); ++tick) {
+            now += game::Keyboard::kTickEveryMs;
+            form.keyboardTick();
+        }
+        return reached();
+    };
+    const QPointF aside(20, 700);
+    ASSERT_TRUE(waitFor([&] { return form.keyboard().ring() == &form.keyboard().childButton(); }));
+    QTest::mouseClick(handle(), Qt::RightButton, {}, at(aside));
+    ASSERT_TRUE(form.chooser().isVisible());
+    ASSERT_TRUE(waitFor([&] { return form.keyboard().ringCell() == 2; }));
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, at(aside));
+    EXPECT_FALSE(form.chooser().isVisible());
+    EXPECT_EQ(form.chosenChild(), "ゆき");
+}
+
 }  // namespace
