@@ -8,6 +8,7 @@
 
 #include "celebration.h"
 #include "form.h"
+#include "record_view.h"
 
 namespace game {
 
@@ -93,9 +94,47 @@ std::optional<Key> keyOfNumber(int number) {
 
 bool isShortcut(bool control, bool alt, bool system) { return control || alt || system; }
 
+// The child's button and the chooser's cells are drawn by the front end outside the form: the ring
+// goes round them as round a control of their size.
+class Keyboard::Spot final : public Control {
+public:
+    explicit Spot(const Rect& rect) { place(rect); }
+    void place(const Rect& rect) { m_rect = rect; }
+    int left() const override { return m_rect.left; }
+    int top() const override { return m_rect.top; }
+    void setLeft(int left) override { m_rect.left = left; }
+    void setTop(int top) override { m_rect.top = top; }
+    void setSize(int width, int height) override {
+        m_rect.width = width;
+        m_rect.height = height;
+    }
+    int width() const override { return m_rect.width; }
+    int height() const override { return m_rect.height; }
+    bool visible() const override { return m_visible; }
+    void setVisible(bool visible) override { m_visible = visible; }
+    bool enabled() const override { return true; }
+    void setEnabled(bool) override {}
+    void bringToFront() override {}
+    double stacking() const override { return 0; }
+    std::string caption() const override { return {}; }
+    void setCaption(const std::string&) override {}
+    std::string pictureName() const override { return {}; }
+    void setPicture(const std::string&) override {}
+
+private:
+    Rect m_rect;
+    bool m_visible = false;
+};
+
 Keyboard::Keyboard(Game& game, Window& window, Pointer& pointer)
-    : m_game(game), m_pointer(pointer), m_scattersSeen(game.scatterCount) {
+    : m_game(game),
+      m_pointer(pointer),
+      m_scattersSeen(game.scatterCount),
+      m_childButton(std::make_unique<Spot>(kChildButton)),
+      m_cell(std::make_unique<Spot>(Rect{})) {
     for (const char* name : kColumn) m_stops.push_back(&lookUp(window, name));
+    // Under the speaker, the button that shows who plays, while it shows.
+    m_stops.push_back(m_childButton.get());
     for (const FormRow* icon : iconsLeftToRight()) m_stops.push_back(&lookUp(window, icon->name));
     // Last, the version line in the window's lower right corner: held, it opens the grown-up's
     // page (grown_ups_door.h); a key that merely passes over it does nothing.
@@ -162,6 +201,11 @@ bool Keyboard::press(Key key, bool shift, bool repeated, std::optional<double> m
     const bool chooses = key == Key::Enter || (key == Key::Space && !steps);
     const bool startsSomething = key == Key::Digit1 || key == Key::Digit2 || key == Key::Digit3 ||
                                  (chooses && ringOnDifficulty());
+    if (chooserOpen()) {
+        chooserKey(key, shift, steps);
+        if (m_now) m_lastStep = *m_now;
+        return true;
+    }
     if (holdingAnswer() && startsSomething) return true;
     switch (key) {
         case Key::Tab:
@@ -339,6 +383,12 @@ std::vector<int> Keyboard::freeFruitInOrder() const {
 
 void Keyboard::scanStep() {
     m_shown = true;
+    if (chooserOpen()) {
+        // Through the cells, round and round.
+        m_cellOn = (m_cellOn + 1) % m_cells;
+        m_cell->place(chooserCell(m_cellOn, m_cells));
+        return;
+    }
     if (m_lift.fruit != 0) {
         // Among the open plate's free places, round and round; the switch puts the fruit down.
         if (m_place == 0) return;
@@ -402,6 +452,7 @@ void Keyboard::endAnswerHold() {
 
 const Control* Keyboard::ring() const {
     if (!m_shown) return nullptr;
+    if (chooserOpen()) return m_cell.get();
     if (m_lift.fruit != 0) return m_fruit[m_lift.fruit];
     switch (m_zone) {
         case Zone::Controls:
@@ -649,11 +700,92 @@ void Keyboard::arrow(Direction direction, bool shift) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The child's button and the chooser
+
+void Keyboard::setChildButtonShown(bool shown) {
+    m_childButton->setVisible(shown);
+    keepRingOnShown();
+}
+
+void Keyboard::chooserOpened(int cells, int chosen) {
+    putBack();
+    m_cells = std::max(cells, 0);
+    m_cellOn = m_cells > 0 ? std::clamp(chosen, 0, m_cells - 1) : 0;
+    m_cell->place(chooserCell(m_cellOn, m_cells));
+    m_cell->setVisible(chooserOpen());
+}
+
+void Keyboard::chooserClosed() {
+    if (!chooserOpen()) return;
+    m_cells = 0;
+    m_cell->setVisible(false);
+    // The ring comes back to the button that opened the chooser.
+    if (m_childButton->visible()) {
+        const auto button = std::find(m_stops.begin(), m_stops.end(), m_childButton.get());
+        ringOnStop(static_cast<int>(button - m_stops.begin()));
+    }
+}
+
+const Control& Keyboard::childButton() const { return *m_childButton; }
+
+int Keyboard::ringCell() const { return chooserOpen() && m_shown ? m_cellOn : -1; }
+
+void Keyboard::stepCell(int by) {
+    const int to = m_cellOn + by;
+    if (to < 0 || to >= m_cells) return;
+    m_cellOn = to;
+    m_cell->place(chooserCell(m_cellOn, m_cells));
+}
+
+void Keyboard::chooserKey(Key key, bool shift, bool steps) {
+    // The game under the chooser hears no key: only the ring among the cells, choosing and
+    // Escape.
+    switch (key) {
+        case Key::Tab:
+            // Round and round, as the ring goes through the controls.
+            stepCell(shift ? (m_cellOn == 0 ? m_cells - 1 : -1)
+                           : (m_cellOn + 1 == m_cells ? 1 - m_cells : 1));
+            break;
+        case Key::Left:
+            stepCell(-1);
+            break;
+        case Key::Right:
+            stepCell(1);
+            break;
+        case Key::Up:
+            stepCell(-kChooserColumns);
+            break;
+        case Key::Down:
+            stepCell(kChooserColumns);
+            break;
+        case Key::Enter:
+        case Key::Space:
+            if (steps) {
+                scanStep();
+            } else {
+                activate();
+            }
+            break;
+        case Key::Escape:
+            m_word = ChooserWord{ChooserWord::Kind::Close, 0};
+            chooserClosed();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // What the keys do
 
 void Keyboard::activate() {
-    if (m_lift.fruit != 0) {
+    if (chooserOpen()) {
+        m_word = ChooserWord{ChooserWord::Kind::Choose, m_cellOn};
+        chooserClosed();
+    } else if (m_lift.fruit != 0) {
         putDown();
+    } else if (m_zone == Zone::Controls && m_stops[m_stop] == m_childButton.get()) {
+        m_word = ChooserWord{ChooserWord::Kind::Open, 0};
     } else if (m_zone == Zone::Controls) {
         click(*m_stops[m_stop]);
     } else if (m_zone == Zone::Play) {

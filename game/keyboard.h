@@ -12,8 +12,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game.h"
@@ -98,6 +100,28 @@ public:
     // lifted the ring is on it, drawn around where it is lifted to.
     const Control* ring() const;
 
+    // The button that shows who plays (record_view.h, kChildButton) is one more stop of the ring,
+    // after the speaker, while the front end says it shows. Enter, Space or the switch on it asks
+    // the front end to open the chooser; the front end says when the chooser opens, however it
+    // was opened, and when it closes. While it is open the ring goes through its cells only, in
+    // chooserCell's order, and the keys that would play wait.
+    void setChildButtonShown(bool shown);
+    void chooserOpened(int cells, int chosen);  // the ring starts on `chosen` (0 is みんな)
+    void chooserClosed();
+    bool chooserOpen() const { return m_cells > 0; }
+    // What the keys ask of the chooser, once: open it, choose `cell` (which closes it) or close
+    // it as it was (Escape).
+    struct ChooserWord {
+        enum class Kind { Open, Choose, Close };
+        Kind kind = Kind::Open;
+        int cell = 0;
+        bool operator==(const ChooserWord&) const = default;
+    };
+    std::optional<ChooserWord> takeChooserWord() { return std::exchange(m_word, std::nullopt); }
+    // What the ring stands for when it is on the button or a cell; ring() gives their places.
+    const Control& childButton() const;
+    int ringCell() const;  // the cell the ring is on, -1 when it is on none
+
     struct Lift {
         int fruit = 0;  // 1 … 64, or 0 when the keyboard holds no fruit
         int left = 0;   // where its corner is drawn while lifted: over a place of the open plate,
@@ -172,6 +196,15 @@ private:
     bool m_handAtWork = false;         // the keyboard's own press and release are under way
     bool onOpenPlate(int x, int y) const;
     bool ringOnDifficulty() const;
+    void chooserKey(Key key, bool shift, bool steps);
+    void stepCell(int by);
+
+    class Spot;  // a place on the screen the ring goes round that the window has no control for
+    std::unique_ptr<Spot> m_childButton;
+    std::unique_ptr<Spot> m_cell;  // the chooser's cell the ring is on
+    int m_cells = 0;               // the open chooser's cells; 0 while it is closed
+    int m_cellOn = 0;
+    std::optional<ChooserWord> m_word;
     std::vector<int> freeFruitInOrder() const;
 };
 

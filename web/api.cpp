@@ -103,6 +103,22 @@ POTERIN_EXPORT const char* poterin_readings(int everything) {
 
 POTERIN_EXPORT const char* poterin_focus(void) { return hand(session ? session->focus() : "{}"); }
 
+POTERIN_EXPORT void poterin_child_button(int shown) {
+    if (session) session->setChildButtonShown(shown != 0);
+}
+
+POTERIN_EXPORT void poterin_chooser_opened(int cells, int chosen, int by_pointer) {
+    if (session) session->chooserOpened(cells, chosen, by_pointer != 0);
+}
+
+POTERIN_EXPORT void poterin_chooser_closed(void) {
+    if (session) session->chooserClosed();
+}
+
+POTERIN_EXPORT int poterin_chooser_switch(double ms) {
+    return session ? session->chooserSwitch(clockTime(ms)) : -1;
+}
+
 POTERIN_EXPORT const char* poterin_update(void) { return hand(session ? session->update() : "{}"); }
 
 POTERIN_EXPORT void poterin_label_width(int index, double width) {

@@ -128,15 +128,29 @@ int poterin_is_shortcut(int control, int alt, int meta);
 // `lift` over its shadow: `shadow` an ellipse filled with black, `alpha` (0 … 1) at (x, y) from
 // the ellipse's corner and fading evenly to clear `radius` away.
 const char* poterin_focus(void);
+// focus() also tells childButton (true while the ring is on the button that shows who plays) and
+// cell (the chooser's cell the ring is on, -1 for none); the ring's lines are then the page's to
+// draw over the button or the chooser.
+
+// The button that shows who plays shows (1) or not (0): the keyboard's ring stops on it.
+void poterin_child_button(int shown);
+// The chooser opened with `cells` cells and `chosen` chosen, by a press (by_pointer 1) or on
+// the keys' word; or closed, however. While it is open the keys go through its cells.
+void poterin_chooser_opened(int cells, int chosen, int by_pointer);
+void poterin_chooser_closed(void);
+// A press on the open chooser at `ms`: the cell chosen when the press is one switch scanning by
+// itself (the chooser is then closed), else -1 and the press is the chooser's.
+int poterin_chooser_switch(double ms);
 
 // Everything the page draws that changed since the last read, after a pointer event, a key or a
 // tick, in one text: {changes?, cues?, readings?, focus?, reducedMotion?}, each present only when
 // it has something to tell. changes and cues as poterin_changes() and poterin_cues() give them,
 // when not empty; readings as poterin_readings(0), when a reading or the notice changed; focus as
-// poterin_focus(), when it differs from what this call told last; reducedMotion as
-// poterin_reduced_motion() (true or false), when it changed since this call told it (the first
-// call tells it). Reading it counts as reading the changes, the cues and the readings. A drag's
-// step tells {changes:[[index, {left, top}]]} and nothing more.
+// poterin_focus(), when it differs from what this call told last; chooser?:{kind, cell}, what the
+// keys asked of the chooser, once: "open" it, "choose" cell `cell` (0 is みんな), or "close" it;
+// reducedMotion as poterin_reduced_motion() (true or false), when it changed since this call told
+// it (the first call tells it). Reading it counts as reading the changes, the cues and the
+// readings. A drag's step tells {changes:[[index, {left, top}]]} and nothing more.
 const char* poterin_update(void);
 
 // How wide the page draws the caption of the label at `index` of poterin_form(), as its font

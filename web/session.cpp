@@ -490,6 +490,31 @@ bool Session::key(int key, bool shift, bool repeated, double ms) {
     return taken;
 }
 
+void Session::setChildButtonShown(bool shown) {
+    m_keyboard->setChildButtonShown(shown);
+    changed();
+}
+
+void Session::chooserOpened(int cells, int chosen, bool byPointer) {
+    if (byPointer) m_keyboard->pointerTakenElsewhere();
+    m_keyboard->chooserOpened(cells, chosen);
+    changed();
+}
+
+void Session::chooserClosed() {
+    m_keyboard->chooserClosed();
+    changed();
+}
+
+int Session::chooserSwitch(double ms) {
+    if (!m_keyboard->chooserOpen() || m_game.settings().scan != game::Scanning::Auto) return -1;
+    m_inputMs = ms;
+    m_keyboard->pointerPressed(0, 0, game::PointerButton::Left, ms);
+    changed();
+    const std::optional<game::Keyboard::ChooserWord> word = m_keyboard->takeChooserWord();
+    return word && word->kind == game::Keyboard::ChooserWord::Kind::Choose ? word->cell : -1;
+}
+
 bool Session::tick(double ms) {
     m_inputMs = ms;
     const bool moved = m_keyboard->tick(ms);
@@ -595,6 +620,9 @@ std::string Session::focus() {
     } else {
         json.raw("]");
     }
+    // The button that shows who plays and the chooser's cells are the page's own, not the form's.
+    json.key("childButton").truth(m_keyboard->ring() == &m_keyboard->childButton());
+    json.key("cell").number(m_keyboard->ringCell());
     json.key("lifted").number(lifted != nullptr ? indexOf(lifted) : -1);
     if (lifted != nullptr) {
         const game::RectF lying{double(lift.left), double(lift.top), double(lifted->width()),
@@ -626,6 +654,16 @@ std::string Session::update() {
     if (std::string now = focus(); now != m_toldFocus) {
         json.key("focus").raw(now);
         m_toldFocus = std::move(now);
+    }
+    // What the keys asked of the chooser, told once.
+    if (const std::optional<game::Keyboard::ChooserWord> word = m_keyboard->takeChooserWord()) {
+        using Kind = game::Keyboard::ChooserWord::Kind;
+        json.key("chooser").raw("{");
+        json.key("kind").string(word->kind == Kind::Open     ? "open"
+                                : word->kind == Kind::Choose ? "choose"
+                                                             : "close");
+        json.key("cell").number(word->cell);
+        json.raw("}");
     }
     if (reducedMotion() != m_toldReducedMotion) {
         m_toldReducedMotion = reducedMotion();

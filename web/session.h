@@ -67,6 +67,16 @@ public:
     std::string glide(double ms) const;
     // The ring and the lifted fruit as the page draws them (api.h, poterin_focus).
     std::string focus();
+    // The button that shows who plays, and its chooser, as the page shows them: the keyboard's
+    // ring goes to the button while it shows, and through the chooser's `cells` while it is open
+    // (game::Keyboard). `byPointer`: opened by a press, which hides the ring until the next key.
+    void setChildButtonShown(bool shown);
+    void chooserOpened(int cells, int chosen, bool byPointer);
+    void chooserClosed();
+    // A press on the open chooser: with one switch scanning by itself it is the switch, which
+    // chooses the cell the ring is on, and that cell is returned (the chooser then closes);
+    // otherwise -1, and the press is the chooser's own.
+    int chooserSwitch(double ms);
     // Everything the page draws that changed since the last read, in one text (api.h,
     // poterin_update): a drag's step tells the moved fruit's corner and nothing else.
     std::string update();

@@ -300,6 +300,8 @@ void Form1::point(const QMouseEvent& event) {
             m_keyboard->pointerUsed();
             m_pointer->press(x, y, button, m_inputClock());
             showKeyboard();
+            // One switch scanning by itself: the press may have been the switch on the button.
+            heedChooserWord();
             break;
         case QEvent::MouseButtonDblClick:
             m_keyboard->pointerUsed();
@@ -488,11 +490,6 @@ bool Form1::keyPressed(const QKeyEvent& event) {
         m_page->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (m_chooser->isVisible()) {
-        // The game under the chooser hears no key; Escape closes it as it was.
-        if (*key == game::Key::Escape) closeChooser();
-        return true;
-    }
     if ((*key == game::Key::Enter || *key == game::Key::Space) &&
         m_keyboard->ring() == &m_door->versionLine()) {
         // Held, not pressed: the hold begins with the first press, not the system's repeats.
@@ -505,13 +502,31 @@ bool Form1::keyPressed(const QKeyEvent& event) {
     const bool shift =
         event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier) != 0;
     m_recorder->inputIs(game::PlacedBy::Keys);
+    // Under the chooser the game hears no key: the keyboard's rules give the keys to its cells.
     m_keyboard->press(*key, shift, event.isAutoRepeat(), m_inputClock());
     showKeyboard();
+    heedChooserWord();
     return true;
 }
 
 void Form1::keyboardTick() {
     if (m_keyboard->tick(m_inputClock())) showKeyboard();
+}
+
+void Form1::heedChooserWord() {
+    const std::optional<game::Keyboard::ChooserWord> word = m_keyboard->takeChooserWord();
+    if (!word) return;
+    switch (word->kind) {
+        case game::Keyboard::ChooserWord::Kind::Open:
+            if (m_childButton->isVisible()) openChooser();
+            break;
+        case game::Keyboard::ChooserWord::Kind::Choose:
+            chooseFace(word->cell);
+            break;
+        case game::Keyboard::ChooserWord::Kind::Close:
+            closeChooser();
+            break;
+    }
 }
 
 void Form1::glideTick() {
@@ -551,6 +566,8 @@ void Form1::showKeyboard() {
     // A caption's label is as wide as the window's font draws it.
     const std::optional<game::RingPlace> ring = game::ringPlace(
         *m_keyboard, *this, [](const game::Control& caption) { return caption.width(); });
+    // On the chooser's cells the ring lies over the chooser.
+    m_ring->setZValue(kAboveEverything + (m_chooser->isVisible() ? 3.5 : 2));
     if (ring) {
         m_ring->around(ring->area, ring->tight);
     } else {
@@ -575,6 +592,8 @@ void Form1::showChildButton() {
     }
     m_childButton->show(faces[chosen]);
     m_childButton->setVisible(shows);
+    m_keyboard->setChildButtonShown(shows);
+    showKeyboard();
     if (m_chooser->isVisible()) m_chooser->show(std::move(faces), static_cast<int>(chosen));
 }
 
@@ -584,29 +603,49 @@ void Form1::openChooser() {
     for (std::size_t i = 0; i < m_children.size(); ++i) {
         if (m_children[i].name == m_chosenChild) chosen = static_cast<int>(i) + 1;
     }
+    const int cells = static_cast<int>(faces.size());
     m_chooser->show(std::move(faces), chosen);
     m_chooser->setVisible(true);
-    // The keyboard's ring and a lifted fruit wait under the chooser.
-    m_keyboard->pointerTakenElsewhere();
+    // The press that opened it, a switch's too, is over for the game: its release comes to the
+    // chooser, and the scanning goes on.
+    m_pointer->cancel();
+    // The keyboard's ring goes through the cells; a lifted fruit waits under the chooser.
+    m_keyboard->chooserOpened(cells, chosen);
     showKeyboard();
 }
 
-void Form1::closeChooser() { m_chooser->setVisible(false); }
+void Form1::closeChooser() {
+    m_chooser->setVisible(false);
+    m_keyboard->chooserClosed();
+    showKeyboard();
+}
+
+void Form1::chooseFace(int face) {
+    if (face < 0 || face > static_cast<int>(m_children.size())) return;
+    const std::string name =
+        face == 0 ? std::string() : m_children[static_cast<std::size_t>(face - 1)].name;
+    if (record().chooseChild(name)) m_chosenChild = name;
+    closeChooser();
+    showChildButton();
+}
 
 bool Form1::chooserTakes(QEvent::Type type, int x, int y) {
     switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            if (m_chooser->isVisible() && m_game->settings().scan == game::Scanning::Auto) {
+                // One switch scanning by itself: a press anywhere chooses the cell with the ring.
+                m_keyboard->pointerPressed(x, y, game::PointerButton::Left, m_inputClock());
+                heedChooserWord();
+                m_pressOnChooser = true;
+                return true;
+            }
             if (m_chooser->isVisible()) {
                 // A cell chooses; a press beside the panel closes the chooser as it was.
+                m_keyboard->pointerUsed();
                 const int face = m_chooser->faceAt(x, y);
                 if (face >= 0) {
-                    const std::string name =
-                        face == 0 ? std::string()
-                                  : m_children[static_cast<std::size_t>(face - 1)].name;
-                    if (record().chooseChild(name)) m_chosenChild = name;
-                    closeChooser();
-                    showChildButton();
+                    chooseFace(face);
                 } else if (!QRectF(game::kChooserPanel.left, game::kChooserPanel.top,
                                    game::kChooserPanel.width, game::kChooserPanel.height)
                                 .contains(x, y)) {
@@ -617,6 +656,8 @@ bool Form1::chooserTakes(QEvent::Type type, int x, int y) {
             }
             if (m_childButton->isVisible() &&
                 m_childButton->sceneBoundingRect().contains(QPointF(x, y))) {
+                // The ring waits under the chooser until a key brings it.
+                m_keyboard->pointerTakenElsewhere();
                 openChooser();
                 m_pressOnChooser = true;
                 return true;

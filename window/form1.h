@@ -167,6 +167,10 @@ private:
     bool chooserTakes(QEvent::Type type, int x, int y);
     void openChooser();
     void closeChooser();
+    // Face `face` of the chooser chosen (0 for everyone): the next rows are kept under them.
+    void chooseFace(int face);
+    // Opens, chooses or closes the chooser as the keyboard's rules ask.
+    void heedChooserWord();
     // Whether a mouse event belongs to a hold on the version line, which nobody else hears.
     bool doorTakes(QEvent::Type type, game::PointerButton button, int x, int y);
     // Draws the ring and the lifted fruit where the keyboard rules say.

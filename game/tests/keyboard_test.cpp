@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -16,6 +17,7 @@
 
 #include "game_on_model_window.h"
 #include "look.h"
+#include "record_view.h"
 #include "testing/input_event.h"
 #include "testing/invariants.h"
 
@@ -78,6 +80,8 @@ protected:
         for (const auto& control : t.window.controls()) {
             if (control.get() == ring) return control->name();
         }
+        if (ring == &keyboard.childButton()) return "Child";
+        if (keyboard.ringCell() >= 0) return "Cell" + std::to_string(keyboard.ringCell());
         return "?";
     }
 
@@ -458,6 +462,131 @@ TEST_F(KeyboardOnModelWindow, TheRingGoesRoundWhatTheKeysAreOnAsAFrontEndDrawsIt
     EXPECT_EQ(place->area, (RectF{double(radio.left()), double(radio.top()),
                                   caption.left() + 40.0 - radio.left(), double(radio.height())}));
     EXPECT_TRUE(place->tight);
+}
+
+// ---- the button that shows who plays, and its chooser ----
+
+// A front end that opens a chooser of `cells` cells on the keyboard's word. `keys` reads the keys
+// as above; after each comes what the ring is on and, after a "!", what the keys asked of the
+// chooser: "open", "choose 2", "close".
+class TheChildButton : public KeyboardOnModelWindow {
+protected:
+    std::string keysWithChooser(const std::string& written, int cells) {
+        std::istringstream in(written);
+        std::string word;
+        std::string seen;
+        while (in >> word) {
+            keys(word);
+            if (!seen.empty()) seen += ' ';
+            seen += ringAfterWord(cells);
+        }
+        return seen;
+    }
+
+    std::string ringAfterWord(int cells) {
+        const std::optional<Keyboard::ChooserWord> word = keyboard.takeChooserWord();
+        std::string told;
+        if (word) {
+            switch (word->kind) {
+                case Keyboard::ChooserWord::Kind::Open:
+                    keyboard.chooserOpened(cells, 0);
+                    told = "!open";
+                    break;
+                case Keyboard::ChooserWord::Kind::Choose:
+                    keyboard.chooserClosed();
+                    told = "!choose " + std::to_string(word->cell);
+                    break;
+                case Keyboard::ChooserWord::Kind::Close:
+                    keyboard.chooserClosed();
+                    told = "!close";
+                    break;
+            }
+        }
+        return ringName() + told;
+    }
+};
+
+struct ChooserCase {
+    const char* name;
+    bool problem;      // a ÷3 problem of six fruit is on: the front end hides the button
+    int cells;         // the chooser's cells: みんな and the children
+    const char* keys;  // from the ring on the button, or from no ring in a problem
+    const char* seen;
+};
+
+void PrintTo(const ChooserCase& c, std::ostream* out) { *out << c.name; }
+
+class TheChooser : public TheChildButton, public ::testing::WithParamInterface<ChooserCase> {};
+
+// Tab after Tab to the button under the speaker.
+constexpr const char* kTabsToTheButton = "Tab Tab Tab Tab Tab Tab Tab Tab Tab";
+
+TEST_P(TheChooser, GoesWhereTheKeysTakeIt) {
+    if (GetParam().problem) {
+        startProblem();
+    } else {
+        keyboard.setChildButtonShown(true);
+        keys(kTabsToTheButton);
+        ASSERT_EQ(ringName(), "Child");
+    }
+    EXPECT_EQ(keysWithChooser(GetParam().keys, GetParam().cells), GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TheChooser,
+    ::testing::Values(
+        ChooserCase{"the button comes after the speaker, and Tab goes on to the icons", false, 3,
+                    "Tab S-Tab S-Tab", "Image75 Child Speaker"},
+        ChooserCase{"the arrows reach it from the speaker above", false, 3, "Up Down",
+                    "Speaker Child"},
+        ChooserCase{"during a problem there is no button", true, 3,
+                    "Tab Tab Tab Tab Tab Tab Tab Tab Tab",
+                    "Image72 Image73 Image74 Image77 Image79 RadioButton1 RadioButton2 Speaker "
+                    "Label14"},
+        ChooserCase{"Enter on it opens the chooser on みんな and Enter chooses a cell", false, 5,
+                    "Enter Right Right Enter", "Cell0!open Cell1 Cell2 Child!choose 2"},
+        ChooserCase{"Space chooses as Enter does", false, 2, "Space Tab Space",
+                    "Cell0!open Cell1 Child!choose 1"},
+        ChooserCase{"Escape closes it as it was and the ring is back on the button", false, 4,
+                    "Enter Tab Esc", "Cell0!open Cell1 Child!close"},
+        ChooserCase{"the arrows go by rows of six and stop at the edges", false, 8,
+                    "Enter Left Up Down Right Right Down Up Left",
+                    "Cell0!open Cell0 Cell0 Cell6 Cell7 Cell7 Cell7 Cell1 Cell0"},
+        ChooserCase{"Tab goes round the cells both ways", false, 3, "Enter S-Tab Tab Tab Tab",
+                    "Cell0!open Cell2 Cell0 Cell1 Cell2"},
+        ChooserCase{"the keys that play wait while it is open", false, 3, "Enter 1 E R Esc",
+                    "Cell0!open Cell0 Cell0 Cell0 Child!close"}));
+
+TEST_F(TheChildButton, TheRingGoesRoundTheButtonAndTheCellAsAFrontEndDrawsThem) {
+    keyboard.setChildButtonShown(true);
+    keys(kTabsToTheButton);
+    const std::function<double(const Control&)> noCaption = [](const Control&) { return 0.0; };
+    const auto area = [&]() -> std::optional<RectF> {
+        const std::optional<RingPlace> place = ringPlace(keyboard, t.window, noCaption);
+        if (!place) return std::nullopt;
+        return place->area;
+    };
+    const auto rectF = [](const Rect& r) {
+        return RectF{double(r.left), double(r.top), double(r.width), double(r.height)};
+    };
+    EXPECT_EQ(area(), rectF(kChildButton));
+    keysWithChooser("Enter Right", 4);
+    EXPECT_EQ(area(), rectF(chooserCell(1, 4)));
+}
+
+TEST_F(TheChildButton, HiddenWithTheRingOnItTheRingGoesOnAsTabWould) {
+    keyboard.setChildButtonShown(true);
+    keys(kTabsToTheButton);
+    keyboard.setChildButtonShown(false);
+    EXPECT_EQ(ringName(), "Image75");
+}
+
+TEST_F(TheChildButton, OpenedWithTheMouseTheChooserTakesTheKeysWithTheRingOnTheChosenCell) {
+    keyboard.setChildButtonShown(true);
+    keyboard.pointerTakenElsewhere();
+    keyboard.chooserOpened(4, 2);
+    EXPECT_EQ(ringName(), "-");
+    EXPECT_EQ(keysWithChooser("Left Enter", 4), "Cell1 Child!choose 1");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // however fast the keys come.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "celebration.h"
 #include "game_on_model_window.h"
@@ -206,6 +208,35 @@ TEST_F(Scanning, AClickOnADifficultyEndsTheAnswersHoldAtOnce) {
     pointer.release(hard.left() + 10, hard.top() + 10, PointerButton::Left, now + 60);
     EXPECT_EQ(t.game.scatterCount, scatters + 1);
     EXPECT_FALSE(keyboard.holdingAnswer());
+}
+
+TEST_F(Scanning, TheSwitchesStepThroughTheChoosersCellsAndChooseOne) {
+    // One switch: the ring steps by itself round the cells, and any press chooses.
+    // Two switches: Space steps, Enter chooses.
+    for (const game::Scanning mode : {game::Scanning::Auto, game::Scanning::Keys}) {
+        SCOPED_TRACE(mode == game::Scanning::Auto ? "one switch" : "two switches");
+        scan(mode, 1);
+        keyboard.setChildButtonShown(true);
+        keyboard.chooserOpened(3, 0);
+        std::vector<int> cells;
+        for (int step = 0; step < 4; ++step) {
+            if (mode == game::Scanning::Auto) {
+                wait(1000);
+            } else {
+                key(Key::Space);
+            }
+            cells.push_back(keyboard.ringCell());
+        }
+        EXPECT_EQ(cells, (std::vector<int>{1, 2, 0, 1}));
+        if (mode == game::Scanning::Auto) {
+            keyboard.pointerPressed(5, 5, PointerButton::Left, now);
+        } else {
+            key(Key::Enter);
+        }
+        const std::optional<Keyboard::ChooserWord> word = keyboard.takeChooserWord();
+        EXPECT_EQ(word, (Keyboard::ChooserWord{Keyboard::ChooserWord::Kind::Choose, 1}));
+        EXPECT_FALSE(keyboard.chooserOpen());
+    }
 }
 
 }  // namespace

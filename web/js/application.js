@@ -100,7 +100,7 @@ async function start() {
     const recordRules = new RecordRules(/** @type {import('./record.js').RecordModule} */ (/** @type {unknown} */ (poterin.emscripten)));
     const recordStore = RecordStore.open(recordRules);
     const recordWord = (/** @type {string} */ text) => translated(words, recordRules.page.context, text);
-    const record = new ChildRecord(recordRules, recordStore, { stage: stage.element, translate: recordWord, folder });
+    const record = new ChildRecord(recordRules, recordStore, { stage: stage.element, translate: recordWord, folder, keys: poterin });
 
     /** @param {Cue} cue */
     const answer = (cue) => {
@@ -132,7 +132,7 @@ async function start() {
     // Every call into the module may change the screen and say cues: shown and played at once,
     // from one read of what changed, so that a drag's step touches one fruit and nothing else.
     const settle = () => {
-        const { changes, cues, readings, focus, reducedMotion } = poterin.update();
+        const { changes, cues, readings, focus, chooser, reducedMotion } = poterin.update();
         if (changes !== undefined) actuator.update(changes);
         for (const cue of cues ?? []) answer(cue);
         if (readings !== undefined) reader.update(readings);
@@ -140,7 +140,10 @@ async function start() {
         if (focus !== undefined) {
             actuator.showFocus(focus);
             reader.follow(focus.ring);
+            record.showRing(focus);
         }
+        // The keys and the switches open the child's chooser and choose in it too.
+        if (chooser !== undefined) record.heed(chooser);
         // The grown-up's page may have changed the motion: the page's own transitions follow.
         if (reducedMotion !== undefined) document.documentElement.classList.toggle('reduced-motion', reducedMotion);
     };

@@ -66,8 +66,10 @@
  * One line of the keyboard's ring: a rounded rectangle's outline `line` wide, centred on the rectangle.
  * @typedef {StageRect & {radius: number, line: number, colour: string}} RingLine
  * The keyboard's ring and lifted fruit: control indexes of the form, -1 for none; the ring's lines,
- * where the lifted fruit is drawn and its shadow (api.h, poterin_focus).
- * @typedef {{ring: number, ringLines: RingLine[], ringBounds?: StageRect, lifted: number, lift?: StageRect,
+ * where the lifted fruit is drawn and its shadow (api.h, poterin_focus); childButton and cell: the
+ * ring is on the button that shows who plays, or on the chooser's cell (-1 for none), which the
+ * page draws itself.
+ * @typedef {{ring: number, ringLines: RingLine[], ringBounds?: StageRect, childButton?: boolean, cell?: number, lifted: number, lift?: StageRect,
  *            shadow?: StageRect & {x: number, y: number, radius: number, alpha: number}}} Focus
  * A value of the grown-up's settings that was not taken, and why, in the game's own words.
  * @typedef {{key: string, value: string, fault: string, reason: string}} SettingProblem
@@ -90,7 +92,9 @@
  * @typedef {{controls: [number, Reading][], notice?: Phrase | null}} Readings
  * What changed since the last update(), each part only when it has something to tell (api.h,
  * poterin_update): a drag's step is one fruit's left and top.
- * @typedef {{changes?: ControlChange[], cues?: Cue[], readings?: Readings, focus?: Focus, reducedMotion?: boolean}} Update
+ * What the keys asked of the chooser: open it, choose cell `cell` (0 is みんな), or close it.
+ * @typedef {{kind: 'open' | 'choose' | 'close', cell: number}} ChooserWord
+ * @typedef {{changes?: ControlChange[], cues?: Cue[], readings?: Readings, focus?: Focus, chooser?: ChooserWord, reducedMotion?: boolean}} Update
  * How far a hold on the door has come (0 … 1, absent while nothing is held) and its counting ring.
  * @typedef {{progress?: number, ring: {x: number, y: number, radius: number, line: number, colour: string}}} Door
  */
@@ -176,6 +180,11 @@ export class Poterin {
             wrap('poterin_door_key', 'number', ['number', 'number', 'number']));
         this.#doorTick = /** @type {(ms: number) => number} */ (wrap('poterin_door_tick', 'number', ['number']));
         this.#door = /** @type {(ms: number) => string} */ (wrap('poterin_door', 'string', ['number']));
+        this.#childButton = /** @type {(shown: number) => void} */ (wrap('poterin_child_button', null, ['number']));
+        this.#chooserOpened = /** @type {(cells: number, chosen: number, byPointer: number) => void} */ (
+            wrap('poterin_chooser_opened', null, ['number', 'number', 'number']));
+        this.#chooserClosed = /** @type {() => void} */ (wrap('poterin_chooser_closed', null));
+        this.#chooserSwitch = /** @type {(ms: number) => number} */ (wrap('poterin_chooser_switch', 'number', ['number']));
     }
 
     #start; #stage; #form; #changes; #pointer; #cues; #setMuted; #muted; #sparks; #state;
@@ -183,7 +192,25 @@ export class Poterin {
     #startSettings; #changeSetting; #settings; #problemLine; #grownUpsPage;
     #doorPress; #doorMove; #doorRelease; #doorKey; #doorTick; #door;
     #setPixelScale; #pressable; #tick; #setReducedMotionAsked; #reducedMotion; #calmGlow; #glide;
-    #inputIs;
+    #inputIs; #childButton; #chooserOpened; #chooserClosed; #chooserSwitch;
+
+    /** The button that shows who plays shows or not: the keyboard's ring stops on it. @param {boolean} shown */
+    childButtonShown(shown) { this.#childButton(shown ? 1 : 0); }
+
+    /**
+     * The chooser opened, by a press or on the keys' word: the keys go through its cells.
+     * @param {number} cells @param {number} chosen @param {boolean} byPointer
+     */
+    chooserOpened(cells, chosen, byPointer) { this.#chooserOpened(cells, chosen, byPointer ? 1 : 0); }
+
+    /** The chooser closed, however. */
+    chooserClosed() { this.#chooserClosed(); }
+
+    /**
+     * A press on the open chooser at `ms`: the cell it chose when it is one switch scanning by
+     * itself, else -1. @param {number} ms @returns {number}
+     */
+    chooserSwitch(ms) { return this.#chooserSwitch(ms); }
 
     /**
      * How many stage pixels one CSS pixel is, at the start and on every resize: the tap's reach and

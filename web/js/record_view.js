@@ -12,6 +12,13 @@ import { localDay } from './record.js';
 /** @typedef {import('./record.js').RecordStore} RecordStore */
 /** @typedef {import('./record.js').Child} Child */
 /** @typedef {import('./record.js').Rect} Rect */
+/** @typedef {import('./poterin.js').Focus} Focus */
+/** @typedef {import('./poterin.js').ChooserWord} ChooserWord */
+/**
+ * The game's keyboard, which takes the button and the chooser's cells into its ring.
+ * @typedef {{childButtonShown: (shown: boolean) => void, chooserOpened: (cells: number, chosen: number, byPointer: boolean) => void,
+ *            chooserClosed: () => void, chooserSwitch: (ms: number) => number, focus: () => Focus}} ChooserKeys
+ */
 
 const kSvg = 'http://www.w3.org/2000/svg';
 
@@ -54,12 +61,16 @@ export class ChildRecord {
     /**
      * @param {RecordRules} rules
      * @param {Promise<RecordStore>} store the record, opening
-     * @param {{stage: HTMLElement, translate: (text: string) => string, folder: (picture: string) => string}} page
+     * @param {{stage: HTMLElement, translate: (text: string) => string, folder: (picture: string) => string,
+     *          keys?: ChooserKeys}} page keys: the game's keyboard, for a child who plays by keys or switches
      */
     constructor(rules, store, page) {
         this.#rules = rules;
         this.#store = store;
         this.#page = page;
+        // The keyboard's ring on the button and the cells, over the chooser.
+        this.#ring = element('div', { class: 'keys-ring', 'aria-hidden': 'true', hidden: '' });
+        this.#ring.append(document.createElementNS(kSvg, 'svg'));
         this.#button = element('button', { type: 'button', class: 'child-button', hidden: '' });
         this.#chooser = element('div', { class: 'chooser', role: 'dialog', 'aria-modal': 'true', hidden: '' });
         for (const part of [this.#button, this.#chooser]) {
@@ -71,7 +82,17 @@ export class ChildRecord {
             });
             page.stage.append(part);
         }
-        this.#button.addEventListener('click', () => this.#open());
+        page.stage.append(this.#ring);
+        // One switch scanning by itself: a press anywhere on the chooser chooses the cell with the
+        // ring, whatever lies under it.
+        this.#chooser.addEventListener('pointerdown', (event) => {
+            const cell = this.#page.keys?.chooserSwitch(event.timeStamp) ?? -1;
+            if (cell < 0) return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            this.heed({ kind: 'choose', cell });
+        }, { capture: true });
+        this.#button.addEventListener('click', () => this.#open(true));
         this.#ready = store.then(async (opened) => {
             this.#chosen = await opened.chosen();
             await this.refresh();
@@ -118,9 +139,49 @@ export class ChildRecord {
         this.#showButton();
     }
 
+    /**
+     * The keyboard's ring as the game says, drawn here while it is on the button or a cell.
+     * @param {Focus} focus
+     */
+    showRing(focus) {
+        const ring = this.#ring;
+        const bounds = focus.ringBounds;
+        if (!(focus.childButton === true || (focus.cell ?? -1) >= 0) || bounds === undefined) {
+            ring.hidden = true;
+            return;
+        }
+        place(ring, bounds);
+        const drawing = /** @type {SVGSVGElement} */ (ring.firstElementChild);
+        drawing.setAttribute('viewBox', `${bounds.left} ${bounds.top} ${bounds.width} ${bounds.height}`);
+        drawing.replaceChildren(...focus.ringLines.map((line) => svg('rect', {
+            x: line.left, y: line.top, width: line.width, height: line.height, rx: line.radius, ry: line.radius,
+            fill: 'none', stroke: line.colour, 'stroke-width': line.line,
+        })));
+        ring.hidden = false;
+    }
+
+    /** What the keys or the switches asked of the chooser. @param {ChooserWord} word */
+    heed(word) {
+        if (word.kind === 'open') {
+            if (!this.#button.hidden) this.#open(false);
+        } else if (word.kind === 'choose') {
+            const child = word.cell === 0 ? '' : this.#children[word.cell - 1]?.name;
+            if (child !== undefined) void this.#choose(child);
+        } else {
+            this.#close();
+        }
+    }
+
+    #keysSee() {
+        const keys = this.#page.keys;
+        if (keys !== undefined) this.showRing(keys.focus());
+    }
+
     #showButton() {
         const button = this.#button;
         button.hidden = this.#playing || this.#children.length === 0;
+        this.#page.keys?.childButtonShown(!button.hidden);
+        this.#keysSee();
         if (button.hidden) return;
         const geometry = this.#rules.chooser(1);
         place(button, geometry.button);
@@ -154,7 +215,8 @@ export class ChildRecord {
         return [image(picture, at)];
     }
 
-    #open() {
+    /** @param {boolean} byPointer opened by a press; else by the keys, which keep the focus */
+    #open(byPointer) {
         const cells = [{ name: '', picture: undefined }, ...this.#children];
         const geometry = this.#rules.chooser(cells.length);
         const panel = place(element('div', { class: 'panel' }), geometry.panel);
@@ -176,13 +238,18 @@ export class ChildRecord {
         // The rest of the stage closes the chooser, as a press beside any dialog does.
         this.#chooser.onpointerdown = (event) => { if (event.target === this.#chooser) this.#close(); };
         this.#chooser.hidden = false;
-        /** @type {HTMLElement | null} */ (panel.querySelector('[aria-pressed="true"]'))?.focus();
+        const chosen = cells.findIndex((child) => child.name === this.#chosen);
+        this.#page.keys?.chooserOpened(cells.length, Math.max(chosen, 0), byPointer);
+        this.#keysSee();
+        if (byPointer) /** @type {HTMLElement | null} */ (panel.querySelector('[aria-pressed="true"]'))?.focus();
     }
 
     #close() {
         if (this.#chooser.hidden) return;
         this.#chooser.hidden = true;
         this.#chooser.replaceChildren();
+        this.#page.keys?.chooserClosed();
+        this.#keysSee();
     }
 
     /** @param {string} child */
@@ -199,6 +266,7 @@ export class ChildRecord {
     /** @type {Promise<void>} */ #ready;
     #button;
     #chooser;
+    #ring;
     /** @type {Child[]} */ #children = [];
     #chosen = '';
     #playing = false;

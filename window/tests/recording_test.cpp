@@ -223,4 +223,71 @@ TEST_F(ChooserTest, TheGameUnderTheChooserHearsNothing) {
     EXPECT_EQ(form.chosenChild(), "");
 }
 
+// A child who plays by keys: Tab to the button, Enter, an arrow to a child, Enter.
+TEST_F(ChooserTest, TheKeysOpenTheChooserAndChooseAChild) {
+    {
+        window::RecordStore store(path);
+        store.addChild({"はな", "apple"});
+        store.addChild({"ゆき", "parfait"});
+    }
+    form.showChildButton();
+    const game::Control& button = form.keyboard().childButton();
+    for (int tab = 0; tab < 30 && form.keyboard().ring() != &button; ++tab) {
+        QTest::keyClick(handle(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(form.keyboard().ring(), &button);
+    EXPECT_TRUE(form.ring().isVisible());
+    EXPECT_TRUE(form.ring().sceneBoundingRect().contains(middleOf(game::kChildButton)));
+
+    QTest::keyClick(handle(), Qt::Key_Return);
+    ASSERT_TRUE(form.chooser().isVisible());
+    QTest::keyClick(handle(), Qt::Key_Right);
+    QTest::keyClick(handle(), Qt::Key_Right);
+    // The ring shows on ゆき's cell, over the chooser.
+    EXPECT_TRUE(form.ring().isVisible());
+    EXPECT_GT(form.ring().zValue(), form.chooser().zValue());
+    EXPECT_TRUE(form.ring().sceneBoundingRect().contains(middleOf(cell(2, 2))));
+    EXPECT_FALSE(form.ring().sceneBoundingRect().contains(middleOf(cell(1, 2))));
+    QTest::keyClick(handle(), Qt::Key_Return);
+    EXPECT_FALSE(form.chooser().isVisible());
+    EXPECT_EQ(form.chosenChild(), "ゆき");
+    EXPECT_EQ(form.keyboard().ring(), &button);
+
+    playToTheAnswer(false);
+    const std::vector<game::ProblemRow> rows = window::RecordStore(path).read().problems;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].child, "ゆき");
+}
+
+// One switch scanning by itself, a mouse button: the ring steps onto the button, the switch opens
+// the chooser, the ring steps through the cells, and the switch chooses, wherever the press falls.
+TEST_F(ChooserTest, OneSwitchOpensTheChooserAndChoosesTheCellWithTheRing) {
+    {
+        window::RecordStore store(path);
+        store.addChild({"はな", "apple"});
+        store.addChild({"ゆき", "parfait"});
+    }
+    double now = 0;
+    form.setInputClock([&now] { return now; });
+    game::Settings settings;
+    settings.scan = game::Scanning::Auto;
+    game().setSettings(settings);
+    form.showChildButton();
+    const auto waitFor = [&](const auto& reached) {
+        for (int tick = 0; tick < 2000 && !reached(); ++tick) {
+            now += game::Keyboard::kTickEveryMs;
+            form.keyboardTick();
+        }
+        return reached();
+    };
+    const QPointF aside(20, 700);
+    ASSERT_TRUE(waitFor([&] { return form.keyboard().ring() == &form.keyboard().childButton(); }));
+    QTest::mouseClick(handle(), Qt::RightButton, {}, at(aside));
+    ASSERT_TRUE(form.chooser().isVisible());
+    ASSERT_TRUE(waitFor([&] { return form.keyboard().ringCell() == 2; }));
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, at(aside));
+    EXPECT_FALSE(form.chooser().isVisible());
+    EXPECT_EQ(form.chosenChild(), "ゆき");
+}
+
 }  // namespace

@@ -150,6 +150,77 @@ describe('the record kept while the child plays', () => {
         assert.deepEqual(rows.map((/** @type {{child: string, input: string}} */ row) => [row.child, row.input]), [['はな', 'mouse']]);
         assert.deepEqual(browser.errors, []);
     });
+
+    test('by keys alone: Tab to the button, Enter, an arrow to a child, Enter, and the next problems are kept under that child', { timeout: 180_000 }, async () => {
+        const browser = await openGame(true);
+        await browser.evaluate(`(async () => {
+            const store = await poterinRecord.store;
+            await store.addChild({ name: 'はな', picture: 'strawberry' });
+            await store.addChild({ name: 'ゆき', picture: 'apple' });
+            await poterinRecord.record.refresh();
+        })()`);
+        const button = `document.querySelector('#stage .child-button')`;
+        const chooser = `document.querySelector('#stage .chooser')`;
+        await browser.waitFor(`!${button}.hidden`, 'the chooser button shown');
+        const keys = {
+            tab: { key: 'Tab', code: 'Tab', keyCode: 9 },
+            enter: { key: 'Enter', code: 'Enter', keyCode: 13, text: '\r' },
+            right: { key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
+        };
+        /** Whether the keyboard's ring is drawn round what `selector` finds. @param {string} selector */
+        const ringRound = (selector) => browser.evaluate(`(() => {
+            const ring = document.querySelector('#stage .keys-ring');
+            if (ring === null || ring.hidden) return false;
+            const a = ring.getBoundingClientRect(), b = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+            return a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
+        })()`);
+
+        for (let tab = 0; tab < 30 && !(await ringRound('#stage .child-button')); ++tab) await browser.key(keys.tab);
+        assert.equal(await ringRound('#stage .child-button'), true, 'Tab reaches the button');
+        await browser.key(keys.enter);
+        assert.equal(await browser.evaluate(`${chooser}.hidden`), false, 'Enter opens the chooser');
+        assert.equal(await ringRound('#stage .chooser .cell:nth-of-type(1)'), true, 'the ring on みんな');
+        await browser.key(keys.right);
+        await browser.key(keys.right);
+        assert.equal(await ringRound('#stage .chooser .cell:nth-of-type(3)'), true, 'the ring on ゆき');
+        assert.ok(await browser.evaluate(`Number(getComputedStyle(document.querySelector('#stage .keys-ring')).zIndex) > Number(getComputedStyle(${chooser}).zIndex)`),
+                  'the ring over the chooser');
+        await browser.key(keys.enter);
+        assert.equal(await browser.evaluate(`${chooser}.hidden`), true, 'Enter chooses');
+        assert.equal(await browser.evaluate(`${button}.textContent`), 'ゆき');
+        await browser.waitFor(`poterinRecord.store.then((store) => store.chosen()).then((child) => child === 'ゆき')`, 'the choice kept');
+
+        const player = new Player(browser);
+        await player.play('easy', false);
+        await browser.waitFor(`${kRows}.then((rows) => rows.length > 0)`, 'the row kept');
+        const rows = await browser.evaluate(kRows);
+        assert.deepEqual(rows.map((/** @type {{child: string}} */ row) => row.child), ['ゆき']);
+        assert.deepEqual(browser.errors, []);
+    });
+
+    test('with one switch the ring steps onto the button and through the cells, and a mouse button chooses', { timeout: 180_000 }, async () => {
+        const browser = await openGame(true);
+        await browser.evaluate(`(async () => {
+            const store = await poterinRecord.store;
+            await store.addChild({ name: 'はな', picture: 'strawberry' });
+            await store.addChild({ name: 'ゆき', picture: 'apple' });
+        })()`);
+        await browser.open(`${site.url}?lang=en&seed=7&scan=auto&scan-every=2`, kScreen);
+        await browser.evaluate('poterinRecord.record.ready');
+        const chooser = `document.querySelector('#stage .chooser')`;
+        const press = async () => {
+            await browser.mouse('mousePressed', 20, 700, { button: 'right', buttons: 2 });
+            await browser.mouse('mouseReleased', 20, 700, { button: 'right' });
+        };
+        await browser.waitFor('poterin.module.focus().childButton === true', 'the ring on the button');
+        await press();
+        assert.equal(await browser.evaluate(`${chooser}.hidden`), false, 'the switch opens the chooser');
+        await browser.waitFor('poterin.module.focus().cell === 2', 'the ring on ゆき');
+        await press();
+        assert.equal(await browser.evaluate(`${chooser}.hidden`), true, 'the switch chooses');
+        await browser.waitFor(`poterinRecord.store.then((store) => store.chosen()).then((child) => child === 'ゆき')`, 'ゆき chosen');
+        assert.deepEqual(browser.errors, []);
+    });
 });
 
 describe("the record's part of the grown-up's page", () => {
