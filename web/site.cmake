@@ -220,6 +220,7 @@ list(TRANSFORM site_spoken PREPEND "\"")
 list(TRANSFORM site_spoken APPEND "\"")
 list(JOIN site_spoken ", " site_spoken)
 file(CONFIGURE OUTPUT ${site_dir}/translations/languages.json CONTENT "[${site_spoken}]\n")
+set(site_translation_files)
 foreach(language ${site_languages})
     set(ts ${site_ts_${language}})
     set(json ${site_dir}/translations/${language}.json)
@@ -228,6 +229,7 @@ foreach(language ${site_languages})
         COMMAND ${SITE_PYTHON} ${site_sources}/tools/translations_json.py ${ts} ${json}
         DEPENDS ${site_sources}/tools/translations_json.py ${ts} VERBATIM)
     list(APPEND site_files ${json})
+    list(APPEND site_translation_files ${json})
 endforeach()
 
 # The page's scripts, copied as they are: plain ES modules need no bundling. The page itself is
@@ -277,6 +279,8 @@ function(poterin_add_site module)
                 ${site_dir}/index.html $<TARGET_FILE:${module}> ${worded} ${scripts}
         DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs
                 ${site_sources}/js/actuator.js ${module}
+                # The start screen in the page, drawn by the page's own scripts in every language.
+                ${site_sources}/tools/start_screen.mjs ${site_scripts} ${site_translation_files}
         VERBATIM)
     add_custom_target(poterin_site ALL
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}>

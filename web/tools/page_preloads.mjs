@@ -2,7 +2,9 @@
 // Writes the page from its template with the preloads filled in where it says @POTERIN_PRELOADS@:
 // every script, and every picture the start screen shows, as the module's own form table says,
 // so that the browser asks for all of them with the page instead of as each script finds them.
-// Pictures with words are left out: which of them a page shows depends on its language.
+// Pictures with words are left out: which of them a page shows depends on its language. The start
+// screen itself goes where it says @POTERIN_START_HEAD@ and @POTERIN_START_SCREEN@ (start_screen.mjs),
+// in the words of the site's translations/ beside OUTPUT.
 //
 // Usage: node page_preloads.mjs TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...
 //   WORDED_PICTURES: names separated by commas; SCRIPT: paths under the site, such as js/stage.js.
@@ -10,6 +12,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { pictureSources } from '../js/actuator.js';
+import { startScreen } from './start_screen.mjs';
 
 const [template, output, modulePath, worded, ...scripts] = process.argv.slice(2);
 if (scripts.length === 0) {
@@ -36,11 +39,22 @@ const lines = [
     ...pictures.map((name) => pictureSources(name)).map(({ src, srcset }) =>
         `<link rel="preload" as="image" href="${src}" imagesrcset="${srcset}">`),
 ];
-const text = readFileSync(template, 'utf8');
-const marker = /^([ \t]*)@POTERIN_PRELOADS@$/m;
-const found = marker.exec(text);
-if (found === null) throw new Error(`${template} has no line @POTERIN_PRELOADS@`);
-const page = text.replace(marker, lines.map((line) => found[1] + line).join('\n'));
+const translations = join(dirname(output), 'translations');
+/** @type {string[]} */
+const languages = JSON.parse(readFileSync(join(translations, 'languages.json'), 'utf8'));
+const words = Object.fromEntries(languages.slice(1).map((language) =>
+    [language, JSON.parse(readFileSync(join(translations, `${language}.json`), 'utf8'))]));
+const screen = startScreen(await createPoterin({ wasmBinary: readFileSync(join(dirname(modulePath), 'poterin.wasm')) }),
+                           { languages, words, worded: skipped });
+/** @param {string} text @param {string} name @param {string[]} written */
+const filled = (text, name, written) => {
+    const marker = new RegExp(`^([ \\t]*)@${name}@$`, 'm');
+    const found = marker.exec(text);
+    if (found === null) throw new Error(`${template} has no line @${name}@`);
+    return text.replace(marker, () => written.map((line) => found[1] + line).join('\n'));
+};
+const page = [['POTERIN_PRELOADS', lines], ['POTERIN_START_HEAD', screen.head], ['POTERIN_START_SCREEN', screen.stage]]
+    .reduce((text, [name, written]) => filled(text, name, written), readFileSync(template, 'utf8'));
 let old = null;
 try { old = readFileSync(output, 'utf8'); } catch { /* a first build */ }
 if (old !== page) writeFileSync(output, page);
