@@ -168,6 +168,7 @@ foreach(language ${site_languages})
         list(APPEND site_latin_ts ${site_ts_${language}})
     endif()
 endforeach()
+set(site_shipped_fonts)
 foreach(font "gothic;ipag.ttf;Poterin Gothic" "pgothic;ipagp.ttf;Poterin PGothic")
     list(GET font 0 name)
     list(GET font 1 source)
@@ -179,6 +180,7 @@ foreach(font "gothic;ipag.ttf;Poterin Gothic" "pgothic;ipagp.ttf;Poterin PGothic
                 ${site_shown_latin} ${family} ${woff}
         DEPENDS ${site_sources}/tools/font_subset.py ${site_shown} ${site_latin_ts} VERBATIM)
     list(APPEND site_files ${woff})
+    list(APPEND site_shipped_fonts ${woff})
 endforeach()
 add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/fonts
@@ -204,7 +206,14 @@ foreach(font ${site_own_faces})
                 ${ts} ${family} ${woff}
         DEPENDS ${site_sources}/tools/font_subset.py ${ts} VERBATIM)
     list(APPEND site_files ${woff})
+    list(APPEND site_shipped_fonts ${woff})
 endforeach()
+# Each letter's width in those faces, for the start screen the build draws into the page.
+set(site_font_advances ${CMAKE_CURRENT_BINARY_DIR}/font_advances.json)
+add_custom_command(OUTPUT ${site_font_advances}
+    COMMAND ${SITE_PYTHON} ${site_sources}/tools/font_advances.py ${site_font_advances}
+            ${site_shipped_fonts}
+    DEPENDS ${site_sources}/tools/font_advances.py ${site_shipped_fonts} VERBATIM)
 add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE-OFL.txt
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/fonts
     COMMAND ${SITE_PYTHON} ${site_sources}/tools/font_licence.py ${site_cjk_copyright} SIL-1.1
@@ -275,12 +284,14 @@ function(poterin_add_site module)
     endforeach()
     list(JOIN site_faces "," worded)
     add_custom_command(OUTPUT ${site_dir}/index.html
-        COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs ${site_sources}/index.html
+        COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs
+                --advances=${site_font_advances} ${site_sources}/index.html
                 ${site_dir}/index.html $<TARGET_FILE:${module}> ${worded} ${scripts}
         DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs
                 ${site_sources}/js/actuator.js ${module}
                 # The start screen in the page, drawn by the page's own scripts in every language.
                 ${site_sources}/tools/start_screen.mjs ${site_scripts} ${site_translation_files}
+                ${site_font_advances}
         VERBATIM)
     add_custom_target(poterin_site ALL
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}>

@@ -6,15 +6,17 @@
 // screen itself goes where it says @POTERIN_START_HEAD@ and @POTERIN_START_SCREEN@ (start_screen.mjs),
 // in the words of the site's translations/ beside OUTPUT.
 //
-// Usage: node page_preloads.mjs TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...
-//   WORDED_PICTURES: names separated by commas; SCRIPT: paths under the site, such as js/stage.js.
+// Usage: node page_preloads.mjs [--advances=FILE] TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...
+//   WORDED_PICTURES: names separated by commas; SCRIPT: paths under the site, such as js/stage.js;
+//   FILE: the letters' widths in the page's fonts (font_advances.py), for the start screen.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { pictureSources } from '../js/actuator.js';
 import { startScreen } from './start_screen.mjs';
 
-const [template, output, modulePath, worded, ...scripts] = process.argv.slice(2);
+const advancesOption = process.argv.find((argument) => argument.startsWith('--advances='));
+const [template, output, modulePath, worded, ...scripts] = process.argv.slice(2).filter((argument) => argument !== advancesOption);
 if (scripts.length === 0) {
     console.error('usage: node page_preloads.mjs TEMPLATE OUTPUT MODULE WORDED_PICTURES SCRIPT...');
     process.exit(2);
@@ -44,8 +46,9 @@ const translations = join(dirname(output), 'translations');
 const languages = JSON.parse(readFileSync(join(translations, 'languages.json'), 'utf8'));
 const words = Object.fromEntries(languages.slice(1).map((language) =>
     [language, JSON.parse(readFileSync(join(translations, `${language}.json`), 'utf8'))]));
-const screen = startScreen(await createPoterin({ wasmBinary: readFileSync(join(dirname(modulePath), 'poterin.wasm')) }),
-                           { languages, words, worded: skipped });
+const advances = advancesOption === undefined ? {} : JSON.parse(readFileSync(advancesOption.slice('--advances='.length), 'utf8'));
+const screen = await startScreen(() => createPoterin({ wasmBinary: readFileSync(join(dirname(modulePath), 'poterin.wasm')) }),
+                                 { languages, words, worded: skipped, advances });
 /** @param {string} text @param {string} name @param {string[]} written */
 const filled = (text, name, written) => {
     const marker = new RegExp(`^([ \\t]*)@${name}@$`, 'm');

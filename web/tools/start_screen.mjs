@@ -127,13 +127,40 @@ function markup({ tag, attributes, style, text }) {
 }
 
 /**
- * The start screen as the page's actuator draws it in one language.
- * @param {import('../js/poterin.js').StageFacts} stage @param {any[]} form
- * @param {any[]} changes what changed once the page had built the form
- * @param {(text: string) => string} translate @param {(picture: string) => string} folder
+ * A canvas's measure of text in the page's shipped faces, as the browser takes it: each letter
+ * from the first face of the font's list that has it.
+ * @param {Record<string, Record<string, number>>} advances by family, each letter's width in em
  */
-function draw(stage, form, changes, translate, folder) {
+function measuring(advances) {
+    const context = {
+        font: '',
+        /** @param {string} text */
+        measureText(text) {
+            const [, px = '0', list = ''] = /^([\d.]+)px (.*)$/.exec(context.font) ?? [];
+            const faces = list.split(',').map((face) => face.trim().replace(/^"(.*)"$/, '$1'))
+                .flatMap((face) => advances[face] ?? []);
+            let width = 0;
+            for (const letter of text) {
+                const code = String(letter.codePointAt(0));
+                width += (faces.find((face) => code in face)?.[code] ?? 0) * Number(px);
+            }
+            return { width };
+        },
+    };
+    return context;
+}
+
+/**
+ * The start screen as the page's actuator draws it in one language, the rules placing the
+ * captions by their widths as in the page.
+ * @param {Poterin} poterin the module, started
+ * @param {import('../js/poterin.js').StageFacts} stage @param {any[]} form
+ * @param {(text: string) => string} translate @param {(picture: string) => string} folder
+ * @param {Record<string, Record<string, number>>} advances
+ */
+function draw(poterin, stage, form, translate, folder, advances) {
     const root = new Element('html');
+    const measure = measuring(advances);
     Object.assign(globalThis, {
         document: {
             documentElement: root,
@@ -141,16 +168,20 @@ function draw(stage, form, changes, translate, folder) {
             getElementById: () => null,
             /** @param {string} tag */
             createElement: (tag) => tag === 'img' ? new ImageElement(tag) : tag === 'input' ? new InputElement(tag)
-                : tag === 'button' ? new ButtonElement(tag) : tag === 'canvas' ? { getContext: () => null } : new Element(tag),
+                : tag === 'button' ? new ButtonElement(tag) : tag === 'canvas' ? { getContext: () => measure } : new Element(tag),
         },
         HTMLElement: Element, HTMLImageElement: ImageElement, HTMLInputElement: InputElement,
         HTMLButtonElement: ButtonElement,
     });
     const element = new Element('div');
-    const actuator = new Actuator(/** @type {any} */ (element), translate, folder);
-    actuator.build(stage, structuredClone(form));
-    actuator.update(structuredClone(changes));
-    return { root: drawn(root).style, stage: drawn(element).style, controls: element.children.map(drawn) };
+    const actuator = new Actuator(/** @type {any} */ (element), translate, folder,
+                                  (index, width) => poterin.labelWidth(index, width));
+    actuator.build(stage, form);
+    return {
+        /** @param {any[]} changes */
+        update: (changes) => actuator.update(changes),
+        screen: () => ({ root: drawn(root).style, stage: drawn(element).style, controls: element.children.map(drawn) }),
+    };
 }
 
 /**
@@ -285,43 +316,48 @@ function beforeTheGame({ languages, changes, muted, settingsKey, mutedKey, width
 /**
  * The start screen for the page: a style and a script for its head, and the controls' markup with
  * the script that shows them, for its stage.
- * @param {any} emscripten the module, ready
- * @param {{languages: string[], words: Record<string, Record<string, Record<string, string>>>, worded: Set<string>}} site
- *   the languages the page speaks, the words of each but the first by context, and the pictures
- *   with words, which each language has in a folder of its own
+ * @param {() => Promise<any>} createModule a new module, ready
+ * @param {{languages: string[], words: Record<string, Record<string, Record<string, string>>>, worded: Set<string>,
+ *          advances: Record<string, Record<string, number>>}} site
+ *   the languages the page speaks, the words of each but the first by context, the pictures with
+ *   words, which each language has in a folder of its own, and the letters' widths in its faces
  */
-export function startScreen(emscripten, { languages, words, worded }) {
-    // The module as the page starts it for a visitor with no settings kept.
-    const poterin = new Poterin(emscripten);
-    poterin.start(0);
-    poterin.startSettings('', '');
-    const stage = poterin.stage();
-    poterin.setReducedMotionAsked(false);
-    const form = poterin.form();
-    poterin.cues();
-    poterin.setMuted(false);
-    const changes = poterin.changes();
-    // The sound turned off on an earlier visit: the speaker shows it.
-    poterin.setMuted(true);
-    const silenced = [...changes, ...poterin.changes()];
-
-    /** @param {string} language @param {any[]} changed */
-    const screen = (language, changed) => draw(stage, withLanguageFace(structuredClone(form), stage.notations[language]?.face ?? ''),
-        changed, (text) => translated(words[language] ?? {}, 'game', text),
-        (picture) => worded.has(picture) && language !== languages[0] ? `pictures/${language}` : 'pictures');
-    const screens = languages.map((language) => screen(language, changes));
-    const [first] = screens;
+export async function startScreen(createModule, { languages, words, worded, advances }) {
+    // The module as the page starts it for a visitor with no settings kept; or one who turned the
+    // sound off on an earlier visit, which the speaker shows.
+    /** @param {string} language @param {boolean} muted */
+    const screen = async (language, muted) => {
+        const poterin = new Poterin(await createModule());
+        poterin.start(0);
+        poterin.startSettings('', '');
+        const stage = poterin.stage();
+        poterin.setReducedMotionAsked(false);
+        const form = withLanguageFace(poterin.form(), stage.notations[language]?.face ?? '');
+        poterin.cues();
+        const drawn = draw(poterin, stage, form, (text) => translated(words[language] ?? {}, 'game', text),
+                           (picture) => worded.has(picture) && language !== languages[0] ? `pictures/${language}` : 'pictures',
+                           advances);
+        poterin.setMuted(muted);
+        // What changed on the way, as the page's first settle shows it.
+        const changes = poterin.changes();
+        drawn.update(changes);
+        return { stage, ...drawn.screen() };
+    };
+    const screens = [];
+    for (const language of languages) screens.push({ spoken: await screen(language, false), muted: await screen(language, true) });
+    const first = screens[0]?.spoken;
     if (first === undefined || first.controls.length === 0) throw new Error('the module drew no start screen');
     /** @type {Record<string, any>} */
     const changed = {};
     /** @type {Record<string, any>} */
     const muted = {};
     languages.forEach((language, index) => {
-        const spoken = screens[index]?.controls ?? [];
-        const found = differences(first.controls, spoken);
+        const { spoken, muted: silent } = /** @type {any} */ (screens[index]);
+        const found = differences(first.controls, spoken.controls);
         if (Object.keys(found).length > 0) changed[language] = found;
-        muted[language] = differences(spoken, screen(language, silenced).controls);
+        muted[language] = differences(spoken.controls, silent.controls);
     });
+    const { stage } = first;
     const page = {
         languages, changes: changed, muted, settingsKey: kSettingsKey, mutedKey: kMutedKey, width: stage.width,
         height: stage.height,
