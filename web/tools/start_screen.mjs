@@ -341,7 +341,7 @@ export async function startScreen(createModule, { languages, words, worded, adva
         // What changed on the way, as the page's first settle shows it.
         const changes = poterin.changes();
         drawn.update(changes);
-        return { stage, ...drawn.screen() };
+        return { facts: stage, ...drawn.screen() };
     };
     const screens = [];
     for (const language of languages) screens.push({ spoken: await screen(language, false), muted: await screen(language, true) });
@@ -357,7 +357,7 @@ export async function startScreen(createModule, { languages, words, worded, adva
         if (Object.keys(found).length > 0) changed[language] = found;
         muted[language] = differences(spoken.controls, silent.controls);
     });
-    const { stage } = first;
+    const { facts: stage } = first;
     const page = {
         languages, changes: changed, muted, settingsKey: kSettingsKey, mutedKey: kMutedKey, width: stage.width,
         height: stage.height,

@@ -21,7 +21,7 @@ const kShown = `document.querySelector('#stage > .control') !== null && ${kLoade
  * until the returned function lets it come; resolves once the start screen shows.
  * @param {Browser} browser @param {string} query @returns {Promise<() => Promise<void>>}
  */
-async function openHeld(browser, query = '') {
+async function openHeld(browser, query = '', screen = kScreen) {
     const { Fetch, Network } = browser.client;
     await Network.setBypassServiceWorker({ bypass: true });
     await Network.clearBrowserCache();
@@ -33,7 +33,7 @@ async function openHeld(browser, query = '') {
         else held.push(requestId);
     });
     await Fetch.enable({ patterns: [{ urlPattern: '*poterin.wasm', requestStage: 'Request' }] });
-    await browser.open(site.url + query, kScreen, kShown);
+    await browser.open(site.url + query, screen, kShown);
     assert.notEqual(await browser.evaluate('document.body.dataset.ready'), 'true', 'the module came too early');
     return async () => {
         letGo = true;
@@ -104,7 +104,8 @@ describe('clicks on the start screen before the game has loaded', () => {
 
 test('the start screen looks the same before and after the game takes it over', { timeout: 90_000 }, async () => {
     const browser = site.browser;
-    const letGo = await openHeld(browser);
+    // A window of another shape than the stage's: the stage is scaled to fit and letterboxed.
+    const letGo = await openHeld(browser, '', { width: 1000, height: 720 });
     await browser.settled();
     const before = await browser.screenshot();
     await letGo();
