@@ -35,11 +35,12 @@ const pictures = [...new Set(form
     .filter((name) => !skipped.has(name));
 if (pictures.length === 0) throw new Error('the start screen shows no picture: the form table was not read');
 
-// The page's own sources for each picture, 1x and 2x, so that the preload is the load.
+// The page's own sources for each picture, 1x and 2x, so that the preload is the load. The
+// pictures first: the start screen is in the page, and its first frame waits for them alone.
 const lines = [
-    ...scripts.toSorted().map((script) => `<link rel="modulepreload" href="${script}">`),
     ...pictures.map((name) => pictureSources(name)).map(({ src, srcset }) =>
         `<link rel="preload" as="image" href="${src}" imagesrcset="${srcset}">`),
+    ...scripts.toSorted().map((script) => `<link rel="modulepreload" href="${script}">`),
 ];
 const translations = join(dirname(output), 'translations');
 /** @type {string[]} */
