@@ -219,7 +219,10 @@ function differences(first, other) {
  * whole by startScreen() together with languageNamed, chooseLanguage and stageFit, which it calls:
  * chooses the language as the page does, asks for its words at once and keeps, once the screen is
  * shown, the last click or tap on each control for the game to play when it takes over.
- * @param {{languages: string[], changes: Record<string, any>, settingsKey: string, width: number, height: number}} page
+ * @param {{languages: string[], changes: Record<string, any>, muted: Record<string, any>, settingsKey: string,
+ *          mutedKey: string, width: number, height: number}} page
+ *   changes: what differs in each language from the markup; muted: what then differs with the
+ *   sound turned off; the storage's keys of the settings and of the sound; the stage's size
  */
 function beforeTheGame({ languages, changes, muted, settingsKey, mutedKey, width, height }) {
     let kept = '';
@@ -281,7 +284,6 @@ function beforeTheGame({ languages, changes, muted, settingsKey, mutedKey, width
         clicks.set(name, { press, release: point(event) });
     };
     window.poterinStartScreen = {
-        language,
         // Once the screen's markup is in: the language's words, the fit, and the clicks kept.
         show() {
             for (const changed of [changes[language], silent ? muted[language] : undefined]) {
