@@ -36,10 +36,11 @@ const pictures = [...new Set(form
 if (pictures.length === 0) throw new Error('the start screen shows no picture: the form table was not read');
 
 // The page's own sources for each picture, 1x and 2x, so that the preload is the load. The
-// pictures first: the start screen is in the page, and its first frame waits for them alone.
+// pictures first, and before the scripts, which the browser would otherwise put first: the start
+// screen is in the page, and its first frame waits for them alone.
 const lines = [
     ...pictures.map((name) => pictureSources(name)).map(({ src, srcset }) =>
-        `<link rel="preload" as="image" href="${src}" imagesrcset="${srcset}">`),
+        `<link rel="preload" as="image" fetchpriority="high" href="${src}" imagesrcset="${srcset}">`),
     ...scripts.toSorted().map((script) => `<link rel="modulepreload" href="${script}">`),
 ];
 const translations = join(dirname(output), 'translations');
