@@ -23,8 +23,9 @@ const kShown = `document.querySelector('#stage > .control') !== null && ${kLoade
  */
 async function openHeld(browser, query = '', screen = kScreen) {
     const { Fetch, Network } = browser.client;
+    // No cache of any kind, the renderer's own in memory too, could hand the module over unasked.
     await Network.setBypassServiceWorker({ bypass: true });
-    await Network.clearBrowserCache();
+    await Network.setCacheDisabled({ cacheDisabled: true });
     /** @type {string[]} */
     const held = [];
     let letGo = false;
@@ -41,6 +42,7 @@ async function openHeld(browser, query = '', screen = kScreen) {
         await browser.waitFor('document.body?.dataset.ready === "true"', 'the game taking the screen over');
         paused();
         await Fetch.disable();
+        await Network.setCacheDisabled({ cacheDisabled: false });
     };
 }
 
@@ -91,6 +93,7 @@ describe('clicks on the start screen before the game has loaded', () => {
                     await browser.mouse('mousePressed', at.x, at.y);
                     await browser.mouse('mouseReleased', at.x, at.y);
                 }
+                assert.notEqual(await browser.evaluate('document.body.dataset.ready'), 'true', 'the module came before the clicks');
                 await letGo();
                 await check(new Player(browser));
                 assert.deepEqual(browser.errors, []);
