@@ -95,10 +95,12 @@ async function firstFrames() {
     const { Network, Page } = browser.client;
     try {
         await Page.addScriptToEvaluateOnNewDocument({ source: kFirstFrame });
-        // Every load from the server, as a first visit makes it: the browser's cache emptied
-        // before each, and no worker in between.
+        // Every load from the server, as a first visit makes it: the browser's cache, the site's
+        // worker and the worker's cache emptied before each. Not by bypassing the worker, which
+        // also keeps the browser from sharing one file between the page's images: each of the
+        // start screen's pictures would fetch the sheet again.
         await Network.enable();
-        await Network.setBypassServiceWorker({ bypass: true });
+        const origin = new URL(server.url).origin;
         await browser.client.Emulation.setDeviceMetricsOverride({ width: kScreen.width, height: kScreen.height, deviceScaleFactor: 1, mobile: false });
         // Every request the page makes, with the moment it was sent, to count those before the
         // first frame.
@@ -112,6 +114,8 @@ async function firstFrames() {
             const counts = [];
             let clicked = 0;
             for (const page of ['', 'picture.html']) {
+                await Page.navigate({ url: 'about:blank' });
+                await browser.client.Storage.clearDataForOrigin({ origin, storageTypes: 'service_workers,cache_storage' });
                 await Network.clearBrowserCache();
                 sent.length = 0;
                 await Page.navigate({ url: server.url + page });
@@ -119,7 +123,13 @@ async function firstFrames() {
                 const frame = await browser.evaluate('window.firstFrame.then((at) => ({ at, origin: performance.timeOrigin }))');
                 times.push(frame.at);
                 counts.push(sent.filter((at) => at <= frame.origin + frame.at).length);
-                if (page === '') clicked = await browser.evaluate('window.firstClick');
+                if (page === '') {
+                    clicked = await browser.evaluate('window.firstClick');
+                    // The worker the game's page registers fills its cache from the server: let it
+                    // finish, so that it does not share the line with the next page's first frame.
+                    await browser.evaluate(`Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                                          new Promise((resolve) => setTimeout(() => resolve(false), 10000))])`);
+                }
             }
             if (pair < 0) continue; // the first pair warms the browser up
             game.push(times[0]);
@@ -201,6 +211,21 @@ async function inPage() {
         await browser.close();
         await server.close();
     }
+}
+
+/**
+ * The first frame's rows, the first click answered and the requests before the first frame.
+ * @param {any} frames @param {(...cells: string[]) => void} row @param {(value: number, digits?: number) => string} f
+ */
+function frameRows(frames, row, f) {
+    row('first frame, the game (ms)', f(frames.game, 1), '', '');
+    row('first frame, a page with one picture (ms)', f(frames.picture, 1), '', '');
+    row('first frame, ratio game / one picture', f(frames.ratio), '≤ 1.5', frames.ratio <= 1.5 ? 'yes' : 'no');
+    row(`first click answered: a click on a difficulty picture at the first frame, navigation to the frame showing its problem (ms; clicks lost: ${frames.lost} of ${kPairs})`,
+        f(frames.click, 1), '', '');
+    row('first click answered, ratio to the one-picture page\'s first frame', f(frames.clickRatio), '≤ 2', frames.clickRatio <= 2 ? 'yes' : 'no');
+    row('requests before the first frame, the game / the one-picture page', `${frames.requests} / ${frames.pictureRequests}`, '', '');
+    row('requests before the first frame, ratio game / one picture', f(frames.requests / frames.pictureRequests), '', '');
 }
 
 /**
@@ -320,6 +345,11 @@ if (process.env.WEB_ONLY === 'drag') {
     dragRows(await inPage(), (...cells) => console.log(`| ${cells.join(' | ')} |`), (value, digits = 2) => value.toFixed(digits));
     process.exit(0);
 }
+// `WEB_ONLY=first`: the first frame, the first click answered and the requests alone.
+if (process.env.WEB_ONLY === 'first') {
+    frameRows(await firstFrames(), (...cells) => console.log(`| ${cells.join(' | ')} |`), (value, digits = 2) => value.toFixed(digits));
+    process.exit(0);
+}
 
 const transfer = await transfers(kSite);
 const frames = await firstFrames();
@@ -330,14 +360,7 @@ const mb = (/** @type {number} */ bytes) => (bytes / 1e6).toFixed(3);
 const row = (/** @type {string[]} */ ...cells) => console.log(`| ${cells.join(' | ')} |`);
 row('figure', 'headless Chromium', 'target', 'met');
 row('---', '---', '---', '---');
-row('first frame, the game (ms)', f(frames.game, 1), '', '');
-row('first frame, a page with one picture (ms)', f(frames.picture, 1), '', '');
-row('first frame, ratio game / one picture', f(frames.ratio), '≤ 1.5', frames.ratio <= 1.5 ? 'yes' : 'no');
-row(`first click answered: a click on a difficulty picture at the first frame, navigation to the frame showing its problem (ms; clicks lost: ${frames.lost} of ${kPairs})`,
-    f(frames.click, 1), '', '');
-row('first click answered, ratio to the one-picture page\'s first frame', f(frames.clickRatio), '≤ 2', frames.clickRatio <= 2 ? 'yes' : 'no');
-row('requests before the first frame, the game / the one-picture page', `${frames.requests} / ${frames.pictureRequests}`, '', '');
-row('requests before the first frame, ratio game / one picture', f(frames.requests / frames.pictureRequests), '', '');
+frameRows(frames, row, f);
 dragRows(page, row, f);
 row('first visit, bytes sent (MB)', mb(transfer.first), '≤ 1.5', transfer.first <= 1.5e6 ? 'yes' : 'no');
 row(`a later visit, bytes sent (MB; requests: ${transfer.warmRequests})`, mb(transfer.warm), '', '');
