@@ -67,7 +67,8 @@ const lines = [
     `<script type="application/json" id="${kSheetId}">${JSON.stringify(sheet).replace(/<\//g, '<\\/')}</script>`,
 ];
 
-// Each language's links, the one the game was written in with its faces where the others are.
+// Each language's links: the one the game was written in has its faces on the sheet or in the
+// folder where the others' are.
 const translations = join(dirname(output), 'translations');
 /** @type {string[]} */
 const languages = JSON.parse(readFileSync(join(dirname(output), kLanguagesFile), 'utf8'));
@@ -76,7 +77,7 @@ const links = {};
 for (const language of languages) {
     const files = languageFiles(language);
     links[language] = language === languages[0]
-        ? facesShown.map((name) => imageLink(pictureSources(name)))
+        ? facesShown.filter((name) => !(name in sheet.pictures)).map((name) => imageLink(pictureSources(name)))
         : [fetchLink(files.words), fetchLink(files.faces),
            ...facesShown.map((name) => imageLink(pictureSources(name, files.pictures))),
            ...(language in start.languageFaces ? [fontLink(start.languageFaces[language])] : [])];
