@@ -110,6 +110,14 @@ test('the start screen looks the same before and after the game takes it over', 
     // A window of another shape than the stage's: the stage is scaled to fit and letterboxed.
     const letGo = await openHeld(browser, '', { width: 1000, height: 720 });
     await browser.settled();
+    // Drawn before the game, from the one sheet: no picture of its own but a face with words in
+    // another language than the first, which has a folder of its own.
+    const ownFiles = await browser.evaluate(`(() => {
+        const sheet = JSON.parse(document.getElementById('picture-sheet').textContent).name;
+        return [...document.querySelectorAll('#stage > img.control[src]:not([hidden])')].map((image) => image.getAttribute('src'))
+            .filter((src) => src !== \`pictures/\${sheet}.webp\` && !src.startsWith(\`pictures/\${document.documentElement.lang}/\`));
+    })()`);
+    assert.deepEqual(ownFiles, [], 'pictures drawn from their own files before the game');
     const before = await browser.screenshot();
     await letGo();
     await browser.settled();
