@@ -173,6 +173,7 @@ foreach(language ${site_languages})
         list(APPEND site_latin_ts ${site_ts_${language}})
     endif()
 endforeach()
+set(site_shipped_fonts)
 foreach(font "gothic;ipag.ttf;Poterin Gothic" "pgothic;ipagp.ttf;Poterin PGothic")
     list(GET font 0 name)
     list(GET font 1 source)
@@ -184,6 +185,7 @@ foreach(font "gothic;ipag.ttf;Poterin Gothic" "pgothic;ipagp.ttf;Poterin PGothic
                 ${site_shown_latin} ${family} ${woff}
         DEPENDS ${site_sources}/tools/font_subset.py ${site_shown} ${site_latin_ts} VERBATIM)
     list(APPEND site_files ${woff})
+    list(APPEND site_shipped_fonts ${woff})
 endforeach()
 add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/fonts
@@ -209,7 +211,14 @@ foreach(font ${site_own_faces})
                 ${ts} ${family} ${woff}
         DEPENDS ${site_sources}/tools/font_subset.py ${ts} VERBATIM)
     list(APPEND site_files ${woff})
+    list(APPEND site_shipped_fonts ${woff})
 endforeach()
+# Each letter's width in those faces, for the start screen the build draws into the page.
+set(site_font_advances ${CMAKE_CURRENT_BINARY_DIR}/font_advances.json)
+add_custom_command(OUTPUT ${site_font_advances}
+    COMMAND ${SITE_PYTHON} ${site_sources}/tools/font_advances.py ${site_font_advances}
+            ${site_shipped_fonts}
+    DEPENDS ${site_sources}/tools/font_advances.py ${site_shipped_fonts} VERBATIM)
 add_custom_command(OUTPUT ${site_dir}/fonts/LICENSE-OFL.txt
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/fonts
     COMMAND ${SITE_PYTHON} ${site_sources}/tools/font_licence.py ${site_cjk_copyright} SIL-1.1
@@ -225,6 +234,7 @@ list(TRANSFORM site_spoken PREPEND "\"")
 list(TRANSFORM site_spoken APPEND "\"")
 list(JOIN site_spoken ", " site_spoken)
 file(CONFIGURE OUTPUT ${site_dir}/translations/languages.json CONTENT "[${site_spoken}]\n")
+set(site_translation_files)
 foreach(language ${site_languages})
     set(ts ${site_ts_${language}})
     set(json ${site_dir}/translations/${language}.json)
@@ -233,6 +243,7 @@ foreach(language ${site_languages})
         COMMAND ${SITE_PYTHON} ${site_sources}/tools/translations_json.py ${ts} ${json}
         DEPENDS ${site_sources}/tools/translations_json.py ${ts} VERBATIM)
     list(APPEND site_files ${json})
+    list(APPEND site_translation_files ${json})
 endforeach()
 
 # The files copied as they are. The page itself is written once the module is built
@@ -305,10 +316,14 @@ function(poterin_add_site module)
         DEPENDS ${site_sources}/tools/picture_sheet.py ${start_json} ${site_pictures} VERBATIM)
     # The page, naming for preloading its script and everything its start screen shows.
     add_custom_command(OUTPUT ${site_dir}/index.html
-        COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs ${site_sources}/index.html
-                ${site_dir}/index.html ${start_json} ${sheet_json} js/page.js
-        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs ${start_json}
-                ${sheet_json} ${site_scripts} ${site_sources}/style.css
+        COMMAND ${SITE_NODE} ${site_sources}/tools/page_preloads.mjs
+                --advances=${site_font_advances} ${site_sources}/index.html ${site_dir}/index.html
+                $<TARGET_FILE:${module}> ${start_json} ${sheet_json} js/page.js
+        DEPENDS ${site_sources}/index.html ${site_sources}/tools/page_preloads.mjs ${module}
+                ${start_json} ${sheet_json} ${site_sources}/style.css
+                # The start screen in the page, drawn by the page's own scripts in every language.
+                ${site_sources}/tools/start_screen.mjs ${site_scripts} ${site_translation_files}
+                ${site_font_advances}
         VERBATIM)
     add_custom_target(poterin_site ALL
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}>

@@ -28,18 +28,43 @@ const sleep = (/** @type {number} */ ms) => new Promise((resolve) => setTimeout(
 /** @param {{bytes: number}[]} served */
 const total = (served) => served.reduce((sum, { bytes }) => sum + bytes, 0);
 
-// The moment, on the page's clock, of the first frame painted with everything shown: the game
-// ready on its stage, or the one picture, loaded and decoded. Taken after the frame's paint: a
-// task posted from the frame's animation callback runs once that frame is out.
+// The moment, on the page's clock (from the navigation), of the first frame painted with every
+// picture the start screen shows loaded and decoded: the start screen's controls on the stage, or
+// the one picture. Taken after the frame's paint: a task posted from the frame's animation
+// callback runs once that frame is out. At that frame the game's page is clicked on a difficulty
+// picture, as a child who knows the game would, and the moment of the first frame that shows the
+// problem it started is taken the same way; null when no problem came within ten seconds (a page
+// that dropped the click).
 const kFirstFrame = `window.firstFrame = new Promise((resolve) => {
-    const shown = () => document.images.length > 0 && (document.body.dataset.ready === 'true' || document.body.dataset.picture === 'true')
-        && [...document.images].every((image) => image.hidden || !image.src || (image.complete && image.naturalWidth > 0));
+    const loaded = (image) => image.hidden || !image.src || (image.complete && image.naturalWidth > 0);
+    const shown = () => document.images.length > 0 && (document.querySelector('#stage .control') !== null || document.body.dataset.picture === 'true')
+        && [...document.images].every(loaded);
+    const afterFrame = (then) => requestAnimationFrame(() => setTimeout(then));
     const check = () => {
-        if (document.body !== null && shown()) requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
+        if (document.body !== null && shown()) afterFrame(() => resolve(performance.now()));
         else requestAnimationFrame(check);
     };
     requestAnimationFrame(check);
-});`;
+});
+window.firstClick = window.firstFrame.then(() => new Promise((resolve) => {
+    setTimeout(() => resolve(null), 10000);
+    const difficulty = document.getElementById('control-Image72');
+    if (difficulty === null) { resolve(null); return; }
+    const box = difficulty.getBoundingClientRect();
+    const at = { clientX: box.left + box.width / 2, clientY: box.top + box.height / 2, pointerId: 1, pointerType: 'mouse',
+                 isPrimary: true, button: 0, bubbles: true, cancelable: true, composed: true };
+    const target = document.elementFromPoint(at.clientX, at.clientY) ?? difficulty;
+    target.dispatchEvent(new PointerEvent('pointerdown', { ...at, buttons: 1 }));
+    target.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
+    const fruit = () => [...document.querySelectorAll('#stage img.fruit')].filter((image) => !image.hidden);
+    const check = () => {
+        const shownFruit = fruit();
+        if (shownFruit.length > 0 && shownFruit.every((image) => image.complete && image.naturalWidth > 0)) {
+            requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
+        } else requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+}));`;
 
 async function transfers(url) {
     const server = await servePython(url);
@@ -70,26 +95,59 @@ async function firstFrames() {
     const { Network, Page } = browser.client;
     try {
         await Page.addScriptToEvaluateOnNewDocument({ source: kFirstFrame });
-        // Every load from the server, as a first visit makes it: the browser's cache emptied
-        // before each, and no worker in between.
+        // Every load from the server, as a first visit makes it: the browser's cache, the site's
+        // worker and the worker's cache emptied before each. Not by bypassing the worker, which
+        // also keeps the browser from sharing one file between the page's images: each of the
+        // start screen's pictures would fetch the sheet again.
         await Network.enable();
-        await Network.setBypassServiceWorker({ bypass: true });
+        const origin = new URL(server.url).origin;
         await browser.client.Emulation.setDeviceMetricsOverride({ width: kScreen.width, height: kScreen.height, deviceScaleFactor: 1, mobile: false });
-        const game = [], picture = [], ratio = [];
+        // Every request the page makes, with the moment it was sent, to count those before the
+        // first frame.
+        /** @type {number[]} */
+        const sent = [];
+        Network.requestWillBeSent((/** @type {any} */ event) => { sent.push(event.wallTime * 1000); });
+        const game = [], picture = [], ratio = [], click = [], clickRatio = [], requests = [], pictureRequests = [];
+        let lost = 0;
         for (let pair = -1; pair < kPairs; ++pair) {
             const times = [];
+            const counts = [];
+            let clicked = 0;
             for (const page of ['', 'picture.html']) {
+                await Page.navigate({ url: 'about:blank' });
+                await browser.client.Storage.clearDataForOrigin({ origin, storageTypes: 'service_workers,cache_storage' });
                 await Network.clearBrowserCache();
+                sent.length = 0;
                 await Page.navigate({ url: server.url + page });
                 await browser.waitFor('window.firstFrame !== undefined');
-                times.push(await browser.evaluate('window.firstFrame'));
+                const frame = await browser.evaluate('window.firstFrame.then((at) => ({ at, origin: performance.timeOrigin }))');
+                times.push(frame.at);
+                counts.push(sent.filter((at) => at <= frame.origin + frame.at).length);
+                if (page === '') {
+                    clicked = await browser.evaluate('window.firstClick');
+                    // The worker the game's page registers fills its cache from the server: let it
+                    // finish, so that it does not share the line with the next page's first frame.
+                    await browser.evaluate(`Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                                          new Promise((resolve) => setTimeout(() => resolve(false), 10000))])`);
+                }
             }
             if (pair < 0) continue; // the first pair warms the browser up
             game.push(times[0]);
             picture.push(times[1]);
             ratio.push(times[0] / times[1]);
+            if (clicked === null) ++lost;
+            else {
+                click.push(clicked);
+                clickRatio.push(clicked / times[1]);
+            }
+            requests.push(counts[0]);
+            pictureRequests.push(counts[1]);
         }
-        return { game: percentile(game, 0.5), picture: percentile(picture, 0.5), ratio: percentile(ratio, 0.5) };
+        return {
+            game: percentile(game, 0.5), picture: percentile(picture, 0.5), ratio: percentile(ratio, 0.5),
+            click: percentile(click, 0.5) ?? NaN, clickRatio: percentile(clickRatio, 0.5) ?? NaN, lost,
+            requests: percentile(requests, 0.5), pictureRequests: percentile(pictureRequests, 0.5),
+        };
     } finally {
         await browser.close();
         await server.close();
@@ -153,6 +211,21 @@ async function inPage() {
         await browser.close();
         await server.close();
     }
+}
+
+/**
+ * The first frame's rows, the first click answered and the requests before the first frame.
+ * @param {any} frames @param {(...cells: string[]) => void} row @param {(value: number, digits?: number) => string} f
+ */
+function frameRows(frames, row, f) {
+    row('first frame, the game (ms)', f(frames.game, 1), '', '');
+    row('first frame, a page with one picture (ms)', f(frames.picture, 1), '', '');
+    row('first frame, ratio game / one picture', f(frames.ratio), '≤ 1.5', frames.ratio <= 1.5 ? 'yes' : 'no');
+    row(`first click answered: a click on a difficulty picture at the first frame, navigation to the frame showing its problem (ms; clicks lost: ${frames.lost} of ${kPairs})`,
+        f(frames.click, 1), '', '');
+    row('first click answered, ratio to the one-picture page\'s first frame', f(frames.clickRatio), '≤ 2', frames.clickRatio <= 2 ? 'yes' : 'no');
+    row('requests before the first frame, the game / the one-picture page', `${frames.requests} / ${frames.pictureRequests}`, '', '');
+    row('requests before the first frame, ratio game / one picture', f(frames.requests / frames.pictureRequests), '', '');
 }
 
 /**
@@ -247,6 +320,11 @@ if (process.env.WEB_ONLY === 'drag') {
     dragRows(await inPage(), (...cells) => console.log(`| ${cells.join(' | ')} |`), (value, digits = 2) => value.toFixed(digits));
     process.exit(0);
 }
+// `WEB_ONLY=first`: the first frame, the first click answered and the requests alone.
+if (process.env.WEB_ONLY === 'first') {
+    frameRows(await firstFrames(), (...cells) => console.log(`| ${cells.join(' | ')} |`), (value, digits = 2) => value.toFixed(digits));
+    process.exit(0);
+}
 
 const transfer = await transfers(kSite);
 const frames = await firstFrames();
@@ -257,9 +335,7 @@ const mb = (/** @type {number} */ bytes) => (bytes / 1e6).toFixed(3);
 const row = (/** @type {string[]} */ ...cells) => console.log(`| ${cells.join(' | ')} |`);
 row('figure', 'headless Chromium', 'target', 'met');
 row('---', '---', '---', '---');
-row('first frame, the game (ms)', f(frames.game, 1), '', '');
-row('first frame, a page with one picture (ms)', f(frames.picture, 1), '', '');
-row('first frame, ratio game / one picture', f(frames.ratio), '≤ 1.5', frames.ratio <= 1.5 ? 'yes' : 'no');
+frameRows(frames, row, f);
 dragRows(page, row, f);
 row('first visit, bytes sent (MB)', mb(transfer.first), '≤ 1.5', transfer.first <= 1.5e6 ? 'yes' : 'no');
 row(`a later visit, bytes sent (MB; requests: ${transfer.warmRequests})`, mb(transfer.warm), '', '');

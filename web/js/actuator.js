@@ -84,6 +84,21 @@ export function pageSheet() {
     }
 }
 
+/**
+ * The form with a language's own face (Chinese and Korean letters in their own forms) in each
+ * style: before the style's own faces where it draws words, after them in the others. Changes the
+ * styles in place.
+ * @param {Control[]} form @param {string} face "" for none
+ */
+export function withLanguageFace(form, face) {
+    if (face === '') return form;
+    for (const { style } of form) {
+        if (style.words) style.faces.unshift(face);
+        else style.faces.push(face);
+    }
+    return form;
+}
+
 export class Actuator {
     /**
      * @param {HTMLElement} stage
@@ -159,11 +174,14 @@ export class Actuator {
         })) document.documentElement.style.setProperty(name, value);
         this.#faded = String(stage.fadedOpacity);
         for (const control of form) {
-            const element = this.#create(control);
+            // The page's start screen, drawn before the game was loaded, is taken over as it
+            // stands: the same elements, so nothing flashes and nothing is laid out again.
+            const drawn = document.getElementById(`control-${control.name}`);
+            const element = drawn?.parentElement === this.#stage ? drawn : this.#create(control);
             const kept = { ...control };
             this.#controls.push({ element, control: kept });
             this.#byName.set(control.name, element);
-            this.#stage.append(element);
+            if (element !== drawn) this.#stage.append(element);
             this.#show(element, kept, kept, this.#controls.length - 1);
         }
         this.#restack();
@@ -422,8 +440,9 @@ export class Actuator {
             this.#showPicture(element, control);
         }
         if (control.kind === 'label' && change.caption !== undefined) {
-            element.textContent = this.#translate(control.caption);
-            this.#measured(index, this.textWidth(element.textContent, control.style));
+            const caption = this.#translate(control.caption);
+            if (element.textContent !== caption) element.textContent = caption;
+            this.#measured(index, this.textWidth(caption, control.style));
         }
         if (element instanceof HTMLInputElement && change.checked !== undefined) element.checked = control.checked;
         if (element instanceof HTMLInputElement || element instanceof HTMLButtonElement) {

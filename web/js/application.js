@@ -3,7 +3,7 @@
 // together. After every call into the module the page reads what changed and what was cued, and
 // shows and plays that; it keeps no game state of its own.
 
-import { Actuator, cssFont, pictureSources } from './actuator.js';
+import { Actuator, cssFont, pictureSources, withLanguageFace } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { Door } from './door.js';
 import { Glide } from './glide.js';
@@ -11,7 +11,7 @@ import { GrownUpsPage } from './grown_ups.js';
 import { Hand } from './hand.js';
 import { InputManager } from './input_manager.js';
 import { chooseLanguage, languageFiles, loadFaces, loadLanguages, loadWords, translated } from './language.js';
-import { PointerOp, Poterin } from './poterin.js';
+import { PointerButton, PointerOp, Poterin } from './poterin.js';
 import { Reader } from './reader.js';
 import { SoundManager, kSoundList } from './sound_manager.js';
 import { Stage } from './stage.js';
@@ -21,6 +21,11 @@ import { ChildRecord, RecordSection } from './record_view.js';
 import { LocalStorageManager } from './storage.js';
 
 /** @typedef {import('./poterin.js').Cue} Cue */
+/**
+ * A click or tap on the start screen before the game was loaded: where it pressed and let go, in
+ * the page's pixels, and when (the page's clock).
+ * @typedef {{press: {x: number, y: number, ms: number}, release: {x: number, y: number, ms: number}}} EarlyClick
+ */
 
 function unsupported() {
     const message = document.getElementById('unsupported');
@@ -164,15 +169,8 @@ async function start() {
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
     poterin.cues();
-    // Chinese and Korean letters in their own forms: the language's face before the own faces of
-    // each style that draws words, after them in the others.
-    const face = stageFacts.notations[language]?.face ?? '';
-    for (const { style } of form) {
-        if (face === '') break;
-        if (style.words) style.faces.unshift(face);
-        else style.faces.push(face);
-    }
-    actuator.build(stageFacts, form);
+    // Chinese and Korean letters in their own forms.
+    actuator.build(stageFacts, withLanguageFace(form, stageFacts.notations[language]?.face ?? ''));
     actuator.placeBetweenLayers(canvas);
     const reader = new Reader(stage.element, (index) => actuator.elementAt(index), form.length,
                               (context, text) => translated(words, context, text));
@@ -231,16 +229,18 @@ async function start() {
     reader.redrawn(layout.door);
     if (versionLine !== null) door.listen(versionLine);
 
+    /** @type {(op: number, x: number, y: number, button: number, ms: number, kind?: string) => void} */
+    const pointer = (op, x, y, button, ms, kind = '') => {
+        if (door.pointer(op, x, y, button)) return;
+        // How the fruit is placed, for the child's record: a move places none.
+        if (kind !== '' && op !== PointerOp.move) poterin.inputIs(kind);
+        // A press takes the fruit from where it is drawn to where the game has it.
+        if (op === PointerOp.press || op === PointerOp.doublePress) glide.stop();
+        poterin.pointer(op, x, y, button, ms);
+        settle();
+    };
     new InputManager(room, stage, {
-        pointer: (op, x, y, button, ms, kind) => {
-            if (door.pointer(op, x, y, button)) return;
-            // How the fruit is placed, for the child's record: a move places none.
-            if (kind !== '' && op !== PointerOp.move) poterin.inputIs(kind);
-            // A press takes the fruit from where it is drawn to where the game has it.
-            if (op === PointerOp.press || op === PointerOp.doublePress) glide.stop();
-            poterin.pointer(op, x, y, button, ms);
-            settle();
-        },
+        pointer,
         key: (key, held, repeated, ms) => {
             if (door.holds(key)) return true;
             // The grown-up's page has the keys while it is open, as any dialog does.
@@ -256,6 +256,20 @@ async function start() {
         gesture: () => soundManager.wake(),
         acted: () => hand.acted(),
     });
+
+    // The start screen in the page took clicks and taps while the game was loading: the last on
+    // each control is played now, where it was made, as the child made it.
+    const early = /** @type {EarlyClick[]} */ (/** @type {any} */ (window).poterinStartScreen?.takeOver() ?? []);
+    if (early.length > 0) {
+        soundManager.wake();
+        hand.acted();
+    }
+    for (const { press, release } of early) {
+        const from = stage.toStage(press.x, press.y);
+        const to = stage.toStage(release.x, release.y);
+        pointer(PointerOp.press, from.x, from.y, PointerButton.left, press.ms);
+        pointer(PointerOp.release, to.x, to.y, PointerButton.left, release.ms);
+    }
 
     // Time passing, for the whole visit: a switch scanning by itself steps the ring, and the keys
     // held back after the answer come free when its celebration ends.

@@ -3,6 +3,21 @@
 // the browser's viewport and centred on the background, as the desktop window scales when it is
 // resized. It also turns a point on the page back into whole stage pixels.
 
+/**
+ * How a stage `width` × `height` fits a room (the viewport) of `roomWidth` × `roomHeight`: scaled
+ * evenly, as large as the room holds, centred; null while the room or the stage has no size. The
+ * page's first script fits the start screen with this too, before the game is loaded.
+ * @param {number} roomWidth @param {number} roomHeight @param {number} width @param {number} height
+ * @returns {{scale: number, left: number, top: number, transform: string} | null}
+ */
+export function stageFit(roomWidth, roomHeight, width, height) {
+    if (width === 0 || roomWidth === 0 || roomHeight === 0) return null;
+    const scale = Math.min(roomWidth / width, roomHeight / height);
+    const left = (roomWidth - width * scale) / 2;
+    const top = (roomHeight - height * scale) / 2;
+    return { scale, left, top, transform: `translate(${left}px, ${top}px) scale(${scale})` };
+}
+
 export class Stage {
     /** @param {HTMLElement} element */
     constructor(element) {
@@ -40,13 +55,12 @@ export class Stage {
 
     #fit() {
         const room = document.documentElement;
-        const roomWidth = room.clientWidth;
-        const roomHeight = room.clientHeight;
-        if (this.#width === 0 || roomWidth === 0 || roomHeight === 0) return;
-        this.#scale = Math.min(roomWidth / this.#width, roomHeight / this.#height);
-        this.#left = (roomWidth - this.#width * this.#scale) / 2;
-        this.#top = (roomHeight - this.#height * this.#scale) / 2;
-        this.#element.style.transform = `translate(${this.#left}px, ${this.#top}px) scale(${this.#scale})`;
+        const fit = stageFit(room.clientWidth, room.clientHeight, this.#width, this.#height);
+        if (fit === null) return;
+        this.#scale = fit.scale;
+        this.#left = fit.left;
+        this.#top = fit.top;
+        this.#element.style.transform = fit.transform;
         this.scaled(this.#scale);
     }
 

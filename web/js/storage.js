@@ -3,12 +3,14 @@
 // desktop keeps them in its configuration file. A browser that refuses storage (a private window,
 // a file:// page) plays on with the defaults.
 
-const kMutedKey = 'poterin.sound.muted';
+/** Whether the sound is off; the page's first script shows the speaker so. */
+export const kMutedKey = 'poterin.sound.muted';
 /** Whether this browser has shown a problem: the hand shows how to play on its first. Kept with
  *  the mute, as the device's and not a child's. */
 const kProblemShownKey = 'poterin.hand.problemShown';
-/** The grown-up's settings, as a link's query ("divisors=3,4&lock=1"), which the module reads. */
-const kSettingsKey = 'poterin.settings';
+/** The grown-up's settings, as a link's query ("divisors=3,4&lock=1"), which the module reads;
+ *  the page's first script reads the language among them. */
+export const kSettingsKey = 'poterin.settings';
 
 export class LocalStorageManager {
     /** @returns {boolean} */

@@ -1,25 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the page from its template with the preloads filled in where it says @POTERIN_PRELOADS@:
-// everything the first frame needs, so that the browser asks for all of it with the page instead
-// of as each script finds it: the scripts, the lists of sounds and languages, the sheet of the
-// pictures the start screen shows, with where each lies on it for the actuator, and the picture
-// an upright phone shows. What depends on the page's language (its words, its list of faces with
-// words, those faces and the font of a language drawn in a face of its own) a small script in the
-// head asks for, choosing the language with the page's own chooseLanguage, written into it here.
+// Writes the page from its template. Where it says @POTERIN_PRELOADS@: everything the first frame
+// needs, so that the browser asks for all of it with the page instead of as each script finds it:
+// the sheet of the pictures the start screen shows, with where each lies on it for the actuator,
+// the picture an upright phone shows, the scripts and the lists of sounds and languages. Where it
+// says @POTERIN_START_HEAD@ and @POTERIN_START_SCREEN@: the start screen itself (start_screen.mjs),
+// drawn from the sheet in the words of the site's translations/ beside OUTPUT, and the script in
+// the head that chooses the language by the page's own rule and asks for what depends on it (its
+// words, its list of faces with words, those faces and the font of a language drawn in a face of
+// its own).
 //
-// Usage: node page_preloads.mjs TEMPLATE OUTPUT START_JSON SHEET_JSON SCRIPT...
+// Usage: node page_preloads.mjs [--advances=FILE] TEMPLATE OUTPUT MODULE START_JSON SHEET_JSON SCRIPT...
 //   START_JSON: the start screen's pictures (tools/start_pictures.mjs); SHEET_JSON: their sheet
-//   (tools/picture_sheet.py); SCRIPT: paths under the site, such as js/page.js. The site's
-//   translations/languages.json beside OUTPUT lists the languages.
+//   (tools/picture_sheet.py); SCRIPT: paths under the site, such as js/page.js; FILE: the letters'
+//   widths in the page's fonts (font_advances.py), for the start screen's captions.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { kSheetId, kShippedFaces, pictureSources } from '../js/actuator.js';
-import { chooseLanguage, kLanguagesFile, languageFiles, languageNamed } from '../js/language.js';
+import { kLanguagesFile, languageFiles } from '../js/language.js';
 import { kSoundList } from '../js/sound_manager.js';
+import { startScreen } from './start_screen.mjs';
 
-const [template, output, startJson, sheetJson, ...scripts] = process.argv.slice(2);
+const advancesOption = process.argv.find((argument) => argument.startsWith('--advances='));
+const [template, output, modulePath, startJson, sheetJson, ...scripts] =
+    process.argv.slice(2).filter((argument) => argument !== advancesOption);
 if (scripts.length === 0) {
-    console.error('usage: node page_preloads.mjs TEMPLATE OUTPUT START_JSON SHEET_JSON SCRIPT...');
+    console.error('usage: node page_preloads.mjs [--advances=FILE] TEMPLATE OUTPUT MODULE START_JSON SHEET_JSON SCRIPT...');
     process.exit(2);
 }
 /** @type {{pictures: string[], faces: string[], turn: string, turnWorded: boolean, languageFaces: Record<string, string>}} */
@@ -42,54 +48,56 @@ const fontLink = (face) => {
     return { rel: 'preload', as: 'font', type: 'font/woff2', href, crossorigin: '' };
 };
 
+// The page's own sources for each picture, 1x and 2x, so that the preload is the load, and at
+// high priority: the browser would otherwise put the scripts first, and the start screen, which is
+// in the page, waits for its pictures alone.
 /** @param {{src: string, srcset: string}} sources */
-const imageLink = ({ src, srcset }) => ({ rel: 'preload', as: 'image', href: src, imagesrcset: srcset });
+const imageLink = ({ src, srcset }) => ({ rel: 'preload', as: 'image', fetchpriority: 'high', href: src, imagesrcset: srcset });
 /** A file a script fetches, which the preload matches only with the same mode. @param {string} href */
 const fetchLink = (href) => ({ rel: 'preload', as: 'fetch', href, crossorigin: '' });
 /** @param {Record<string, string>} link */
 const tag = (link) => `<link ${Object.entries(link).map(([name, value]) => value === '' ? name : `${name}="${value}"`).join(' ')}>`;
 
-// The page's own sources for each picture, 1x and 2x, so that the preload is the load.
 const lines = [
+    tag(imageLink(pictureSources(sheet.name))),
+    ...pictures.map((name) => tag(imageLink(pictureSources(name)))),
     ...scripts.toSorted().map((script) => tag({ rel: 'modulepreload', href: script })),
     tag(fetchLink(kSoundList)),
     tag(fetchLink(kLanguagesFile)),
-    tag(imageLink(pictureSources(sheet.name))),
-    ...pictures.map((name) => tag(imageLink(pictureSources(name)))),
+    `<script type="application/json" id="${kSheetId}">${JSON.stringify(sheet).replace(/<\//g, '<\\/')}</script>`,
 ];
 
-// Each language's links, the one the game was written in with its faces where the others are.
+// Each language's links: the one the game was written in has its faces on the sheet or in the
+// folder where the others' are.
+const translations = join(dirname(output), 'translations');
 /** @type {string[]} */
 const languages = JSON.parse(readFileSync(join(dirname(output), kLanguagesFile), 'utf8'));
 /** @type {Record<string, Record<string, string>[]>} */
-const byLanguage = {};
+const links = {};
 for (const language of languages) {
     const files = languageFiles(language);
-    byLanguage[language] = language === languages[0]
-        ? facesShown.map((name) => imageLink(pictureSources(name)))
+    links[language] = language === languages[0]
+        ? facesShown.filter((name) => !(name in sheet.pictures)).map((name) => imageLink(pictureSources(name)))
         : [fetchLink(files.words), fetchLink(files.faces),
            ...facesShown.map((name) => imageLink(pictureSources(name, files.pictures))),
            ...(language in start.languageFaces ? [fontLink(start.languageFaces[language])] : [])];
 }
-const script = `(() => {
-${languageNamed}
-${chooseLanguage}
-const links = ${JSON.stringify(byLanguage)};
-const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language], ${JSON.stringify(languages)});
-for (const attributes of links[language] ?? []) {
-    const link = document.createElement('link');
-    for (const [name, value] of Object.entries(attributes)) link.setAttribute(name, value);
-    document.head.append(link);
-}
-})();`;
-lines.push(`<script>${script.replace(/<\//g, '<\\/')}</script>`);
-lines.push(`<script type="application/json" id="${kSheetId}">${JSON.stringify(sheet).replace(/<\//g, '<\\/')}</script>`);
-
-const text = readFileSync(template, 'utf8');
-const marker = /^([ \t]*)@POTERIN_PRELOADS@$/m;
-const found = marker.exec(text);
-if (found === null) throw new Error(`${template} has no line @POTERIN_PRELOADS@`);
-const page = text.replace(marker, lines.map((line) => found[1] + line).join('\n'));
+const words = Object.fromEntries(languages.slice(1).map((language) =>
+    [language, JSON.parse(readFileSync(join(translations, `${language}.json`), 'utf8'))]));
+const advances = advancesOption === undefined ? {} : JSON.parse(readFileSync(advancesOption.slice('--advances='.length), 'utf8'));
+// The module as the page loads it, handed its bytes, since node does not fetch them.
+const { default: createPoterin } = await import(pathToFileURL(modulePath).href);
+const screen = await startScreen(() => createPoterin({ wasmBinary: readFileSync(join(dirname(modulePath), 'poterin.wasm')) }),
+                                 { languages, words, worded: new Set(facesShown), advances, sheet, links });
+/** @param {string} text @param {string} name @param {string[]} written */
+const filled = (text, name, written) => {
+    const marker = new RegExp(`^([ \\t]*)@${name}@$`, 'm');
+    const found = marker.exec(text);
+    if (found === null) throw new Error(`${template} has no line @${name}@`);
+    return text.replace(marker, () => written.map((line) => found[1] + line).join('\n'));
+};
+const page = [['POTERIN_PRELOADS', lines], ['POTERIN_START_HEAD', screen.head], ['POTERIN_START_SCREEN', screen.stage]]
+    .reduce((text, [name, written]) => filled(text, name, written), readFileSync(template, 'utf8'));
 let old = null;
 try { old = readFileSync(output, 'utf8'); } catch { /* a first build */ }
 if (old !== page) writeFileSync(output, page);

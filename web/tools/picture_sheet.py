@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the pictures the start screen shows into one sheet, at the size drawn and at twice that, so
-# that the page's first frame waits for one picture instead of a queue of them. The pictures are
+# that the page's first frame waits for one picture instead of a queue of them; the faces with
+# words as the game was first written too (the page draws another language's from its own files,
+# and its own first frame waits for those, as it waits for that language's words). The pictures are
 # the site's own renderings, read back from their lossless WebP files and copied pixel for pixel,
 # a few transparent pixels apart so that a stage scaled to the screen does not bleed one into the
 # next. Writes the sheets as lossless WebP and, for the page, where each picture lies on them:
@@ -47,7 +49,8 @@ def write_webp(cwebp, image, path):
 
 def main(cwebp, folder, start_json, sheet_name, layout_json):
     folder = pathlib.Path(folder)
-    names = json.loads(pathlib.Path(start_json).read_text(encoding="utf-8"))["pictures"]
+    start = json.loads(pathlib.Path(start_json).read_text(encoding="utf-8"))
+    names = start["pictures"] + start["faces"]
     ones = {name: Image.open(folder / f"{name}.webp").convert("RGBA") for name in names}
     twos = {name: Image.open(folder / f"{name}@2x.webp").convert("RGBA") for name in names}
     for name in names:
