@@ -23,14 +23,17 @@ export const kShippedFaces = {
 const kSvg = 'http://www.w3.org/2000/svg';
 
 /**
- * Places an element over a rectangle of the stage.
- * @param {HTMLElement} element @param {{left: number, top: number, width: number, height: number}} rect
+ * Places an element over a rectangle of the stage, in the stage's own pixels.
+ * @template {HTMLElement} E
+ * @param {E} element @param {{left: number, top: number, width: number, height: number}} rect
+ * @returns {E}
  */
-function place(element, rect) {
+export function place(element, rect) {
     element.style.left = `${rect.left}px`;
     element.style.top = `${rect.top}px`;
     element.style.width = `${rect.width}px`;
     element.style.height = `${rect.height}px`;
+    return element;
 }
 
 /**

@@ -17,7 +17,7 @@ const kQrModule = new URL('../lib/uqr.mjs', import.meta.url).href;
  * @param {T} tag @param {Record<string, string>} [attributes] @param {(Node | string)[]} [children]
  * @returns {HTMLElementTagNameMap[T]}
  */
-function element(tag, attributes = {}, children = []) {
+export function element(tag, attributes = {}, children = []) {
     const made = document.createElement(tag);
     for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
     made.append(...children);

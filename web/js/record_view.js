@@ -5,7 +5,8 @@
 // Where things stand, what a cell reads and how tall a bar is are the module's
 // (game/record_view.h); the page draws them.
 
-import { pictureSources } from './actuator.js';
+import { pictureSources, place } from './actuator.js';
+import { element } from './grown_ups.js';
 import { localDay } from './record.js';
 
 /** @typedef {import('./record.js').RecordRules} RecordRules */
@@ -22,30 +23,12 @@ import { localDay } from './record.js';
 
 const kSvg = 'http://www.w3.org/2000/svg';
 
-/**
- * @template {keyof HTMLElementTagNameMap} T
- * @param {T} tag @param {Record<string, string>} [attributes] @param {(Node | string)[]} [children]
- * @returns {HTMLElementTagNameMap[T]}
- */
-function element(tag, attributes = {}, children = []) {
-    const made = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
-    made.append(...children);
-    return made;
-}
-
 /** @param {string} tag @param {Record<string, string | number>} attributes @param {(Node | string)[]} [children] */
 function svg(tag, attributes, children = []) {
     const made = document.createElementNS(kSvg, tag);
     for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
     made.append(...children);
     return made;
-}
-
-/** An element placed in the stage's own pixels. @param {HTMLElement} element @param {Rect} rect */
-function place(element, rect) {
-    Object.assign(element.style, { left: `${rect.left}px`, top: `${rect.top}px`, width: `${rect.width}px`, height: `${rect.height}px` });
-    return element;
 }
 
 /** `text` with its %1, %2 … filled. @param {string} text @param {...(string | number)} args */
