@@ -91,6 +91,9 @@ async function start() {
         font,
     ]);
 
+    // The start screen drawn into the page is painted before the game builds its own over it.
+    await /** @type {any} */ (window).poterinStartScreen?.painted;
+
     // Where a picture is in the page's language: a face with words has its own.
     const folder = (/** @type {string} */ picture) => faces.has(picture) ? languageFiles(language).pictures : 'pictures';
     const stage = new Stage(byId('stage'));
@@ -197,11 +200,15 @@ async function start() {
     }
 
     const room = byId('room');
+    const recordSection = new RecordSection(recordRules, recordStore, {
+        translate: recordWord, folder, language, changed: () => void record.refresh(),
+    });
     // The grown-up's page, over the game, and its door on the version line.
     const grownUps = new GrownUpsPage(poterin, {
         translate: (context, text) => translated(words, context, text),
         languages,
         wordsAfter: language === languages[0],
+        parts: [recordSection.element],
         store: (query) => storage.setSettings(query),
         changed: settle,
         // Spoken anew from the start, in the language now kept: a link's own language gives way.
@@ -216,10 +223,6 @@ async function start() {
             reader.follow(poterin.focus().ring, true);
         },
     });
-    const recordSection = new RecordSection(recordRules, recordStore, {
-        translate: recordWord, folder, language, changed: () => void record.refresh(),
-    });
-    grownUps.element.append(recordSection.element);
     const door = new Door(poterin, stage.element, () => {
         grownUps.show();
         void recordSection.refresh().catch((error) => console.error('No record:', error));
@@ -260,16 +263,17 @@ async function start() {
     // The start screen in the page took clicks and taps while the game was loading: the last on
     // each control is played now, where it was made, as the child made it.
     const early = /** @type {EarlyClick[]} */ (/** @type {any} */ (window).poterinStartScreen?.takeOver() ?? []);
-    if (early.length > 0) {
-        soundManager.wake();
-        hand.acted();
-    }
+    if (early.length > 0) hand.acted();
     for (const { press, release } of early) {
         const from = stage.toStage(press.x, press.y);
         const to = stage.toStage(release.x, release.y);
         pointer(PointerOp.press, from.x, from.y, PointerButton.left, press.ms);
         pointer(PointerOp.release, to.x, to.y, PointerButton.left, release.ms);
     }
+
+    // The sounds are woken once the problem those clicks started is painted: the click that woke
+    // the page lets them play from then on.
+    if (early.length > 0) requestAnimationFrame(() => setTimeout(() => soundManager.wake()));
 
     // Time passing, for the whole visit: a switch scanning by itself steps the ring, and the keys
     // held back after the answer come free when its celebration ends.

@@ -89,6 +89,9 @@ export class Celebration {
         this.#canvas.hidden = true;
     }
 
+    /** Whether anything was drawn since the canvas was last cleared. */
+    #painted = false;
+
     get running() { return this.#running !== 0; }
 
     /** How many stars have been drawn since the page opened, for the tests. */
@@ -96,6 +99,9 @@ export class Celebration {
 
     /** The whole canvas cleared, in its own pixels whatever transform the last star left. */
     #clear() {
+        // A canvas never drawn on is clear already, and its context is not made for nothing.
+        if (!this.#painted) return;
+        this.#painted = false;
         const context = this.#canvas.getContext('2d');
         context?.setTransform(1, 0, 0, 1, 0, 0);
         context?.clearRect(0, 0, this.#canvas.width, this.#canvas.height);
@@ -118,6 +124,7 @@ export class Celebration {
         if (context === null) return;
         const ratio = this.#canvas.width / parseFloat(this.#canvas.style.width);
         this.#clear();
+        this.#painted = true;
         const look = this.#calm?.look;
         if (look !== undefined && calm.length > 0) {
             // A soft ring of light round each full plate, only its brightness changing.

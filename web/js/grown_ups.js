@@ -39,13 +39,15 @@ export class GrownUpsPage {
      * @param {{
      *   translate: (context: string, text: string) => string,
      *   languages: readonly string[],
- *   wordsAfter: boolean,
+     *   wordsAfter: boolean,
+     *   parts: HTMLElement[],
      *   store: (query: string) => void,
      *   changed: () => void,
      *   speak: (language: string) => void,
      *   closed: () => void,
      * }} page translate: a text in the page's language; languages: those the page speaks; wordsAfter: the page speaks the game's own language, which
-     *   writes a range's words after its numbers; store:
+     *   writes a range's words after its numbers; parts: what
+     *   the page shows after its own settings (the child's record); store:
      *   keeps the settings' query for the next visit; changed: the game's controls may have
      *   changed; speak: the language was changed to one ("" the browser's); closed: the dialog closed
      */
@@ -53,14 +55,13 @@ export class GrownUpsPage {
         this.#poterin = poterin;
         this.#page = page;
         this.#layout = poterin.grownUpsPage();
-        this.#dialog = this.#build();
-        document.body.append(this.#dialog);
     }
 
     #poterin;
     #page;
     #layout;
-    #dialog;
+    /** Built when first wanted: a child who never opens it never pays for it. @type {HTMLDialogElement | null} */
+    #dialog = null;
     /** By key, what draws a setting's value into its controls. @type {Map<string, (value: string) => void>} */
     #shows = new Map();
     /** @type {HTMLUListElement | null} */
@@ -74,19 +75,30 @@ export class GrownUpsPage {
     /** @type {HTMLElement | null} */
     #qr = null;
 
-    get open() { return this.#dialog.open; }
+    get open() { return this.#dialog?.open ?? false; }
 
     /** The dialog, for the tests. */
-    get element() { return this.#dialog; }
+    get element() { return this.#built(); }
+
+    /** The dialog, built and in the page, with the parts given to go at its end. */
+    #built() {
+        if (this.#dialog === null) {
+            this.#dialog = this.#build();
+            this.#dialog.append(...this.#page.parts);
+            document.body.append(this.#dialog);
+        }
+        return this.#dialog;
+    }
 
     /** Opens the page over the game, its controls showing the settings played. */
     show() {
-        if (this.#dialog.open) return;
+        const dialog = this.#built();
+        if (dialog.open) return;
         this.#refresh(this.#poterin.settings());
-        this.#dialog.showModal();
+        dialog.showModal();
     }
 
-    close() { this.#dialog.close(); }
+    close() { this.#dialog?.close(); }
 
     /** A word of the page's, in the page's language. @param {string} text */
     #word(text) { return this.#page.translate(this.#layout.context, text); }

@@ -300,7 +300,16 @@ function beforeTheGame({ languages, links, changes, muted, settingsKey, mutedKey
             visualViewport?.addEventListener('resize', fit);
             addEventListener('pointerdown', down, true);
             addEventListener('pointerup', up, true);
+            // Out once its pictures are decoded and its letters' fonts in, and a frame has been
+            // painted with them: the game takes over only then, so that its work never holds
+            // back the screen the child is waiting for.
+            const pictures = [...document.querySelectorAll('#stage img')]
+                .filter((image) => !image.hidden && image.getAttribute('src') !== null);
+            this.painted = Promise.all([document.fonts.ready, ...pictures.map((image) => image.decode().catch(() => {}))])
+                .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
         },
+        // Settled once the screen is painted whole (set by show()).
+        painted: Promise.resolve(),
         // The game has the screen: the clicks kept, oldest first, for it to play.
         takeOver() {
             removeEventListener('resize', fit);
