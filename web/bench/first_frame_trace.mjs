@@ -46,6 +46,7 @@ async function visit(traced) {
     await Page.navigate({ url: server.url });
     await browser.waitFor('window.firstFrame !== undefined');
     const frame = await browser.evaluate('window.firstFrame');
+    const click = await browser.evaluate('window.firstClick');
     await browser.evaluate(`Promise.race([navigator.serviceWorker.ready.then(() => true),
                                           new Promise((resolve) => setTimeout(() => resolve(false), 10000))])`);
     if (traced) {
@@ -54,18 +55,18 @@ async function visit(traced) {
         await done;
     }
     browser.client.removeAllListeners('Tracing.dataCollected');
-    return { events, frame };
+    return { events, frame, click };
 }
 
 /** The trace's timeline up to a little past the first frame, in ms from the navigation. */
-function timeline(events, frame) {
+function timeline(events, frame, click) {
     const names = new Map();
     for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}:${e.tid}`, e.args.name);
     const start = events.find((e) => e.name === 'navigationStart' && e.args?.data?.documentLoaderURL?.startsWith('http'));
     if (start === undefined) throw new Error('no navigation in the trace');
     const main = `${start.pid}:${start.tid}`;
     const at = (/** @type {number} */ ts) => (ts - start.ts) / 1000;
-    const end = frame + 30;
+    const end = (click ?? frame) + 30;
     const lines = [];
     // Requests: sent, response, finished.
     const requests = new Map();
@@ -87,6 +88,7 @@ function timeline(events, frame) {
         lines.push(`  ${f(at(e.ts))}  ${e.name}`);
     }
     lines.push(`  ${f(frame)}  the bench's first frame (every start picture loaded, a frame painted)`);
+    if (click !== null) lines.push(`  ${f(click)}  the first click answered (the problem it started painted)`);
     // The main thread's tasks over 2 ms and the named work in them; on other threads, decodes.
     lines.push('main thread: tasks over 2 ms (start, length) and the named work over 0.5 ms in them:');
     const onMain = events.filter((e) => `${e.pid}:${e.tid}` === main && e.ph === 'X' && at(e.ts) >= -5 && at(e.ts) <= end)
@@ -103,7 +105,7 @@ function timeline(events, frame) {
             lines.push(`      ${f(at(e.ts))} ${f(e.dur / 1000)}  ${e.name} ${String(what).replace(origin, '')}`);
         }
     }
-    lines.push(`  main thread busy in tasks up to the frame + 30 ms: ${busy.toFixed(1)} ms`);
+    lines.push(`  main thread busy in tasks up to the first click answered + 30 ms: ${busy.toFixed(1)} ms`);
     lines.push('image decodes and rasterizing, any thread (start, length, thread):');
     for (const e of events.filter((e) => /Decode|RasterTask/.test(e.name) && e.ph === 'X' && (e.dur ?? 0) >= 500
                                   && at(e.ts) >= 0 && at(e.ts) <= end).sort((a, b) => a.ts - b.ts)) {
@@ -123,9 +125,9 @@ try {
     await Page.addScriptToEvaluateOnNewDocument({ source: kFirstFrame });
     await visit(false);
     for (let n = 0; n < kVisits; ++n) {
-        const { events, frame } = await visit(true);
-        console.log(`\n# visit ${n + 1}: the first frame at ${frame.toFixed(1)} ms, ${events.length} trace events`);
-        console.log(timeline(events, frame));
+        const { events, frame, click } = await visit(true);
+        console.log(`\n# visit ${n + 1}: the first frame at ${frame.toFixed(1)} ms, the first click answered at ${click?.toFixed(1)} ms, ${events.length} trace events`);
+        console.log(timeline(events, frame, click));
         if (n === kVisits - 1 && process.env.TRACE_FILE) await writeFile(process.env.TRACE_FILE, JSON.stringify({ traceEvents: events }));
     }
 } finally {

@@ -176,6 +176,8 @@ export class Actuator {
             '--badge-edge-width': `${look.badgeEdgeWidth}px`,
         })) document.documentElement.style.setProperty(name, value);
         this.#faded = String(stage.fadedOpacity);
+        /** @type {Set<HTMLElement>} */
+        const made = new Set();
         for (const control of form) {
             // The page's start screen, drawn before the game was loaded, is taken over as it
             // stands: the same elements, so nothing flashes and nothing is laid out again.
@@ -184,16 +186,42 @@ export class Actuator {
             const kept = { ...control };
             this.#controls.push({ element, control: kept });
             this.#byName.set(control.name, element);
-            if (element !== drawn) this.#stage.append(element);
+            if (element !== drawn) made.add(element);
             this.#show(element, kept, kept, this.#controls.length - 1);
+        }
+        // The controls the start screen did not draw go where the form has them, among those it
+        // did, so that the page's order is the form's.
+        let next = null;
+        for (let index = this.#controls.length - 1; index >= 0; --index) {
+            const { element } = /** @type {{element: HTMLElement}} */ (this.#controls[index]);
+            if (made.has(element)) {
+                if (next === null) this.#stage.append(element);
+                else this.#stage.insertBefore(element, next);
+            }
+            next = element;
         }
         this.#restack();
     }
 
     /** Resolves once every picture shown now is loaded and decoded, or has failed to. @returns {Promise<void>} */
     async pictured() {
-        const shown = [...this.#stage.querySelectorAll('img')].filter((image) => !image.hidden && image.src !== '');
-        await Promise.allSettled(shown.map((image) => image.decode()));
+        await Promise.allSettled(this.#shownPictures().map((image) => image.decode()));
+    }
+
+    /**
+     * Resolves once a frame has been painted with every picture then shown loaded: a picture shown
+     * while the last were coming (a problem the child started) is waited for too.
+     */
+    async settled() {
+        for (;;) {
+            await this.pictured();
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+            if (this.#shownPictures().every((image) => image.complete)) return;
+        }
+    }
+
+    #shownPictures() {
+        return [...this.#stage.querySelectorAll('img')].filter((image) => !image.hidden && image.src !== '');
     }
 
     /**

@@ -100,7 +100,8 @@ async function start() {
     const actuator = new Actuator(stage.element, (text) => translated(words, 'game', text),
                                   folder,
                                   (index, width) => poterin.labelWidth(index, width));
-    const soundManager = new SoundManager(sounds);
+    // The sounds are fetched once the pictures shown are in: a child's first problem comes before them.
+    const soundManager = new SoundManager(sounds, () => actuator.settled());
     const canvas = /** @type {HTMLCanvasElement} */ (byId('celebration'));
     const hand = new Hand(poterin, stage.element, folder);
     // The child's record: each answered problem kept under the child chosen on the start screen,
@@ -273,7 +274,7 @@ async function start() {
 
     // The sounds are woken once the problem those clicks started is painted: the click that woke
     // the page lets them play from then on.
-    if (early.length > 0) requestAnimationFrame(() => setTimeout(() => soundManager.wake()));
+    if (early.length > 0) void actuator.settled().then(() => soundManager.wake());
 
     // Time passing, for the whole visit: a switch scanning by itself steps the ring, and the keys
     // held back after the answer come free when its celebration ends.
@@ -296,8 +297,7 @@ async function start() {
     // Once the first frame is out: every picture the game may show is fetched while the child
     // looks at the start, so that the plates, the stars and the other fruit appear at once, not a
     // frame or two late; then the service worker keeps the whole site for offline play.
-    await actuator.pictured();
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    await actuator.settled();
     actuator.loadHidden();
     celebration.preload(stageFacts.pictures.map((picture) => picture.name));
     keepOffline();

@@ -8,12 +8,18 @@
 export const kSoundList = 'sounds/sounds.json';
 
 export class SoundManager {
-    /** @param {string[]} names the sounds the cues may name */
-    constructor(names) {
+    /**
+     * @param {string[]} names the sounds the cues may name
+     * @param {() => Promise<void>} quiet resolves when the sounds may be fetched without holding
+     *   back a picture the child is waiting for
+     */
+    constructor(names, quiet = () => Promise.resolve()) {
         this.#names = names;
+        this.#quiet = quiet;
     }
 
     #names;
+    #quiet;
     /** @type {AudioContext | null} */
     #context = null;
     /** @type {Map<string, AudioBuffer>} */
@@ -34,6 +40,7 @@ export class SoundManager {
 
     /** @param {AudioContext} context */
     async #load(context) {
+        await this.#quiet();
         await Promise.all(this.#names.map(async (name) => {
             try {
                 const response = await fetch(`sounds/${name}.flac`);

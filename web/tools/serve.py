@@ -22,6 +22,9 @@ kCompressed = (".png", ".webp", ".flac", ".woff2")
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # Keeps the connection open for the next file, as any web server does.
     protocol_version = "HTTP/1.1"
+    # Sends each write at once, as web servers do (TCP_NODELAY): a body written after its headers
+    # would otherwise wait for the browser's delayed acknowledgement of them, 40 ms on Linux.
+    disable_nagle_algorithm = True
 
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,

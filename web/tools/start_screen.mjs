@@ -65,6 +65,13 @@ class Element {
     setAttribute(name, value) { this.attributes.set(name, String(value)); }
     /** @param {string} name */
     removeAttribute(name) { this.attributes.delete(name); }
+    /** @param {Element} child @param {Element | null} before */
+    insertBefore(child, before) {
+        const at = before === null ? -1 : this.children.indexOf(before);
+        if (at < 0) return this.append(child);
+        child.parentElement = this;
+        this.children.splice(at, 0, child);
+    }
     /** @param {Element[]} children */
     append(...children) {
         for (const child of children) {
@@ -300,13 +307,14 @@ function beforeTheGame({ languages, links, changes, muted, settingsKey, mutedKey
             visualViewport?.addEventListener('resize', fit);
             addEventListener('pointerdown', down, true);
             addEventListener('pointerup', up, true);
-            // Out once its pictures are decoded and its letters' fonts in, and a frame has been
-            // painted with them: the game takes over only then, so that its work never holds
-            // back the screen the child is waiting for.
+            // Out once its pictures are decoded and its letters' fonts in, and the frame painted
+            // with them is on the screen (the next one has begun): the game takes over only then,
+            // so that its work never holds back the screen the child is waiting for.
             const pictures = [...document.querySelectorAll('#stage img')]
                 .filter((image) => !image.hidden && image.getAttribute('src') !== null);
+            const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
             this.painted = Promise.all([document.fonts.ready, ...pictures.map((image) => image.decode().catch(() => {}))])
-                .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+                .then(frame).then(frame).then(() => new Promise((resolve) => setTimeout(resolve)));
         },
         // Settled once the screen is painted whole (set by show()).
         painted: Promise.resolve(),
@@ -355,6 +363,13 @@ export async function startScreen(createModule, { languages, words, worded, adva
     };
     const screens = [];
     for (const language of languages) screens.push({ spoken: await screen(language, false), muted: await screen(language, true) });
+    // Only what some visitor sees before the game is written: the game makes the controls hidden
+    // on every start screen (the fruit, the plates, the answer) itself, where they belong.
+    const shown = new Set(screens.flatMap(({ spoken, muted: silent }) => [...spoken.controls, ...silent.controls])
+        .filter((control) => !control.attributes.has('hidden')).map((control) => control.id));
+    for (const screen of screens) {
+        for (const drawn of [screen.spoken, screen.muted]) drawn.controls = drawn.controls.filter((control) => shown.has(control.id));
+    }
     const first = screens[0]?.spoken;
     if (first === undefined || first.controls.length === 0) throw new Error('the module drew no start screen');
     /** @type {Record<string, any>} */

@@ -55,13 +55,24 @@ function middleOf(browser, name) {
 }
 
 /**
- * What the start screen's controls show: enough to tell a word, a picture or a face apart. A hidden
- * picture gets its file only once the game has shown its first frame.
+ * What the start screen's controls show, in the page's order: enough to tell a word, a picture or
+ * a face apart. The controls hidden on the start screen are the game's to make. A picture drawn
+ * from the sheet is named by the file it was copied from, which replaces it once that is loaded.
  */
-const kShowing = `({ language: document.documentElement.lang, controls: [...document.querySelectorAll('#stage > .control')].map((element) => ({
-    id: element.id, hidden: element.hidden, text: element.textContent, title: element.title,
-    src: element.hidden ? 'hidden' : element.getAttribute('src'), font: element.style.fontFamily, box: JSON.stringify(element.getBoundingClientRect()),
-})) })`;
+const kShowing = `(() => {
+    const sheet = JSON.parse(document.getElementById('picture-sheet')?.textContent ?? 'null');
+    const picture = (element) => {
+        const src = element.getAttribute('src');
+        if (sheet === null || src !== \`pictures/\${sheet.name}.webp\`) return src;
+        const [left, top] = element.style.objectPosition.split(' ').map((offset) => -parseFloat(offset));
+        const found = Object.entries(sheet.pictures).find(([, at]) => at[0] === left && at[1] === top);
+        return found === undefined ? src : \`pictures/\${found[0]}.webp\`;
+    };
+    return { language: document.documentElement.lang, controls: [...document.querySelectorAll('#stage > .control:not([hidden])')].map((element) => ({
+        id: element.id, text: element.textContent, title: element.title,
+        src: picture(element), font: element.style.fontFamily, box: JSON.stringify(element.getBoundingClientRect()),
+    })) };
+})()`;
 
 describe('clicks on the start screen before the game has loaded', () => {
     const cases = [
