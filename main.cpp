@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "command_line.h"
+#include "font_system.h"
 #include "form1.h"
 #include "language.h"
 #include "random.h"
@@ -35,6 +36,8 @@ std::string help(const QStringList& languages) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Fontconfig loads beside everything up to the window, which measures its captions at once.
+    window::FontSystemStart fonts;
     // The arguments are read before Qt's GUI starts: --help, --version and a refused option need
     // no display, and a machine without one gets an answer instead of an abort in Qt's plugin.
     QStringList arguments;
@@ -90,6 +93,7 @@ int main(int argc, char* argv[]) {
 
     // Seeded from the clock before the first problem is drawn, so every run starts differently.
     game::ClockRandom random;
+    fonts.join();
     window::Form1 form(random);
     form.useSettings(std::move(layers));
     form.show();
