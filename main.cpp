@@ -36,8 +36,6 @@ std::string help(const QStringList& languages) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Fontconfig loads beside everything up to the window, which measures its captions at once.
-    window::FontSystemStart fonts;
     // The arguments are read before Qt's GUI starts: --help, --version and a refused option need
     // no display, and a machine without one gets an answer instead of an abort in Qt's plugin.
     QStringList arguments;
@@ -75,6 +73,10 @@ int main(int argc, char* argv[]) {
                    1);
     }
 
+    // Fontconfig loads beside QApplication's start and its connection to the display: the window
+    // measures its captions as soon as it is built. Only once the window will open: Qt's font
+    // database lets fontconfig's configuration go at exit, and nothing would without it.
+    window::FontSystemStart fonts;
     QApplication application(argc, argv);
     // The menu entry's name (POTERIN_APP_ID, from the top-level CMakeLists): desktops match the
     // window to its entry and show the entry's icon for it.
