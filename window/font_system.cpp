@@ -4,6 +4,9 @@
 
 #include <fontconfig/fontconfig.h>
 #include <locale.h>
+#include <stdlib.h>
+
+#include <string>
 
 namespace window {
 
@@ -24,9 +27,27 @@ void loadFontconfig() {
     }
 }
 
+// Qt's X11 plugin takes the launcher's startup notification out of the environment as it connects
+// to the display (unsetenv("DESKTOP_STARTUP_ID")) while fontconfig reads HOME and the XDG folders
+// with getenv() on the thread. glibc's unsetenv closes the gap by moving every later variable one
+// place forward, and a getenv() under way at that moment can pass over one of them: with the
+// variable last, taking it out moves nothing else.
+void putStartupNotificationLast() {
+    const char* const name = "DESKTOP_STARTUP_ID";
+    const char* const value = getenv(name);
+    if (value == nullptr) return;
+    const std::string kept(value);
+    unsetenv(name);
+    setenv(name, kept.c_str(), 1);
+}
+
 }  // namespace
 
-FontSystemStart::FontSystemStart() : m_thread(loadFontconfig) {}
+FontSystemStart::FontSystemStart() {
+    // While this is still the program's only thread.
+    putStartupNotificationLast();
+    m_thread = std::thread(loadFontconfig);
+}
 
 FontSystemStart::~FontSystemStart() { join(); }
 

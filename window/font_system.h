@@ -14,6 +14,7 @@ namespace window {
 // Qt that reaches for a font first only finds it ready sooner or loads it itself.
 class FontSystemStart {
 public:
+    // Before any other thread of the program starts: it rearranges the environment first.
     FontSystemStart();
     // Joins, so that fontconfig is never left half loaded behind a program that ends early.
     ~FontSystemStart();
