@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's window opened as main.cpp opens it, fontconfig started beside Qt at the top, ended
-// after its first painted frame. The names main.cpp gives the application cost nothing that shows
-// and are left out.
+// The game's window opened as main.cpp opens it, fontconfig started right before QApplication as
+// there, ended after its first painted frame. The names main.cpp gives the application cost nothing
+// that shows and are left out.
 #include <QApplication>
 
 #include "first_frame.h"
