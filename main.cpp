@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "command_line.h"
+#include "font_system.h"
 #include "form1.h"
 #include "language.h"
 #include "random.h"
@@ -72,6 +73,10 @@ int main(int argc, char* argv[]) {
                    1);
     }
 
+    // Fontconfig loads beside QApplication's start and its connection to the display: the window
+    // measures its captions as soon as it is built. Only once the window will open: Qt's font
+    // database lets fontconfig's configuration go at exit, and nothing would without it.
+    window::FontSystemStart fonts;
     QApplication application(argc, argv);
     // The menu entry's name (POTERIN_APP_ID, from the top-level CMakeLists): desktops match the
     // window to its entry and show the entry's icon for it.
@@ -90,6 +95,7 @@ int main(int argc, char* argv[]) {
 
     // Seeded from the clock before the first problem is drawn, so every run starts differently.
     game::ClockRandom random;
+    fonts.join();
     window::Form1 form(random);
     form.useSettings(std::move(layers));
     form.show();

@@ -16,7 +16,7 @@
 build_packages=(build-essential cmake qt6-l10n-tools)
 play_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev libqt6sql6-sqlite
-    librsvg2-bin fonts-ipafont-gothic fonts-noto-cjk
+    libfontconfig-dev librsvg2-bin fonts-ipafont-gothic fonts-noto-cjk
 )
 test_packages=(
     libgtest-dev libgmock-dev
