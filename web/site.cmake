@@ -248,7 +248,7 @@ endforeach()
 
 # The files copied as they are. The page itself is written once the module is built
 # (poterin_add_site); its scripts are bundled into one below.
-foreach(file style.css fonts/README.txt fonts/shown.txt)
+foreach(file fonts/README.txt fonts/shown.txt)
     get_filename_component(file ${file} ABSOLUTE BASE_DIR ${site_sources})
     file(RELATIVE_PATH relative ${site_sources} ${file})
     add_custom_command(OUTPUT ${site_dir}/${relative}

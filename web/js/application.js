@@ -172,6 +172,7 @@ async function start() {
     });
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
+    actuator.fetchAhead(form);
     poterin.cues();
     // Chinese and Korean letters in their own forms.
     actuator.build(stageFacts, withLanguageFace(form, stageFacts.notations[language]?.face ?? ''));
@@ -186,19 +187,6 @@ async function start() {
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
     settle();
-    // The answer row as the language's school writes it, placed by the module as the answers come
-    // where their widths in the row's own font say; the first frame does not wait for that font.
-    const { notations, digit } = stageFacts;
-    const notation = notations[language] ?? notations[languages[0]];
-    const row = form.find((control) => control.name === 'Label7');
-    if (row !== undefined && notation !== undefined) {
-        await document.fonts.load(cssFont(row.style), `${digit}${notation.equals}${notation.remainder}`);
-        poterin.setAnswerWords(notation, {
-            digit: actuator.textWidth(digit, row.style),
-            equals: actuator.textWidth(notation.equals, row.style),
-            remainder: actuator.textWidth(notation.remainder, row.style),
-        });
-    }
 
     const room = byId('room');
     const recordSection = new RecordSection(recordRules, recordStore, {
@@ -275,6 +263,21 @@ async function start() {
     // The sounds are woken once the problem those clicks started is painted: the click that woke
     // the page lets them play from then on.
     if (early.length > 0) void actuator.settled().then(() => soundManager.wake());
+
+    // The answer row as the language's school writes it, placed by the module as the answers come
+    // where their widths in the row's own font say; neither the first frame nor a problem the
+    // child started while the game was loading waits for that font.
+    const { notations, digit } = stageFacts;
+    const notation = notations[language] ?? notations[languages[0]];
+    const row = form.find((control) => control.name === 'Label7');
+    if (row !== undefined && notation !== undefined) {
+        await document.fonts.load(cssFont(row.style), `${digit}${notation.equals}${notation.remainder}`);
+        poterin.setAnswerWords(notation, {
+            digit: actuator.textWidth(digit, row.style),
+            equals: actuator.textWidth(notation.equals, row.style),
+            remainder: actuator.textWidth(notation.remainder, row.style),
+        });
+    }
 
     // Time passing, for the whole visit: a switch scanning by itself steps the ring, and the keys
     // held back after the answer come free when its celebration ends.

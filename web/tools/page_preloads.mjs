@@ -2,7 +2,8 @@
 // Writes the page from its template. Where it says @POTERIN_PRELOADS@: everything the first frame
 // needs, so that the browser asks for all of it with the page instead of as each script finds it:
 // the sheet of the pictures the start screen shows, with where each lies on it for the actuator,
-// the picture an upright phone shows, the scripts and the lists of sounds and languages. Where it
+// the picture an upright phone shows (where it shows), the scripts and the lists of sounds and
+// languages. Where it says @POTERIN_STYLE@: style.css, in the page. Where it
 // says @POTERIN_START_HEAD@ and @POTERIN_START_SCREEN@: the start screen itself (start_screen.mjs),
 // drawn from the sheet in the words of the site's translations/ beside OUTPUT, and the script in
 // the head that chooses the language by the page's own rule and asks for what depends on it (its
@@ -51,8 +52,14 @@ const fontLink = (face) => {
 // The page's own sources for each picture, 1x and 2x, so that the preload is the load, and at
 // high priority: the browser would otherwise put the scripts first, and the start screen, which is
 // in the page, waits for its pictures alone.
-/** @param {{src: string, srcset: string}} sources */
-const imageLink = ({ src, srcset }) => ({ rel: 'preload', as: 'image', fetchpriority: 'high', href: src, imagesrcset: srcset });
+/** @param {{src: string, srcset: string}} sources @param {string} [media] where the picture shows */
+const imageLink = ({ src, srcset }, media) => ({ rel: 'preload', as: 'image', fetchpriority: 'high', href: src, imagesrcset: srcset,
+                                                 ...(media === undefined ? {} : { media }) });
+// The picture asking to turn the phone is asked for only where style.css shows it.
+const turnMedia = /@media\s+([^{]+?)\s*{[^@]*?#turn\s*{/.exec(css)?.[1];
+if (turnMedia === undefined) throw new Error('style.css shows the picture asking to turn the phone nowhere');
+/** @param {string} name @param {{src: string, srcset: string}} sources */
+const pictureLink = (name, sources) => imageLink(sources, name === start.turn ? turnMedia : undefined);
 /** A file a script fetches, which the preload matches only with the same mode. @param {string} href */
 const fetchLink = (href) => ({ rel: 'preload', as: 'fetch', href, crossorigin: '' });
 /** @param {Record<string, string>} link */
@@ -60,7 +67,7 @@ const tag = (link) => `<link ${Object.entries(link).map(([name, value]) => value
 
 const lines = [
     tag(imageLink(pictureSources(sheet.name))),
-    ...pictures.map((name) => tag(imageLink(pictureSources(name)))),
+    ...pictures.map((name) => tag(pictureLink(name, pictureSources(name)))),
     ...scripts.toSorted().map((script) => tag({ rel: 'modulepreload', href: script })),
     tag(fetchLink(kSoundList)),
     tag(fetchLink(kLanguagesFile)),
@@ -77,9 +84,9 @@ const links = {};
 for (const language of languages) {
     const files = languageFiles(language);
     links[language] = language === languages[0]
-        ? facesShown.filter((name) => !(name in sheet.pictures)).map((name) => imageLink(pictureSources(name)))
+        ? facesShown.filter((name) => !(name in sheet.pictures)).map((name) => pictureLink(name, pictureSources(name)))
         : [fetchLink(files.words), fetchLink(files.faces),
-           ...facesShown.map((name) => imageLink(pictureSources(name, files.pictures))),
+           ...facesShown.map((name) => pictureLink(name, pictureSources(name, files.pictures))),
            ...(language in start.languageFaces ? [fontLink(start.languageFaces[language])] : [])];
 }
 const words = Object.fromEntries(languages.slice(1).map((language) =>
@@ -96,7 +103,9 @@ const filled = (text, name, written) => {
     if (found === null) throw new Error(`${template} has no line @${name}@`);
     return text.replace(marker, () => written.map((line) => found[1] + line).join('\n'));
 };
-const page = [['POTERIN_PRELOADS', lines], ['POTERIN_START_HEAD', screen.head], ['POTERIN_START_SCREEN', screen.stage]]
+const style = ['<style>', ...css.trimEnd().replace(/<\//g, '<\\/').split('\n'), '</style>'];
+const page = [['POTERIN_STYLE', style], ['POTERIN_PRELOADS', lines], ['POTERIN_START_HEAD', screen.head],
+              ['POTERIN_START_SCREEN', screen.stage]]
     .reduce((text, [name, written]) => filled(text, name, written), readFileSync(template, 'utf8'));
 let old = null;
 try { old = readFileSync(output, 'utf8'); } catch { /* a first build */ }

@@ -302,7 +302,9 @@ function beforeTheGame({ languages, links, changes, muted, settingsKey, mutedKey
                     if (change.text !== undefined) element.textContent = change.text;
                 }
             }
-            fit();
+            // Fitted in the first frame, where the page is laid out anyway: measured now, the page
+            // would be laid out at once, in faces still on their way.
+            requestAnimationFrame(fit);
             addEventListener('resize', fit);
             visualViewport?.addEventListener('resize', fit);
             addEventListener('pointerdown', down, true);
