@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `node bench/first_frame_trace.mjs [site]`: a Chromium trace of a first visit to the game's page,
 // the browser's cache, the site's worker and its cache emptied first as `./bench web` does, and
-// what happened before the first frame printed as a timeline in ms from the navigation: every
-// request from sent to finished, the main thread's tasks over 2 ms and what they did (parsing,
-// scripts, style, layout, paint), image decodes, the paint marks and the frame the bench takes.
+// what happened up to the first click answered (a click on a difficulty picture at the first
+// frame, as the bench makes it) printed as a timeline in ms from the navigation: every request
+// from sent to finished, the main thread's tasks over 2 ms and what they did (parsing, scripts,
+// style, layout, paint), image decodes, the paint marks and the two frames the bench takes.
 // TRACE_VISITS visits are traced (3 unless told), after one not counted that warms the browser up;
 // TRACE_FILE=path keeps the last visit's trace events as JSON for DevTools' Performance panel.
 import { writeFile } from 'node:fs/promises';

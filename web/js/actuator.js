@@ -225,34 +225,12 @@ export class Actuator {
     }
 
     /**
-     * Asks for the files of the pictures the start screen hides (the fruit, the plates) while the
-     * game takes the screen over, so that a problem the child starts at once finds them coming;
-     * loadHidden() gives them to their elements.
-     * @param {Control[]} form
-     */
-    fetchAhead(form) {
-        const hidden = new Set(form.filter((control) => !control.visible && control.picture !== '')
-            .map((control) => control.picture));
-        for (const name of hidden) {
-            const { src, srcset } = pictureSources(name, this.#folder(name));
-            const image = new Image();
-            image.srcset = srcset;
-            image.src = src;
-            this.#ahead.push(image);
-        }
-    }
-
-    /** The pictures asked for ahead, held until their elements have them. @type {HTMLImageElement[]} */
-    #ahead = [];
-
-    /**
      * Gives the hidden pictures their files, once the first frame is out, and the pictures drawn
      * from the sheet their own files, each as soon as it is decoded, so that none blinks.
      */
     loadHidden() {
         const hidden = this.#hiddenUnloaded;
         this.#hiddenUnloaded = null;
-        this.#ahead = [];
         this.#sheet = null;
         for (const [element, control] of hidden ?? []) this.#showPicture(element, control);
         for (const [element, control] of this.#fromSheet) {

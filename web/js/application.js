@@ -172,7 +172,6 @@ async function start() {
     });
     // The form is the whole screen as it stands: what changed on the way there is in it already.
     const form = poterin.form();
-    actuator.fetchAhead(form);
     poterin.cues();
     // Chinese and Korean letters in their own forms.
     actuator.build(stageFacts, withLanguageFace(form, stageFacts.notations[language]?.face ?? ''));
