@@ -213,11 +213,7 @@ bool Keyboard::press(Key key, bool shift, bool repeated, std::optional<double> m
             break;
         case Key::Enter:
         case Key::Space:
-            if (steps) {
-                scanStep();
-            } else {
-                activate();
-            }
+            press(steps);
             if (m_now) m_lastStep = *m_now;
             break;
         case Key::Escape:
@@ -760,11 +756,7 @@ void Keyboard::chooserKey(Key key, bool shift, bool steps) {
             break;
         case Key::Enter:
         case Key::Space:
-            if (steps) {
-                scanStep();
-            } else {
-                activate();
-            }
+            press(steps);
             break;
         case Key::Escape:
             m_word = ChooserWord{ChooserWord::Kind::Close, 0};
@@ -777,6 +769,14 @@ void Keyboard::chooserKey(Key key, bool shift, bool steps) {
 
 // ---------------------------------------------------------------------------------------------
 // What the keys do
+
+void Keyboard::press(bool steps) {
+    if (steps) {
+        scanStep();
+    } else {
+        activate();
+    }
+}
 
 void Keyboard::activate() {
     if (chooserOpen()) {

@@ -150,6 +150,8 @@ private:
     void keepFocusInStep();
     void tab(bool backwards);
     void activate();
+    // Enter or Space: the next step of a scan for a switch (steps), the ring's control for a key.
+    void press(bool steps);
     void arrow(Direction direction, bool shift);
     void click(const Control& control);
     void pickUp(int fruit);

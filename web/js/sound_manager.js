@@ -13,7 +13,7 @@ export class SoundManager {
      * @param {() => Promise<void>} quiet resolves when the sounds may be fetched without holding
      *   back a picture the child is waiting for
      */
-    constructor(names, quiet = () => Promise.resolve()) {
+    constructor(names, quiet) {
         this.#names = names;
         this.#quiet = quiet;
     }
