@@ -225,14 +225,22 @@ export class Actuator {
     }
 
     /**
-     * Gives the hidden pictures their files, once the first frame is out, and the pictures drawn
-     * from the sheet their own files, each as soon as it is decoded, so that none blinks.
+     * Gives the hidden pictures their files, once the first frame is out: the fruit and the plate
+     * of a problem the child starts are then on their way, or in, before they show.
      */
     loadHidden() {
         const hidden = this.#hiddenUnloaded;
         this.#hiddenUnloaded = null;
-        this.#sheet = null;
         for (const [element, control] of hidden ?? []) this.#showPicture(element, control);
+    }
+
+    /**
+     * Gives the pictures drawn from the sheet their own files, each as soon as it is decoded, so
+     * that none blinks; every picture shown from then on comes from its own file, as every later
+     * screen's do.
+     */
+    leaveSheet() {
+        this.#sheet = null;
         for (const [element, control] of this.#fromSheet) {
             const { src, srcset } = pictureSources(control.picture, this.#folder(control.picture));
             const image = new Image();

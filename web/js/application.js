@@ -66,6 +66,7 @@ async function start() {
     // Everything the first frame needs, asked for at once. The module only now, so that a browser
     // without WebAssembly gets the message instead; the words once the settings have chosen the
     // language.
+    const startScreen = /** @type {any} */ (window).poterinStartScreen;
     const module = import(new URL('../poterin.mjs', import.meta.url).href)
         .then(async ({ default: createPoterin }) => new Poterin(await createPoterin()));
     const soundList = fetch(kSoundList).then((response) => /** @type {Promise<string[]>} */ (response.json()));
@@ -91,12 +92,28 @@ async function start() {
         font,
     ]);
 
-    // The start screen drawn into the page is painted before the game builds its own over it.
-    await /** @type {any} */ (window).poterinStartScreen?.painted;
+    // What the module has to say of the screen, worked out while the start screen is on its way
+    // out: none of it touches the page.
+    const stageFacts = poterin.stage();
+    // Less motion as the browser asks, now and whenever the child's grown-up changes the system's
+    // setting while the page is open.
+    const lessMotion = window.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
+    poterin.setReducedMotionAsked(lessMotion?.matches ?? false);
+    // The form is the whole screen as it stands: what changed on the way there is in it already.
+    const form = poterin.form();
+    poterin.cues();
+
+    // The start screen drawn into the page is painted before the game takes it over, in one task
+    // up to the problem a child who clicked at once started; the rest a frame later.
+    await startScreen?.painted;
 
     // Where a picture is in the page's language: a face with words has its own.
     const folder = (/** @type {string} */ picture) => faces.has(picture) ? languageFiles(language).pictures : 'pictures';
     const stage = new Stage(byId('stage'));
+    // A CSS pixel in stage pixels, for a tap's reach and a fingertip's target, on every fit. Fitted
+    // before the game changes the page, which is measured then as the frame just drawn left it.
+    stage.scaled = (scale) => poterin.setPixelScale(1 / scale);
+    stage.layOut(stageFacts.width, stageFacts.height);
     const actuator = new Actuator(stage.element, (text) => translated(words, 'game', text),
                                   folder,
                                   (index, width) => poterin.labelWidth(index, width));
@@ -157,32 +174,27 @@ async function start() {
         if (reducedMotion !== undefined) document.documentElement.classList.toggle('reduced-motion', reducedMotion);
     };
 
-    const stageFacts = poterin.stage();
     const celebration = new Celebration(canvas, (ms) => poterin.sparks(ms), stageFacts.celebrationMs,
                                         stageFacts.celebrationClip, (ms) => poterin.glow(ms),
                                         { at: (ms) => poterin.calmGlow(ms), look: stageFacts.calmGlow });
     const glide = new Glide((ms) => poterin.glide(ms), (index, at) => actuator.drawFruitAt(index, at));
-    // Less motion as the browser asks, now and whenever the child's grown-up changes the system's
-    // setting while the page is open.
-    const lessMotion = window.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
-    poterin.setReducedMotionAsked(lessMotion?.matches ?? false);
     lessMotion?.addEventListener('change', () => {
         poterin.setReducedMotionAsked(lessMotion.matches);
         settle();
     });
-    // The form is the whole screen as it stands: what changed on the way there is in it already.
-    const form = poterin.form();
-    poterin.cues();
     // Chinese and Korean letters in their own forms.
     actuator.build(stageFacts, withLanguageFace(form, stageFacts.notations[language]?.face ?? ''));
+    // The pictures the start screen hides are asked for now, ahead of the rest of the takeover
+    // (an image asks for its file once the script that set it has let go, as it does here), so
+    // that the fruit and the plate of a problem the child started while the game was loading are
+    // in, or nearly, as it shows.
+    actuator.loadHidden();
+    await null;
     actuator.placeBetweenLayers(canvas);
     const reader = new Reader(stage.element, (index) => actuator.elementAt(index), form.length,
                               (context, text) => translated(words, context, text));
     showTurn(stageFacts.turn, (context, text) => translated(words, context, text), folder);
     celebration.size(stageFacts.width, stageFacts.height);
-    // A CSS pixel in stage pixels, for a tap's reach and a fingertip's target, on every fit.
-    stage.scaled = (scale) => poterin.setPixelScale(1 / scale);
-    stage.layOut(stageFacts.width, stageFacts.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
     settle();
@@ -250,7 +262,7 @@ async function start() {
 
     // The start screen in the page took clicks and taps while the game was loading: the last on
     // each control is played now, where it was made, as the child made it.
-    const early = /** @type {EarlyClick[]} */ (/** @type {any} */ (window).poterinStartScreen?.takeOver() ?? []);
+    const early = /** @type {EarlyClick[]} */ (startScreen?.takeOver() ?? []);
     if (early.length > 0) hand.acted();
     for (const { press, release } of early) {
         const from = stage.toStage(press.x, press.y);
@@ -262,6 +274,10 @@ async function start() {
     // The sounds are woken once the problem those clicks started is painted: the click that woke
     // the page lets them play from then on.
     if (early.length > 0) void actuator.settled().then(() => soundManager.wake());
+
+    // The rest of the start waits until that problem, or the game's start screen, is drawn: a
+    // frame is not held back by what no child sees before the first answer.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
     // The answer row as the language's school writes it, placed by the module as the answers come
     // where their widths in the row's own font say; neither the first frame nor a problem the
@@ -296,11 +312,11 @@ async function start() {
     room.focus({ preventScroll: true });
     document.body.dataset['ready'] = 'true';
 
-    // Once the first frame is out: every picture the game may show is fetched while the child
-    // looks at the start, so that the plates, the stars and the other fruit appear at once, not a
-    // frame or two late; then the service worker keeps the whole site for offline play.
+    // Once the screen the game drew is out: the start screen's pictures come from their own files,
+    // and the stars' pictures are fetched, so that they appear at once, not a frame or two late;
+    // then the service worker keeps the whole site for offline play.
     await actuator.settled();
-    actuator.loadHidden();
+    actuator.leaveSheet();
     celebration.preload(stageFacts.pictures.map((picture) => picture.name));
     keepOffline();
 }

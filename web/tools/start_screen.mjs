@@ -310,13 +310,14 @@ function beforeTheGame({ languages, links, changes, muted, settingsKey, mutedKey
             addEventListener('pointerdown', down, true);
             addEventListener('pointerup', up, true);
             // Out once its pictures are decoded and its letters' fonts in, and the frame painted
-            // with them is on the screen (the next one has begun): the game takes over only then,
-            // so that its work never holds back the screen the child is waiting for.
+            // with them has been handed on to be shown: a task posted from that frame's animation
+            // callback runs once the frame is out. The game takes over only then, so that its work
+            // never holds back the screen the child is waiting for, and no later, so that a child's
+            // click waits for no more than the takeover.
             const pictures = [...document.querySelectorAll('#stage img')]
                 .filter((image) => !image.hidden && image.getAttribute('src') !== null);
-            const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
             this.painted = Promise.all([document.fonts.ready, ...pictures.map((image) => image.decode().catch(() => {}))])
-                .then(frame).then(frame).then(() => new Promise((resolve) => setTimeout(resolve)));
+                .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
         },
         // Settled once the screen is painted whole (set by show()).
         painted: Promise.resolve(),

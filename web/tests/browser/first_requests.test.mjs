@@ -13,11 +13,16 @@ import { servePython } from './site_server.mjs';
 
 const kScreen = { width: 1264, height: 762 };
 
-// When the game came on the stage, by the wall clock: what was asked for by then is what the
-// first frame needs.
-const kReadyAt = `new MutationObserver(() => {
-    if (window.readyAt === undefined && document.body?.dataset.ready === 'true') window.readyAt = performance.timeOrigin + performance.now();
-}).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });`;
+// When the game began to take the start screen over, by the wall clock: once that screen is
+// painted, it adds the controls the screen hides to the stage, and asks for their pictures. What
+// was asked for by then is what the first frame needs.
+const kTakenOverAt = `document.addEventListener('DOMContentLoaded', () => {
+    new MutationObserver((records, observer) => {
+        if (!records.some((record) => record.addedNodes.length > 0)) return;
+        window.takenOverAt = performance.timeOrigin + performance.now();
+        observer.disconnect();
+    }).observe(document.getElementById('stage'), { childList: true });
+});`;
 
 describe('everything the first frame needs is named in the page', () => {
     /** @type {Browser} */
@@ -33,7 +38,7 @@ describe('everything the first frame needs is named in the page', () => {
     before(async () => {
         server = await servePython(kTestingSite);
         browser = await Browser.launch();
-        await browser.client.Page.addScriptToEvaluateOnNewDocument({ source: kReadyAt });
+        await browser.client.Page.addScriptToEvaluateOnNewDocument({ source: kTakenOverAt });
         // Every visit a first one: from the server, without the cache or a worker in between.
         await browser.client.Network.setBypassServiceWorker({ bypass: true });
         browser.client.Network.requestWillBeSent((/** @type {any} */ event) => {
@@ -58,7 +63,7 @@ describe('everything the first frame needs is named in the page', () => {
             requests.length = 0;
             await browser.open(server.url + query, kScreen);
             await browser.settled();
-            const readyAt = await browser.evaluate('window.readyAt');
+            const takenOverAt = await browser.evaluate('window.takenOverAt');
             // The page and its manifest, which names the icons the browser asks for by itself.
             const page = await (await fetch(server.url + query)).text()
                 + await (await fetch(`${server.url}manifest.webmanifest`)).text();
@@ -68,7 +73,7 @@ describe('everything the first frame needs is named in the page', () => {
                 path === query || page.includes(`"${path}"`) || page.includes(`"${path} `)
                 || (initiator.type === 'script' && initiator.stack?.callFrames?.[0]?.url === server.url + query);
             const loaderId = requests.filter((request) => request.type === 'Document').at(-1)?.loaderId;
-            const asked = requests.filter((request) => request.loaderId === loaderId && request.wallMs <= readyAt);
+            const asked = requests.filter((request) => request.loaderId === loaderId && request.wallMs < takenOverAt);
             assert.deepEqual(asked.filter((request) => !named(request)).map((request) => request.path), [],
                              'asked for only once a script ran');
             const paths = asked.map((request) => request.path);

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, readdir, rm, stat, utimes, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { describe, test } from 'node:test';
@@ -181,7 +181,14 @@ describe('the game as an app', () => {
             await visit(browser, server.url);
             // The disk ran short, and meanwhile the server took a new build's picture.
             await browser.evaluate('caches.keys().then((names) => Promise.all(names.map((name) => caches.delete(name))))');
-            await writeFile(join(folder, 'pictures', 'easy.webp'), await readFile(join(folder, 'pictures', 'hard.webp')));
+            const easy = join(folder, 'pictures', 'easy.webp');
+            const { mtime } = await stat(easy);
+            await writeFile(easy, await readFile(join(folder, 'pictures', 'hard.webp')));
+            // Uploaded later than the build the worker has: the server's dates go by the second,
+            // and a file of the same second would be "not modified", the browser's own copy of it
+            // this build's file, as it should be.
+            const later = new Date(mtime.getTime() + 2000);
+            await utimes(easy, later, later);
 
             const fetched = await browser.evaluate(`Promise.all(['pictures/normal.webp', 'pictures/easy.webp'].map(
                 (path) => fetch(path).then((response) => response.status, () => 'refused')))`);
