@@ -149,8 +149,9 @@ export class Actuator {
      */
     #hiddenUnloaded = new Map();
     /**
-     * Where the pictures of the first frame come from in one request; null once that frame is out,
-     * and from then on every picture comes from its own file, as every later screen's do.
+     * Where the pictures of the first frame come from in one request; null once the game's own
+     * screen is out (leaveSheet), and from then on every picture comes from its own file, as every
+     * later screen's do.
      * @type {PictureSheet | null}
      */
     #sheet;
