@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -27,7 +28,12 @@ public:
     }
     Json& string(std::string_view text) {
         m_out += '"';
-        for (char c : text) {
+        // The runs between the letters that need escaping go in whole.
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c != '"' && c != '\\' && c >= 0x20) continue;
+            m_out.append(text.substr(run, i - run));
             switch (c) {
                 case '"':
                     m_out += "\\\"";
@@ -38,21 +44,24 @@ public:
                 case '\n':
                     m_out += "\\n";
                     break;
-                default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        char escaped[8];
-                        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                        m_out += escaped;
-                    } else {
-                        // UTF-8 passes as it is: the captions are Japanese.
-                        m_out += c;
-                    }
+                default: {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    m_out += escaped;
+                }
             }
+            run = i + 1;
         }
+        // UTF-8 passes as it is: the captions are Japanese.
+        m_out.append(text.substr(run));
         m_out += '"';
         return *this;
     }
-    Json& number(long long value) { return raw(std::to_string(value)); }
+    Json& number(long long value) {
+        char text[24];
+        const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+        return raw(std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
+    }
     // Hundredths of a pixel or degree are finer than any screen shows.
     Json& number(double value) {
         if (!std::isfinite(value)) return raw("0");

@@ -126,6 +126,8 @@ export class Actuator {
     #measured;
     /** Measures captions in their fonts without laying the page out. @type {CanvasRenderingContext2D | null} */
     #measure = null;
+    /** The font last set on #measure. */
+    #measureFont = '';
     /** How a lifted fruit shows where it lay, from the stage facts. */
     #faded = '';
     /** By the form table's index, which is how the changes name a control. @type {{element: HTMLElement, control: Control}[]} */
@@ -232,7 +234,7 @@ export class Actuator {
     loadHidden() {
         const hidden = this.#hiddenUnloaded;
         this.#hiddenUnloaded = null;
-        for (const [element, control] of hidden ?? []) this.#showPicture(element, control);
+        for (const [element, control] of hidden ?? []) this.#loadPicture(element, control, this.#onSheet(control));
     }
 
     /**
@@ -520,6 +522,14 @@ export class Actuator {
             return;
         }
         this.#hiddenUnloaded?.delete(element);
+        this.#loadPicture(element, control, onSheet);
+    }
+
+    /**
+     * Gives a picture element its files, from the sheet where `onSheet` places it on the sheet.
+     * @param {HTMLImageElement} element @param {Control} control @param {number[] | null} onSheet
+     */
+    #loadPicture(element, control, onSheet) {
         if (onSheet === null) this.#fromSheet.delete(element);
         else this.#fromSheet.set(element, control);
         const sources = control.picture === '' ? null
@@ -559,7 +569,12 @@ export class Actuator {
     textWidth(text, style) {
         this.#measure ??= document.createElement('canvas').getContext('2d');
         if (this.#measure === null || text === '') return 0;
-        this.#measure.font = cssFont(style);
+        // Setting a font parses it, even the one already set: most captions share a few.
+        const font = cssFont(style);
+        if (font !== this.#measureFont) {
+            this.#measure.font = font;
+            this.#measureFont = font;
+        }
         return this.#measure.measureText(text).width;
     }
 

@@ -182,6 +182,8 @@ async function start() {
         poterin.setReducedMotionAsked(lessMotion.matches);
         settle();
     });
+    // The stars' layer first, so that the build puts everything in its order once.
+    actuator.placeBetweenLayers(canvas);
     // Chinese and Korean letters in their own forms.
     actuator.build(stageFacts, withLanguageFace(form, stageFacts.notations[language]?.face ?? ''));
     // The pictures the start screen hides are asked for now, ahead of the rest of the takeover
@@ -190,42 +192,23 @@ async function start() {
     // in, or nearly, as it shows.
     actuator.loadHidden();
     await null;
-    actuator.placeBetweenLayers(canvas);
     const reader = new Reader(stage.element, (index) => actuator.elementAt(index), form.length,
                               (context, text) => translated(words, context, text));
     showTurn(stageFacts.turn, (context, text) => translated(words, context, text), folder);
     celebration.size(stageFacts.width, stageFacts.height);
     // The choice remembered from the last visit: the speaker shows it, and nothing is cued.
     poterin.setMuted(storage.muted());
-    settle();
 
     const room = byId('room');
-    const recordSection = new RecordSection(recordRules, recordStore, {
-        translate: recordWord, folder, language, changed: () => void record.refresh(),
-    });
-    // The grown-up's page, over the game, and its door on the version line.
-    const grownUps = new GrownUpsPage(poterin, {
-        translate: (context, text) => translated(words, context, text),
-        languages,
-        wordsAfter: language === languages[0],
-        parts: [recordSection.element],
-        store: (query) => storage.setSettings(query),
-        changed: settle,
-        // Spoken anew from the start, in the language now kept: a link's own language gives way.
-        speak: () => {
-            const address = new URL(location.href);
-            address.searchParams.delete('lang');
-            location.replace(address.href);
-        },
-        // The keys go back to the game, and a reader's focus to what the ring is on.
-        closed: () => {
-            room.focus({ preventScroll: true });
-            reader.follow(poterin.focus().ring, true);
-        },
-    });
+    // The grown-up's page, over the game, and its record part: made once the child's first screen
+    // is drawn, as neither shows before a grown-up opens the door on the version line.
+    /** @type {GrownUpsPage | null} */
+    let grownUps = null;
+    /** @type {RecordSection | null} */
+    let recordSection = null;
     const door = new Door(poterin, stage.element, () => {
-        grownUps.show();
-        void recordSection.refresh().catch((error) => console.error('No record:', error));
+        grownUps?.show();
+        void recordSection?.refresh().catch((error) => console.error('No record:', error));
     });
     const layout = poterin.grownUpsPage();
     const versionLine = actuator.asButton(layout.door);
@@ -247,7 +230,7 @@ async function start() {
         key: (key, held, repeated, ms) => {
             if (door.holds(key)) return true;
             // The grown-up's page has the keys while it is open, as any dialog does.
-            if (grownUps.open) return false;
+            if (grownUps?.open) return false;
             if (door.key(key, held, repeated)) return true;
             poterin.inputIs('keys');
             const taken = poterin.key(key, held, repeated, ms);
@@ -261,7 +244,8 @@ async function start() {
     });
 
     // The start screen in the page took clicks and taps while the game was loading: the last on
-    // each control is played now, where it was made, as the child made it.
+    // each control is played now, where it was made, as the child made it. The first shows what
+    // the takeover changed with what it changes, in one read.
     const early = /** @type {EarlyClick[]} */ (startScreen?.takeOver() ?? []);
     if (early.length > 0) hand.acted();
     for (const { press, release } of early) {
@@ -270,6 +254,7 @@ async function start() {
         pointer(PointerOp.press, from.x, from.y, PointerButton.left, press.ms);
         pointer(PointerOp.release, to.x, to.y, PointerButton.left, release.ms);
     }
+    settle();
 
     // The sounds are woken once the problem those clicks started is painted: the click that woke
     // the page lets them play from then on.
@@ -278,6 +263,29 @@ async function start() {
     // The rest of the start waits until that problem, or the game's start screen, is drawn: a
     // frame is not held back by what no child sees before the first answer.
     await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+
+    recordSection = new RecordSection(recordRules, recordStore, {
+        translate: recordWord, folder, language, changed: () => void record.refresh(),
+    });
+    grownUps = new GrownUpsPage(poterin, {
+        translate: (context, text) => translated(words, context, text),
+        languages,
+        wordsAfter: language === languages[0],
+        parts: [recordSection.element],
+        store: (query) => storage.setSettings(query),
+        changed: settle,
+        // Spoken anew from the start, in the language now kept: a link's own language gives way.
+        speak: () => {
+            const address = new URL(location.href);
+            address.searchParams.delete('lang');
+            location.replace(address.href);
+        },
+        // The keys go back to the game, and a reader's focus to what the ring is on.
+        closed: () => {
+            room.focus({ preventScroll: true });
+            reader.follow(poterin.focus().ring, true);
+        },
+    });
 
     // The answer row as the language's school writes it, placed by the module as the answers come
     // where their widths in the row's own font say; neither the first frame nor a problem the
@@ -297,7 +305,7 @@ async function start() {
     // Time passing, for the whole visit: a switch scanning by itself steps the ring, and the keys
     // held back after the answer come free when its celebration ends.
     window.setInterval(() => {
-        if (!grownUps.open && poterin.tick(performance.now())) settle();
+        if (!grownUps?.open && poterin.tick(performance.now())) settle();
     }, stageFacts.tickEveryMs);
 
     // The tests' way in: they read where things are, and play with real input events only.
