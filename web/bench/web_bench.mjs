@@ -17,6 +17,8 @@ import { kFirstFrame } from './first_frame.mjs';
 const kScreen = { width: 1264, height: 762 };
 const kPairs = Number(process.env.WEB_PAIRS ?? 15);
 const kMoves = 200;
+/** The pointer moves in one timed batch of the one call's figure. */
+const kCallBatch = 100000;
 /** How long a drag step is left alone before the page is asked whether it was painted, ms. */
 const kStepQuietMs = 50;
 
@@ -130,13 +132,13 @@ async function inPage() {
         const fruit = controls.find((c) => c.fruit > 0 && c.visible);
         if (fruit === undefined) throw new Error('no fruit');
         // One call into the rules: a pointer move with nothing held, in batches, since the page's
-        // clock is coarse.
+        // clock is coarse: it counts in steps of 0.1 ms, and a batch takes some milliseconds.
         const call = await browser.evaluate(`(() => {
             const module = poterin.module, batches = [];
             for (let batch = 0; batch < 50; ++batch) {
                 const start = performance.now();
-                for (let i = 0; i < 2000; ++i) module.pointer(2, 600 + (i & 7), 700, 0, 0);
-                batches.push((performance.now() - start) / 2000);
+                for (let i = 0; i < ${kCallBatch}; ++i) module.pointer(2, 600 + (i & 7), 700, 0, 0);
+                batches.push((performance.now() - start) / ${kCallBatch});
             }
             module.changes();
             return batches.sort((a, b) => a - b)[25] * 1000;
