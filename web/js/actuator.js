@@ -48,9 +48,20 @@ function translucent(colour, opacity) {
 /** @param {string} face */
 function quoted(face) { return `"${face.replace(/["\\]/g, '\\$&')}"`; }
 
-/** The CSS font list for a text style: its faces in order, the shipped ones where they stand. @param {TextStyle} style */
+/** The names of the shipped stand-ins. */
+const kStandIns = new Set(Object.values(kShippedFaces));
+
+/**
+ * The CSS font list for a text style: its faces in order, the shipped stand-ins where they stand,
+ * but the first stand-in first. It draws the page's own words, and a face the system lacks before
+ * it (the desktop's Windows faces, MS Gothic and Tahoma, anywhere else) would be asked of the
+ * system before the first frame could be laid out. A letter it lacks goes down the style's list.
+ * @param {TextStyle} style
+ */
 export function fontFamily(style) {
     const faces = style.faces.flatMap((face) => face in kShippedFaces ? [kShippedFaces[face], face] : [face]);
+    const first = faces.findIndex((face) => kStandIns.has(face));
+    if (first > 0) faces.unshift(...faces.splice(first, 1));
     return [...faces.map(quoted), 'sans-serif'].join(', ');
 }
 
