@@ -850,6 +850,16 @@ TEST(ModuleApi, ALinksSettingsWinWhileItsPageIsOpenAndAreNotKept) {
     }
 }
 
+// A link's value is outside input, and the page reads it back as the link had it, whatever letters
+// it holds: quotes, a backslash, a line break, a control letter, Japanese.
+TEST(ModuleApi, ALinksBadValueComesBackWholeInTheJson) {
+    Page page(3);
+    const Json settings = read(poterin_start_settings("?quotients=%22a%5Cb%0Ac%01d%2F%E3%81%82%22", ""));
+    ASSERT_EQ(settings.at("problems").size(), 1u);
+    EXPECT_EQ(settings.at("problems")[0].at("key").get<std::string>(), "quotients");
+    EXPECT_EQ(settings.at("problems")[0].at("value").get<std::string>(), "\"a\\b\nc\x01" "d/\xE3\x81\x82\"");
+}
+
 // A change on the grown-up's page is played and kept; a bad one is neither, and is named.
 TEST(ModuleApi, AChangeOnTheGrownUpsPageIsKeptAndABadOneIsNamed) {
     Page page(3);
