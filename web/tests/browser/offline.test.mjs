@@ -130,10 +130,17 @@ describe('the game as an app', () => {
             await workerActivated(browser);
 
             // The next build: the easy game's picture is the hard one's, and the worker lists it so.
+            // Uploaded later than the build the browser has: the server's dates go by the second,
+            // and a file of the same second would be "not modified", the browser's own copy of it
+            // the old build's, which the new worker would rightly refuse.
+            const later = new Date(Date.now() + 2000);
             for (const name of ['easy.webp', 'easy@2x.webp']) {
-                await writeFile(join(folder, 'pictures', name), await readFile(join(folder, 'pictures', name.replace('easy', 'hard'))));
+                const file = join(folder, 'pictures', name);
+                await writeFile(file, await readFile(join(folder, 'pictures', name.replace('easy', 'hard'))));
+                await utimes(file, later, later);
             }
             buildWorker(folder);
+            await utimes(join(folder, 'service-worker.js'), later, later);
             const after = await digests(folder);
             assert.notDeepEqual(after, before);
 
