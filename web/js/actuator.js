@@ -48,6 +48,15 @@ function translucent(colour, opacity) {
 /** @param {string} face */
 function quoted(face) { return `"${face.replace(/["\\]/g, '\\$&')}"`; }
 
+/**
+ * Resolves once the next frame is out: a task posted from a frame's animation callback runs once
+ * that frame has been handed on to be shown.
+ * @returns {Promise<void>}
+ */
+export function frameOut() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
 /** The names of the shipped stand-ins. */
 const kStandIns = new Set(Object.values(kShippedFaces));
 
@@ -229,7 +238,7 @@ export class Actuator {
     async settled() {
         for (;;) {
             await this.pictured();
-            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+            await frameOut();
             if (this.#shownPictures().every((image) => image.complete)) return;
         }
     }

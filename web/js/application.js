@@ -3,7 +3,7 @@
 // together. After every call into the module the page reads what changed and what was cued, and
 // shows and plays that; it keeps no game state of its own.
 
-import { Actuator, cssFont, pictureSources, withLanguageFace } from './actuator.js';
+import { Actuator, cssFont, frameOut, pictureSources, withLanguageFace } from './actuator.js';
 import { Celebration } from './celebration.js';
 import { Door } from './door.js';
 import { Glide } from './glide.js';
@@ -254,6 +254,7 @@ async function start() {
         pointer(PointerOp.press, from.x, from.y, PointerButton.left, press.ms);
         pointer(PointerOp.release, to.x, to.y, PointerButton.left, release.ms);
     }
+    // The takeover shown by itself when no click came, or the door took it.
     settle();
 
     // The sounds are woken once the problem those clicks started is painted: the click that woke
@@ -262,7 +263,7 @@ async function start() {
 
     // The rest of the start waits until that problem, or the game's start screen, is drawn: a
     // frame is not held back by what no child sees before the first answer.
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    await frameOut();
 
     recordSection = new RecordSection(recordRules, recordStore, {
         translate: recordWord, folder, language, changed: () => void record.refresh(),
